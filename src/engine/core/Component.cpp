@@ -1,0 +1,32 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+Transform& Component::transform() const { return gameObject->transform; }
+
+World& Component::world() const { return gameObject->world(); }
+
+void Component::SetEnabled(bool value)
+{
+    if (enabledSelf == value)
+        return;
+    enabledSelf = value;
+    gameObject->RefreshComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return world().routines.Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { world().routines.Stop(handle); }
+
+void Component::StopAllRoutines() { world().routines.StopAll(this); }
+
+void Component::Invoke(std::function<void()> call, float seconds)
+{
+    world().routines.Invoke(this, std::move(call), seconds);
+}
+
+void Component::CancelInvoke() { world().routines.CancelInvokes(this); }

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Routine.h"
+
+#include <functional>
+
+class GameObject;
+class Transform;
+class World;
+
+// A behaviour attached to a scene object. The world calls the lifecycle in this order:
+// Awake (once, when the object is first active), OnEnable, Start (once, before the first
+// Update), Update and LateUpdate each frame, OnDisable, OnDestroy.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject = nullptr;
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return lifecycleEnabled; }
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // One delayed call in scaled game time; cancelled when the owner is destroyed.
+    void Invoke(std::function<void()> call, float seconds);
+    void CancelInvoke();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    bool enabledSelf = true;
+    bool awoken = false;
+    bool started = false;
+    bool lifecycleEnabled = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
+
+#include <typeindex>
+
+// Base of every scene manager. A new T registers itself as the instance; Instance makes one on a
+// new object named after T when none is registered; destroying the registered one clears it.
+template <typename T>
+class Singletone : public Component {
+public:
+    static inline bool IsDestructable = false;
+
+    static T* Instance()
+    {
+        World::SingletonSlot& slot = Slot();
+        if (IsDestructable && slot.isDestroyed)
+            return nullptr;
+        if (!slot.instance)
+            World::Current().CreateGameObject(TypeName<T>())->template AddComponent<T>();
+        return static_cast<T*>(slot.instance);
+    }
+
+    static bool HasInstance() { return Slot().instance != nullptr; }
+
+protected:
+    Singletone() { Slot().instance = this; }
+    ~Singletone() override
+    {
+        World::SingletonSlot& slot = Slot();
+        if (slot.instance == this) {
+            slot.instance = nullptr;
+            slot.isDestroyed = true;
+        }
+    }
+
+private:
+    static World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(T)); }
+};

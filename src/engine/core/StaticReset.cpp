@@ -1,0 +1,23 @@
+#include "engine/core/StaticReset.h"
+
+#include <vector>
+
+namespace {
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+}
+
+StaticReset::StaticReset(std::function<void()> reset)
+{
+    reset();
+    Resets().push_back(std::move(reset));
+}
+
+void StaticReset::RunAll()
+{
+    for (auto& reset : Resets())
+        reset();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/glm.hpp>
+
+class GameObject;
+
+// Position, rotation (Euler degrees) and scale relative to the parent object.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject(owner) {}
+
+    GameObject& gameObject;
+    glm::vec3 localPosition{0.0f};
+    glm::vec3 localEulerAngles{0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& worldPosition);
+    glm::vec3 lossyScale() const;
+    float RotationZ() const; // world rotation about the view axis, degrees
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+    Transform* parent() const;
+};

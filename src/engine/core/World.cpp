@@ -1,0 +1,256 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+#include <cassert>
+#include <stdexcept>
+
+World* World::current = nullptr;
+
+World::World(std::uint32_t seed) : random(seed)
+{
+    if (current)
+        throw std::logic_error("only one World may exist at a time");
+    current = this;
+    sceneRoot = std::make_unique<GameObject>(*this, "");
+    sceneRoot->isSceneRoot = true;
+    persistentRoot = std::make_unique<GameObject>(*this, "");
+    persistentRoot->isSceneRoot = true;
+    StaticReset::RunAll();
+}
+
+World::~World()
+{
+    // Every component hears OnDisable and OnDestroy while all objects are still alive.
+    for (GameObject* root : {sceneRoot.get(), persistentRoot.get()}) {
+        root->DisableForDestroy();
+        root->SendDestroy();
+    }
+    sceneRoot.reset();
+    persistentRoot.reset();
+    systems.clear();
+    services.clear();
+    current = nullptr;
+}
+
+World& World::Current()
+{
+    assert(current && "no World exists");
+    return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent)
+{
+    GameObject* holder = parent ? parent : sceneRoot.get();
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->parentObject = holder;
+    holder->children.push_back(std::move(object));
+    return raw;
+}
+
+void World::Destroy(GameObject* object)
+{
+    if (!object || object->destroyRequested || object->isSceneRoot)
+        return;
+    object->destroyRequested = true;
+    pendingDestroy.push_back(object);
+    if (!inFrame)
+        ProcessDestroys();
+}
+
+void World::ProcessDestroys()
+{
+    while (!pendingDestroy.empty()) {
+        std::vector<GameObject*> batch = std::move(pendingDestroy);
+        pendingDestroy.clear();
+        // An object whose ancestor goes too is destroyed with it.
+        std::erase_if(batch, [](GameObject* o) {
+            for (GameObject* p = o->parentObject; p; p = p->parentObject)
+                if (p->destroyRequested)
+                    return true;
+            return false;
+        });
+        for (GameObject* object : batch) {
+            object->DisableForDestroy();
+            object->SendDestroy();
+        }
+        for (GameObject* object : batch)
+            object->parentObject->DetachChild(object);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object)
+        return;
+    while (object->parent())
+        object = object->parent();
+    object->SetParent(persistentRoot.get(), true);
+}
+
+namespace {
+GameObject* FindByName(GameObject* root, std::string_view name, bool includeInactive)
+{
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        GameObject* child = root->Child(i);
+        if (!includeInactive && !child->activeSelf())
+            continue;
+        if (child->name == name)
+            return child;
+        if (GameObject* found = FindByName(child, name, includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+}
+
+GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const
+{
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    for (GameObject* root : {sceneRoot.get(), persistentRoot.get()}) {
+        GameObject* found = isPath ? root->Find(nameOrPath) : FindByName(root, nameOrPath, true);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const
+{
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        for (GameObject* root : {sceneRoot.get(), persistentRoot.get()})
+            if (GameObject* found = FindByName(root, nameOrPath, false))
+                return found;
+        return nullptr;
+    }
+    for (GameObject* root : {sceneRoot.get(), persistentRoot.get()}) {
+        GameObject* found = root->Find(nameOrPath);
+        if (found && found->activeInHierarchy())
+            return found;
+    }
+    return nullptr;
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes[name] = std::move(builder); }
+
+bool World::LoadScene(const std::string& name)
+{
+    if (!scenes.contains(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
+        return false;
+    }
+    if (inFrame)
+        pendingScene = name;
+    else
+        BuildScene(name);
+    return true;
+}
+
+void World::BuildScene(const std::string& name)
+{
+    for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
+        Destroy(sceneRoot->Child(i));
+    const bool wasInFrame = inFrame;
+    inFrame = false;
+    ProcessDestroys();
+    activeScene = name;
+    scenes[name](*this);
+    inFrame = wasInFrame;
+    sceneLoaded.Invoke(name);
+}
+
+void World::RegisterTemplate(const std::string& path, TemplateFactory factory) { templates[path] = std::move(factory); }
+
+bool World::HasTemplate(const std::string& path) const { return templates.contains(path); }
+
+GameObject* World::Instantiate(const std::string& path, GameObject* parent)
+{
+    auto it = templates.find(path);
+    if (it == templates.end())
+        return nullptr;
+    return it->second(*this, parent);
+}
+
+void World::AddSystem(std::unique_ptr<FrameSystem> system) { systems.push_back(std::move(system)); }
+
+template <typename Fn>
+void World::ForEachEnabled(Fn&& fn)
+{
+    std::vector<GameObject*> stack;
+    for (GameObject* root : {persistentRoot.get(), sceneRoot.get()}) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            if (!object->activeFlag || object->destroyRequested)
+                continue;
+            for (std::size_t i = 0; i < object->components.size(); ++i) {
+                Component& c = *object->components[i];
+                if (c.lifecycleEnabled)
+                    fn(c);
+            }
+            for (std::size_t i = object->children.size(); i-- > 0;)
+                stack.push_back(object->children[i].get());
+        }
+    }
+}
+
+void World::Step(float realSeconds)
+{
+    inFrame = true;
+    time.Advance(realSeconds);
+    for (auto& system : systems)
+        system->BeforeUpdate();
+    ForEachEnabled([](Component& c) {
+        if (!c.started) {
+            c.started = true;
+            c.Start();
+        }
+    });
+    ForEachEnabled([](Component& c) {
+        if (c.started)
+            c.Update();
+    });
+    routines.Tick();
+    ForEachEnabled([](Component& c) {
+        if (c.started)
+            c.LateUpdate();
+    });
+    for (auto& system : systems)
+        system->AfterLateUpdate();
+    inFrame = false;
+    ProcessDestroys();
+    if (!pendingScene.empty())
+        BuildScene(std::exchange(pendingScene, {}));
+}
+
+void World::Render()
+{
+    for (auto& system : systems)
+        system->Render();
+}
+
+void World::SendApplicationPause(bool paused)
+{
+    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
+    applicationPause.Invoke(paused);
+}
+
+void World::SendApplicationFocus(bool focused)
+{
+    ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); });
+    applicationFocus.Invoke(focused);
+}
+
+void World::Quit()
+{
+    if (quitRequested)
+        return;
+    quitRequested = true;
+    ForEachEnabled([](Component& c) { c.OnApplicationQuit(); });
+    applicationQuit.Invoke();
+}

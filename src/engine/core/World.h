@@ -1,0 +1,152 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+// A part of the engine that runs around the components each frame: input before Update,
+// tweens and layout after LateUpdate, drawing after the frame.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeUpdate() {}
+    virtual void AfterLateUpdate() {}
+    virtual void Render() {}
+};
+
+// Everything one run of the game owns: the scene tree, the clock, routines, the generator, the
+// log, the scene singletons and the platform services. Tests make a fresh one per test; only one
+// exists at a time and it is reached through Current().
+class World {
+public:
+    explicit World(std::uint32_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    TimeState time;
+    RoutineScheduler routines{*this};
+    Random random;
+    Logger log;
+
+    // Scene objects.
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object); // at the end of the frame
+    void DontDestroyOnLoad(GameObject* object);
+    GameObject& SceneRoot() { return *sceneRoot; }
+    GameObject& PersistentRoot() { return *persistentRoot; }
+    // An active object by name, or by path from the top ("Canvas/PanelShop/ButtonClose").
+    GameObject* Find(std::string_view nameOrPath) const;
+    // The same, active or not.
+    GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (GameObject* root : {sceneRoot.get(), persistentRoot.get()})
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> all = sceneRoot->GetComponentsInChildren<T>(includeInactive);
+        for (T* t : persistentRoot->GetComponentsInChildren<T>(includeInactive))
+            all.push_back(t);
+        return all;
+    }
+
+    // Scenes are built by registered functions; loading replaces every object not kept alive.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool LoadScene(const std::string& name); // during a frame, at its end
+    const std::string& ActiveSceneName() const { return activeScene; }
+    Event<const std::string&> sceneLoaded;
+
+    // Templates instantiated by resource path ("Unit", "MapParts/Tower").
+    using TemplateFactory = std::function<GameObject*(World&, GameObject* parent)>;
+    void RegisterTemplate(const std::string& path, TemplateFactory factory);
+    bool HasTemplate(const std::string& path) const;
+    GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+
+    // Scene singletons, one slot per type.
+    struct SingletonSlot {
+        Component* instance = nullptr;
+        bool isDestroyed = false;
+    };
+    SingletonSlot& Singleton(std::type_index type) { return singletons[type]; }
+
+    // Platform services, owned by the world and destroyed after every scene object.
+    template <typename T>
+    T* Service() const
+    {
+        auto it = services.find(typeid(T));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <typename T>
+    T& SetService(std::unique_ptr<T> service)
+    {
+        T& ref = *service;
+        services[typeid(T)] = std::shared_ptr<void>(std::move(service));
+        return ref;
+    }
+
+    void AddSystem(std::unique_ptr<FrameSystem> system);
+    template <typename T>
+    T* System() const
+    {
+        for (const auto& s : systems)
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                return t;
+        return nullptr;
+    }
+
+    // One frame of the given real length (clamped to time.maximumDeltaTime).
+    void Step(float realSeconds);
+    void Render();
+    bool InFrame() const { return inFrame; }
+
+    // Application events, delivered to every active component and to the events below.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void Quit();
+    bool QuitRequested() const { return quitRequested; }
+    Event<bool> applicationPause;
+    Event<bool> applicationFocus;
+    Event<> applicationQuit;
+
+private:
+    template <typename Fn>
+    void ForEachEnabled(Fn&& fn);
+    void ProcessDestroys();
+    void BuildScene(const std::string& name);
+
+    static World* current;
+    std::unique_ptr<GameObject> sceneRoot;
+    std::unique_ptr<GameObject> persistentRoot;
+    std::vector<GameObject*> pendingDestroy;
+    std::map<std::string, SceneBuilder> scenes;
+    std::map<std::string, TemplateFactory> templates;
+    std::string activeScene;
+    std::string pendingScene;
+    std::unordered_map<std::type_index, SingletonSlot> singletons;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services;
+    std::vector<std::unique_ptr<FrameSystem>> systems;
+    bool inFrame = false;
+    bool quitRequested = false;
+};
