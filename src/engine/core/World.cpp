@@ -143,7 +143,7 @@ bool World::LoadScene(const std::string& name)
         Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
         return false;
     }
-    if (inFrame)
+    if (inFrame || buildingScene)
         pendingScene = name;
     else
         BuildScene(name);
@@ -154,13 +154,15 @@ void World::BuildScene(const std::string& name)
 {
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
         Destroy(sceneRoot->Child(i));
-    const bool wasInFrame = inFrame;
-    inFrame = false;
     ProcessDestroys();
     activeScene = name;
+    buildingScene = true;
     scenes[name](*this);
-    inFrame = wasInFrame;
+    buildingScene = false;
     sceneLoaded.Invoke(name);
+    // A builder that asks for another scene gets it once its own is complete.
+    if (!pendingScene.empty())
+        BuildScene(std::exchange(pendingScene, {}));
 }
 
 void World::RegisterTemplate(const std::string& path, TemplateFactory factory) { templates[path] = std::move(factory); }

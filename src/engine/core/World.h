@@ -148,5 +148,6 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::unique_ptr<FrameSystem>> systems;
     bool inFrame = false;
+    bool buildingScene = false;
     bool quitRequested = false;
 };

@@ -1,0 +1,121 @@
+#include "app/CommandLine.h"
+
+#include "app/DataFolder.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+CommandLine::Exit Bad(const std::string& message)
+{
+    return {BadUsage, "territories: " + message + "\nTry 'territories --help'."};
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}
+
+std::string CommandLine::Usage()
+{
+    return "Usage: territories [OPTIONS]\n"
+           "       territories simulate [SIMULATION OPTIONS]  (see 'territories simulate --help')\n"
+           "\n"
+           "Territories: drag from your areas to conquer the map.\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR      save database, device id and log (default: $XDG_DATA_HOME/territories)\n"
+           "  --config FILE       settings file (key = value lines)\n"
+           "  --set KEY=VALUE     override one setting\n"
+           "  --headless          no window; fixed time step\n"
+           "  --fixed-dt S        length of a frame in seconds for headless runs (default 1/60)\n"
+           "  --frames N          stop after N frames, saving as at quit\n"
+           "  --seed N            seed of the random generator\n"
+           "  --offline           behave as if the internet were unreachable\n"
+           "  --screenshot FILE   render the last frame off screen into a PNG\n"
+           "  --script FILE       scripted input (wait, click, drag, press, key, screenshot)\n"
+           "  --demo              the widget showcase scene\n"
+           "  --help              this text\n"
+           "  --version           the program's version\n";
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
+{
+    LaunchOptions options;
+    std::optional<std::filesystem::path> dataDir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "simulate" && i == 0) {
+            options.simulate = true;
+            options.simulateArgs.assign(args.begin() + 1, args.end());
+            break;
+        } else if (arg == "--help" || arg == "-h") {
+            return Exit{0, Usage()};
+        } else if (arg == "--version") {
+            return Exit{0, std::string("territories ") + TERRITORIES_VERSION};
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty())
+                return Bad("--data-dir needs a folder");
+            dataDir = v;
+        } else if (arg == "--config") {
+            if (!value(v) || v.empty())
+                return Bad("--config needs a file");
+            options.configFile = v;
+        } else if (arg == "--set") {
+            if (!value(v) || v.find('=') == std::string::npos || v.front() == '=')
+                return Bad("--set needs KEY=VALUE");
+            const std::size_t eq = v.find('=');
+            options.settingOverrides.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--fixed-dt") {
+            float dt = 0;
+            if (!value(v) || !ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0.0f || dt > 1.0f)
+                return Bad("--fixed-dt needs a number of seconds above 0 and at most 1, got '" + v + "'");
+            options.fixedDt = dt;
+            options.fixedDtGiven = true;
+        } else if (arg == "--frames") {
+            std::uint64_t frames = 0;
+            if (!value(v) || !ParseNumber(v, frames) || frames == 0)
+                return Bad("--frames needs a whole number above 0, got '" + v + "'");
+            options.frames = frames;
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed))
+                return Bad("--seed needs a whole number from 0 to 4294967295, got '" + v + "'");
+            options.seed = seed;
+            options.seedGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty())
+                return Bad("--screenshot needs a file");
+            options.screenshot = v;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty())
+                return Bad("--script needs a file");
+            options.script = v;
+        } else {
+            return Bad("unknown option '" + arg + "'");
+        }
+    }
+    options.dataDir = dataDir ? *dataDir : DataFolder::DefaultPath();
+    return options;
+}

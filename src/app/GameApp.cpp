@@ -1,0 +1,47 @@
+#include "app/GameApp.h"
+
+#include "app/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "scenes/Scenes.h"
+
+#include <iostream>
+#include <random>
+
+int GameApp::Run()
+{
+    if (auto error = DataFolder::Prepare(options.dataDir)) {
+        std::cerr << "territories: " << *error << "\n";
+        return 1;
+    }
+    const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
+    World world(seed);
+    if (!world.log.OpenFile(options.dataDir / "territories.log")) {
+        std::cerr << "territories: cannot write the log in '" << options.dataDir.string() << "'\n";
+        return 1;
+    }
+    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() +
+              ", seed " + std::to_string(seed));
+    if (!InstallServices(world))
+        return 1;
+
+    Scenes::RegisterAll(world);
+    world.LoadScene(Scenes::FirstScene);
+    RunHeadless(world);
+    Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
+    return 0;
+}
+
+bool GameApp::InstallServices(World& /*world*/)
+{
+    return true;
+}
+
+void GameApp::RunHeadless(World& world)
+{
+    while (!world.QuitRequested()) {
+        world.Step(options.fixedDt);
+        if (options.frames && world.time.frameCount >= *options.frames)
+            world.Quit();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What one run of the program was asked to do.
+struct LaunchOptions {
+    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> configFile;
+    std::vector<std::pair<std::string, std::string>> settingOverrides; // --set KEY=VALUE
+    bool headless = false;
+    float fixedDt = 1.0f / 60.0f;
+    bool fixedDtGiven = false;
+    std::optional<std::uint64_t> frames;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    bool offline = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    bool demo = false;
+    std::vector<std::string> simulateArgs; // after "simulate"
+    bool simulate = false;
+};
