@@ -188,7 +188,7 @@ void World::ForEachEnabled(Fn&& fn)
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            if (!object->activeFlag || object->destroyRequested)
+            if (!object->activeFlag)
                 continue;
             for (std::size_t i = 0; i < object->components.size(); ++i) {
                 Component& c = *object->components[i];
