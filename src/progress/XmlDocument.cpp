@@ -25,10 +25,11 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument XmlDocument::Parse(std::string_view text, const std::string& rootName)
 {
     XmlDocument parsed;
-    // A value of spaces alone is still the value of its element.
+    // A value of spaces alone is still the value of its element, and line breaks inside a value
+    // are kept as written: the writer puts a carriage return in the text as it is.
+    const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result =
-        parsed.document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                     pugi::encoding_utf8);
+        parsed.document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result)
         throw XmlError(std::string("not well-formed XML (") + result.description() + " at offset " +
                        std::to_string(result.offset) + ")");

@@ -11,22 +11,22 @@
 #include <system_error>
 
 // A data folder that outlives the launches made on it; removed at the end of the test.
-class DataFolder {
+class TempDataFolder {
 public:
-    DataFolder()
+    TempDataFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "territories-progress-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         folder = pattern;
     }
-    ~DataFolder()
+    ~TempDataFolder()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
 
     std::filesystem::path Store() const { return KeyValueStore::FileIn(folder); }
 
@@ -37,7 +37,7 @@ private:
 // One run of the game on a data folder: a fresh world with the folder's store as its service.
 class GameLaunch {
 public:
-    explicit GameLaunch(const DataFolder& folder)
+    explicit GameLaunch(const TempDataFolder& folder)
         : store(world.SetService(std::make_unique<KeyValueStore>(folder.Store())))
     {
         world.log.SetEcho(false);

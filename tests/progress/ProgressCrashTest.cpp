@@ -15,7 +15,7 @@ namespace {
 
 // Saves generation after generation, each acknowledged on the pipe once written. The two
 // records of one generation agree: the sound flag says whether the coin count is even.
-[[noreturn]] void SaveForever(const DataFolder& folder, int generation, int ackPipe)
+[[noreturn]] void SaveForever(const TempDataFolder& folder, int generation, int ackPipe)
 {
     try {
         GameLaunch launch(folder);
@@ -35,7 +35,7 @@ namespace {
 
 TEST(ProgressCrashTest, AProcessKilledDuringASaveKeepsThePreviousSaveReadable)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     std::mt19937 random(777);
     int acknowledged = 0;
     for (int round = 0; round < 5; ++round) {

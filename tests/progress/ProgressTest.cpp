@@ -69,7 +69,7 @@ void ExpectFirstStartState()
 
 TEST(ProgressTest, FirstStartThenSecondStart)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     DateTime firstLaunch;
     {
         GameLaunch launch(folder);
@@ -120,7 +120,7 @@ TEST(ProgressTest, EverySaveTriggerWritesTheWholeProgress)
         {"explicit save", [](World&) { Progress::Save(); }},
     };
     for (const Trigger& trigger : triggers) {
-        DataFolder folder;
+        TempDataFolder folder;
         GameLaunch launch(folder);
         launch.world.RegisterScene("Next", [](World&) {});
         Progress::game().SetCoins(321);
@@ -135,7 +135,7 @@ TEST(ProgressTest, EverySaveTriggerWritesTheWholeProgress)
 
 TEST(ProgressTest, SavingOneField)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     GameLaunch launch(folder);
     Progress& progress = Progress::instance();
     progress.SaveField("_Game");
@@ -157,7 +157,7 @@ TEST(ProgressTest, SavingOneField)
 
 TEST(ProgressTest, AnUnreadableRecordIsKeptAsideAndReplaced)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     const std::string garbage = "<?xml version=\"1.0\"?><Game><SecureCoins>12";
     {
         GameLaunch launch(folder);
@@ -196,7 +196,7 @@ TEST(ProgressTest, AnUnreadableRecordIsKeptAsideAndReplaced)
 
 TEST(ProgressTest, AnOlderSaveIsCompleted)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     GameLaunch launch(folder);
     launch.store.SetString(SettingsKey, "<Settings><IsSetup>true</IsSetup></Settings>");
     launch.store.SetString(GameKey, "<Game><Coins>75</Coins><Units><Unit><ID>Miner</ID><IsBought>true</IsBought>"
@@ -214,7 +214,7 @@ TEST(ProgressTest, AnOlderSaveIsCompleted)
 
 TEST(ProgressTest, ResetProgressLeavesTheFirstStartState)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     GameLaunch launch(folder);
     DebugVORN::IsDebug = true;
     Game& game = Progress::game();

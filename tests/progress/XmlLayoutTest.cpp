@@ -169,7 +169,7 @@ TEST(XmlLayoutTest, ReadingByNameKeepsDefaultsAndSkipsTheUnknown)
 TEST(XmlLayoutTest, ScalarsRoundTripExactly)
 {
     Game game;
-    const std::string hostile = "<b>&amp; \"quoted\" 'single' ]]> \xC3\xA9\xE4\xB8\xAD  ";
+    const std::string hostile = "<b>&amp; \"quoted\" 'single' ]]> \xC3\xA9\xE4\xB8\xAD \r\n\r\t\x01 ";
     game.UserName = hostile;
     game.CurrentCharacterID = "   ";
     const struct {

@@ -11,7 +11,7 @@ namespace {
 
 // One launch of the game whose start scene holds the analytics object.
 struct AnalyticsLaunch : GameLaunch {
-    AnalyticsLaunch(const DataFolder& folder, bool online, bool debug = true) : GameLaunch(folder)
+    AnalyticsLaunch(const TempDataFolder& folder, bool online, bool debug = true) : GameLaunch(folder)
     {
         world.SetService(std::make_unique<Reachability>(online));
         DebugVORN::IsDebug = debug;
@@ -25,7 +25,7 @@ const char* const InitFunnel = "[Analytics Log] -> LogFunnel [name=Funnel_Init]"
 
 TEST(AnalyticsTest, LaunchesAreCountedAndReported)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     const char* expected[] = {
         "[Analytics Log] -> [name=Retention_Android] [parameterName=Retention_count] [parameterValue=0]",
         "[Analytics Log] -> [name=Retention_Android] [parameterName=First_time] [parameterValue=1]",
@@ -48,7 +48,7 @@ TEST(AnalyticsTest, LaunchesAreCountedAndReported)
 
 TEST(AnalyticsTest, AFirstLaunchOfflineNeverReportsInit)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     for (bool online : {false, true}) {
         AnalyticsLaunch launch(folder, online);
         EXPECT_TRUE(Progress::game().IsAnalyticsInit);
@@ -80,7 +80,7 @@ TEST(AnalyticsTest, EventLineForms)
 
 TEST(AnalyticsTest, AStartOnAnEmptyDataFolderLeavesExactlyTheTwoRecords)
 {
-    DataFolder folder;
+    TempDataFolder folder;
     {
         AnalyticsLaunch launch(folder, true, false);
         for (int frame = 0; frame < 400; ++frame)
