@@ -30,7 +30,7 @@ int GameApp::Run()
     }
 
     Scenes::RegisterAll(world);
-    world.LoadScene(Scenes::FirstScene);
+    world.LoadScene(SceneNames::StartScene);
     RunHeadless(world);
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
     return 0;

@@ -7,7 +7,7 @@
 class World;
 
 // Gives a world the platform services of a desktop run: settings, the save store, the
-// main-thread dispatcher. Returns the error text when one cannot be set up.
+// main-thread dispatcher, HTTP, reachability, device id, links. Returns the error text when one cannot be set up.
 class PlatformSetup {
 public:
     static std::optional<std::string> Install(World& world, const LaunchOptions& options);

@@ -29,8 +29,9 @@ World::~World()
     }
     sceneRoot.reset();
     persistentRoot.reset();
-    systems.clear();
+    // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
     services.clear();
+    systems.clear();
     current = nullptr;
 }
 

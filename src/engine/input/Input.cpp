@@ -38,3 +38,4 @@ void Input::SimulateScroll(glm::vec2 screen, float steps)
 void Input::SimulateKeyDown(KeyCode key) { Send({InputEvent::Kind::KeyDown, {}, 0.0f, key, {}}); }
 void Input::SimulateKeyUp(KeyCode key) { Send({InputEvent::Kind::KeyUp, {}, 0.0f, key, {}}); }
 void Input::SimulateText(const std::string& utf8) { Send({InputEvent::Kind::Text, {}, 0.0f, KeyCode::None, utf8}); }
+void Input::SimulateTap(const std::string& path) { Send({InputEvent::Kind::Tap, {}, 0.0f, KeyCode::None, path}); }

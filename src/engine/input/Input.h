@@ -30,4 +30,6 @@ public:
     static void SimulateKeyDown(KeyCode key);
     static void SimulateKeyUp(KeyCode key);
     static void SimulateText(const std::string& utf8);
+    // A tap on the UI object at that scene path, wherever it is on screen (scripted presses).
+    static void SimulateTap(const std::string& path);
 };

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/WorldPointerRouter.h"
+#include "engine/ui/EventSystem.h"
 
 #include <set>
 #include <string>
@@ -9,7 +10,7 @@
 
 // The input of one world: events queued by the window or by a simulation are applied at the
 // start of each frame, before any Update, and pointer events are routed (UI first, then world
-// colliders). Input reads its state. Made on first use: InputSystem::Of(world).
+// colliders). Input reads its state; `ui` routes inside the canvases. Made on first use: InputSystem::Of(world).
 class InputSystem : public FrameSystem {
 public:
     explicit InputSystem(World& world);
@@ -27,13 +28,16 @@ public:
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysUp;
+    EventSystem ui;
 
 private:
     void Apply(const InputEvent& event);
+    void Tap(const std::string& path);
     PointerEvent MakePointerEvent(glm::vec2 position);
 
     World& world;
     std::vector<InputEvent> queue;
     WorldPointerRouter worldRouter;
     glm::vec2 pressPosition{0.0f};
+    bool pressTakenByUi = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderPass.h"
+#include "engine/input/Haptics.h"
+#include "engine/ui/CanvasRenderPass.h"
 
 Presentation::Presentation(World& world) : world(world) {}
 
@@ -16,7 +18,22 @@ Presentation& Presentation::Of(World& world) { return world.SystemOrAdd<Presenta
 void Presentation::DrawFrame(Painter& painter)
 {
     WorldRenderPass::Draw(world, painter);
+    CanvasRenderPass::Draw(world, painter);
+    DrawHapticCue(painter);
     ++framesDrawn;
+}
+
+void Presentation::DrawHapticCue(Painter& painter)
+{
+    const float strength = Haptics::CueStrength();
+    if (strength <= 0.0f)
+        return;
+    const glm::vec2 size = Screen::size();
+    const float band = 10.0f;
+    const Color glow(1.0f, 1.0f, 1.0f, 0.55f * strength);
+    for (const Rect& edge : {Rect{0, 0, size.x, band}, Rect{0, size.y - band, size.x, band}, Rect{0, band, band, size.y - 2 * band},
+                             Rect{size.x - band, band, band, size.y - 2 * band}})
+        painter.FillQuad(Painter::RectQuad(edge), glow);
 }
 
 void Presentation::Render()

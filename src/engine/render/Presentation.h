@@ -32,6 +32,8 @@ public:
     std::uint64_t FramesDrawn() const { return framesDrawn; }
 
 private:
+    void DrawHapticCue(Painter& painter);
+
     World& world;
     RenderBackend* target = nullptr;
     std::unique_ptr<OffscreenBackend> offscreen;
