@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/DataFolder.h"
+#include "app/PlatformSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
@@ -22,19 +23,17 @@ int GameApp::Run()
     }
     Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() +
               ", seed " + std::to_string(seed));
-    if (!InstallServices(world))
-        return 1;
+    if (auto error = PlatformSetup::Install(world, options)) {
+        Log::Error(*error);
+        std::cerr << "territories: " << *error << "\n";
+        return 2;
+    }
 
     Scenes::RegisterAll(world);
-    world.LoadScene(Scenes::FirstScene);
+    world.LoadScene(SceneNames::StartScene);
     RunHeadless(world);
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
     return 0;
-}
-
-bool GameApp::InstallServices(World& /*world*/)
-{
-    return true;
 }
 
 void GameApp::RunHeadless(World& world)

@@ -11,7 +11,6 @@ public:
     int Run();
 
 private:
-    bool InstallServices(World& world);
     void RunHeadless(World& world);
 
     LaunchOptions options;

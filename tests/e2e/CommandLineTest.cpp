@@ -59,3 +59,31 @@ TEST(CommandLineTest, UnusableDataFolderIsAClearError)
 }
 
 }
+
+namespace {
+
+TEST(CommandLineTest, SettingsComeFromFileAndCommandLineAndSecretsNeverReachTheLog)
+{
+    const auto folder = FreshFolder("settings");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "bad.cfg") << "# comment\nNoSuchSetting = 1\n";
+    ProgramRun bad = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+                                       (folder / "bad.cfg").string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("bad.cfg:2"), std::string::npos) << bad.output;
+
+    std::ofstream(folder / "good.cfg") << "ScoreSubmitKey = file-secret-1234\n";
+    ProgramRun good = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+                                        (folder / "good.cfg").string() + " --set ScoreSubmitKey=cli-secret-5678");
+    EXPECT_EQ(good.status, 0) << good.output;
+    std::ifstream log(folder / "territories.log");
+    const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const std::string& text : {good.output, logText}) {
+        EXPECT_EQ(text.find("file-secret-1234"), std::string::npos);
+        EXPECT_EQ(text.find("cli-secret-5678"), std::string::npos);
+        EXPECT_NE(text.find("ScoreSubmitKey = ***"), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}

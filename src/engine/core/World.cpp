@@ -29,8 +29,9 @@ World::~World()
     }
     sceneRoot.reset();
     persistentRoot.reset();
-    systems.clear();
+    // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
     services.clear();
+    systems.clear();
     current = nullptr;
 }
 
@@ -205,8 +206,9 @@ void World::Step(float realSeconds)
 {
     inFrame = true;
     time.Advance(realSeconds);
-    for (auto& system : systems)
-        system->BeforeUpdate();
+    // By index: a system may be added while the others run (the first tween or sprite of a frame).
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i]->BeforeUpdate();
     ForEachEnabled([](Component& c) {
         if (!c.started) {
             c.started = true;
@@ -222,8 +224,8 @@ void World::Step(float realSeconds)
         if (c.started)
             c.LateUpdate();
     });
-    for (auto& system : systems)
-        system->AfterLateUpdate();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i]->AfterLateUpdate();
     inFrame = false;
     ProcessDestroys();
     if (!pendingScene.empty())
@@ -232,8 +234,8 @@ void World::Step(float realSeconds)
 
 void World::Render()
 {
-    for (auto& system : systems)
-        system->Render();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i]->Render();
 }
 
 void World::SendApplicationPause(bool paused)

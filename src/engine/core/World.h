@@ -107,6 +107,17 @@ public:
     }
 
     void AddSystem(std::unique_ptr<FrameSystem> system);
+    // The system of type T, made (from this world) and added on first use.
+    template <typename T>
+    T& SystemOrAdd()
+    {
+        if (T* existing = System<T>())
+            return *existing;
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        AddSystem(std::move(created));
+        return ref;
+    }
     template <typename T>
     T* System() const
     {

@@ -1,0 +1,118 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+InputSystem::InputSystem(World& world) : ui(world), world(world), worldRouter(world) {}
+
+InputSystem& InputSystem::Of(World& world) { return world.SystemOrAdd<InputSystem>(); }
+
+void InputSystem::Queue(InputEvent event) { queue.push_back(std::move(event)); }
+
+PointerEvent InputSystem::MakePointerEvent(glm::vec2 position)
+{
+    PointerEvent e;
+    e.position = position;
+    e.pressPosition = pressPosition;
+    e.delta = position - pointerPosition;
+    return e;
+}
+
+void InputSystem::BeforeUpdate()
+{
+    pointerDown = false;
+    pointerUp = false;
+    scrollDelta = 0.0f;
+    typed.clear();
+    keysDown.clear();
+    keysUp.clear();
+    // Events queued while handlers run wait for the next frame.
+    std::vector<InputEvent> events = std::move(queue);
+    queue.clear();
+    bool pointerSeen = false;
+    for (const InputEvent& e : events) {
+        Apply(e);
+        pointerSeen = pointerSeen || e.kind == InputEvent::Kind::PointerMove || e.kind == InputEvent::Kind::PointerDown ||
+                      e.kind == InputEvent::Kind::PointerUp;
+    }
+    // Hover follows the pointer once a frame, not per motion event.
+    if (pointerSeen)
+        ui.UpdateHover(MakePointerEvent(pointerPosition));
+}
+
+void InputSystem::Apply(const InputEvent& e)
+{
+    switch (e.kind) {
+    case InputEvent::Kind::PointerMove: {
+        const PointerEvent event = MakePointerEvent(e.position);
+        pointerPosition = e.position;
+        if (pointerHeld && pressTakenByUi)
+            ui.Drag(event);
+        break;
+    }
+    case InputEvent::Kind::PointerDown: {
+        if (pointerHeld)
+            break; // a second button while one is held is not a new touch
+        pressPosition = e.position;
+        const PointerEvent event = MakePointerEvent(e.position);
+        pointerPosition = e.position;
+        pointerHeld = true;
+        pointerDown = true;
+        pressTakenByUi = ui.Press(event);
+        if (!pressTakenByUi)
+            worldRouter.Press(event);
+        break;
+    }
+    case InputEvent::Kind::PointerUp: {
+        if (!pointerHeld)
+            break;
+        const PointerEvent event = MakePointerEvent(e.position);
+        pointerPosition = e.position;
+        pointerHeld = false;
+        pointerUp = true;
+        if (pressTakenByUi)
+            ui.Release(event);
+        else
+            worldRouter.Release(event);
+        break;
+    }
+    case InputEvent::Kind::Scroll: {
+        scrollDelta += e.scroll;
+        PointerEvent event = MakePointerEvent(e.position);
+        event.scrollDelta = e.scroll;
+        ui.Scroll(event);
+        break;
+    }
+    case InputEvent::Kind::KeyDown:
+        if (keysHeld.insert(e.key).second)
+            keysDown.insert(e.key);
+        ui.KeyDown(e.key); // repeats of a held key reach text fields too
+        break;
+    case InputEvent::Kind::KeyUp:
+        if (keysHeld.erase(e.key))
+            keysUp.insert(e.key);
+        break;
+    case InputEvent::Kind::Text:
+        typed += e.text;
+        ui.TextInput(e.text);
+        break;
+    case InputEvent::Kind::Tap:
+        Tap(e.text);
+        break;
+    }
+}
+
+void InputSystem::Tap(const std::string& path)
+{
+    GameObject* target = world.Find(path);
+    auto* rt = target ? target->GetComponent<RectTransform>() : nullptr;
+    auto* canvas = target ? target->GetComponentInParent<Canvas>() : nullptr;
+    glm::vec2 at = pointerPosition;
+    if (rt && canvas)
+        at = canvas->CanvasToScreen(rt->CanvasBounds().center());
+    PointerEvent event = MakePointerEvent(at);
+    event.pressPosition = at;
+    if (!target || !ui.Tap(target, event))
+        Log::Warning("[Input] nothing to press at '" + path + "'");
+}

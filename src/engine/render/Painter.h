@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextStyle.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class Sprite;
+
+// Draws one frame into an SDL renderer: coloured triangles, textured quads of sprites and text.
+// Every coordinate is a logical pixel of the game view; pixelScale turns them into device
+// pixels (2 for the super-sampled off-screen frames, the DPI factor of a window).
+// Textures of sprites and of rendered text are made once and cached for the renderer's life.
+class Painter {
+public:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+    };
+    // Corners in the order top-left, top-right, bottom-right, bottom-left.
+    using Quad = std::array<glm::vec2, 4>;
+
+    Painter(SDL_Renderer* renderer, float pixelScale);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    float pixelScale() const { return scale; }
+    void BeginFrame(); // ages the text cache
+
+    void Clear(const Color& color);
+    void FillTriangles(std::span<const glm::vec2> positions, const Color& color);
+    void FillQuad(const Quad& quad, const Color& color);
+    void StrokePolyline(std::span<const glm::vec2> points, float width, const Color& color, bool closed);
+    void DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, const Color& tint);
+    // uv: the part of the sprite to show, 0..1, y down.
+    void DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, const Color& tint);
+
+    // Text rasterised at the given logical size (cached by text and style).
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        glm::vec2 size{0.0f}; // logical pixels
+    };
+    TextImage Text(std::string_view text, TextStyle style);
+    void DrawText(const TextImage& image, const Quad& quad, const Color& tint);
+
+    // Clipping rectangles nest; drawing outside the innermost is cut away.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    bool ClippedAway(const Rect& bounds) const;
+
+    static Quad RectQuad(const Rect& rect);
+
+private:
+    SDL_Texture* TextureFor(const Sprite& sprite);
+    void ApplyClip();
+
+    struct CachedText {
+        SDL_Texture* texture;
+        glm::vec2 size;
+        std::uint64_t lastUsed;
+    };
+
+    SDL_Renderer* renderer;
+    float scale;
+    std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures;
+    std::unordered_map<std::string, CachedText> texts;
+    std::uint64_t frame = 0;
+    std::vector<Rect> clips;
+};

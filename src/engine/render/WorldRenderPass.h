@@ -1,0 +1,11 @@
+#pragma once
+
+class World;
+class Painter;
+
+// Draws the world through the main camera: its background, then every active renderer in
+// sorting order (layer, order, farther first, scene order).
+class WorldRenderPass {
+public:
+    static void Draw(World& world, Painter& painter);
+};

@@ -1,0 +1,37 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableOf(gameObject); }
+
+Graphic* Selectable::Target() const { return targetGraphic ? targetGraphic : gameObject->GetComponent<Graphic>(); }
+
+void Selectable::UpdateVisualState()
+{
+    Graphic* target = Target();
+    if (!target)
+        return;
+    if (!IsInteractable())
+        target->SetStateTint(colors.disabledColor);
+    else if (pressed)
+        target->SetStateTint(colors.pressedColor);
+    else if (hovered)
+        target->SetStateTint(colors.highlightedColor);
+    else
+        target->SetStateTint(colors.normalColor);
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) { pressed = true; }
+void Selectable::OnPointerUp(const PointerEvent&) { pressed = false; }
+void Selectable::OnPointerEnter(const PointerEvent&) { hovered = true; }
+void Selectable::OnPointerExit(const PointerEvent&) { hovered = false; }
+
+void Selectable::OnDisable()
+{
+    pressed = false;
+    hovered = false;
+    if (Graphic* target = Target())
+        target->SetStateTint(colors.normalColor);
+}

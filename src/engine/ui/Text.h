@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+// A label in its rectangle: size in reference units, aligned by alignment, wrapped at the
+// rectangle's width unless wrap is off, with <color=#RRGGBB>...</color> and <b> markup when
+// richText is on. bestFit shrinks the size (down to bestFitMinSize) until the text fits.
+// A shadow in shadowColor (none while its alpha is 0) lifts light text off bright panels.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 40.0f;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    float lineSpacing = 1.0f;
+    bool bestFit = false;
+    float bestFitMinSize = 16.0f;
+    Color shadowColor = Color::Clear();
+    glm::vec2 shadowOffset{0.0f, 4.0f};
+
+    // The size the text takes at fontSize, in reference units (wrapped at maxWidth if above 0).
+    glm::vec2 PreferredSize(float maxWidth = 0.0f) const;
+    void Draw(UIDrawContext& context) const override;
+
+private:
+    TextStyle StyleAt(float pixelSize, float maxWidthPixels) const;
+    float FittingSize(const Rect& r) const;
+
+    mutable std::string fitKey;
+    mutable float fitSize = 0.0f;
+};
