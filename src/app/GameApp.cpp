@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
 #include "app/DataFolder.h"
+#include "app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
+#include "scenes/demo/DemoScene.h"
 
 #include <iostream>
 #include <random>
@@ -26,22 +28,13 @@ int GameApp::Run()
         return 1;
 
     Scenes::RegisterAll(world);
-    world.LoadScene(Scenes::FirstScene);
-    RunHeadless(world);
+    world.LoadScene(options.demo ? DemoScene::Name : Scenes::FirstScene);
+    const int status = FrameLoop(world, options).Run();
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
-    return 0;
+    return status;
 }
 
 bool GameApp::InstallServices(World& /*world*/)
 {
     return true;
-}
-
-void GameApp::RunHeadless(World& world)
-{
-    while (!world.QuitRequested()) {
-        world.Step(options.fixedDt);
-        if (options.frames && world.time.frameCount >= *options.frames)
-            world.Quit();
-    }
 }

@@ -12,7 +12,6 @@ public:
 
 private:
     bool InstallServices(World& world);
-    void RunHeadless(World& world);
 
     LaunchOptions options;
 };

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
 
@@ -9,6 +10,7 @@ void RegisterAll(World& world)
     // The start scene hands over to the main scene once the start-up services exist.
     world.RegisterScene(StartScene, [](World& w) { w.LoadScene(MainScene); });
     world.RegisterScene(MainScene, [](World&) {});
+    DemoScene::Register(world);
 }
 
 }
