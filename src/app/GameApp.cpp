@@ -1,10 +1,12 @@
 #include "app/GameApp.h"
 
 #include "app/DataFolder.h"
+#include "app/FrameLoop.h"
 #include "app/PlatformSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
+#include "scenes/demo/DemoScene.h"
 
 #include <iostream>
 #include <random>
@@ -30,17 +32,8 @@ int GameApp::Run()
     }
 
     Scenes::RegisterAll(world);
-    world.LoadScene(SceneNames::StartScene);
-    RunHeadless(world);
+    world.LoadScene(options.demo ? DemoScene::Name : SceneNames::StartScene);
+    const int status = FrameLoop(world, options).Run();
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
-    return 0;
-}
-
-void GameApp::RunHeadless(World& world)
-{
-    while (!world.QuitRequested()) {
-        world.Step(options.fixedDt);
-        if (options.frames && world.time.frameCount >= *options.frames)
-            world.Quit();
-    }
+    return status;
 }

@@ -11,7 +11,5 @@ public:
     int Run();
 
 private:
-    void RunHeadless(World& world);
-
     LaunchOptions options;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "scenes/InitScene.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
 
@@ -9,6 +10,7 @@ void RegisterAll(World& world)
 {
     world.RegisterScene(SceneNames::StartScene, InitScene::Build);
     world.RegisterScene(SceneNames::MainScene, [](World&) {});
+    DemoScene::Register(world);
 }
 
 }

@@ -7,8 +7,6 @@
 #include <fstream>
 
 namespace {
-const char* FaceName(int face) { return face == 0 ? "regular" : face == 1 ? "bold" : "fallback"; }
-
 std::string Trim(const std::string& s)
 {
     const auto begin = s.find_first_not_of(" \t\r");
@@ -26,9 +24,12 @@ FontSet& FontSet::Instance()
 
 FontSet::FontSet()
 {
-    paths = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
     LoadList(std::filesystem::path(TERRITORIES_DATA_DIR) / "fonts" / "fonts.txt");
+    if (faces.empty() || faces.front().regular.empty()) {
+        Log::Warning("[Text] no face list in data/fonts/fonts.txt: using the system's DejaVu Sans");
+        faces.insert(faces.begin(), Face{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    }
     ttfReady = TTF_WasInit() || TTF_Init() == 0;
     if (!ttfReady)
         Log::Error(std::string("[Text] SDL_ttf could not start: ") + TTF_GetError());
@@ -37,7 +38,8 @@ FontSet::FontSet()
 FontSet::~FontSet()
 {
     for (auto& [key, font] : open)
-        TTF_CloseFont(font);
+        if (font)
+            TTF_CloseFont(font);
     if (ttfReady)
         TTF_Quit();
 }
@@ -46,6 +48,7 @@ void FontSet::LoadList(const std::filesystem::path& list)
 {
     std::ifstream in(list);
     std::string line;
+    faces.push_back({});
     while (std::getline(in, line)) {
         line = Trim(line);
         const auto eq = line.find('=');
@@ -55,44 +58,54 @@ void FontSet::LoadList(const std::filesystem::path& list)
         std::filesystem::path value = Trim(line.substr(eq + 1));
         if (value.is_relative())
             value = list.parent_path() / value;
-        for (int face = 0; face < 3; ++face)
-            if (key == FaceName(face))
-                paths[face] = value;
+        if (key == "regular")
+            faces.front().regular = value;
+        else if (key == "bold")
+            faces.front().bold = value;
+        else if (key == "fallback")
+            faces.push_back({value, {}});
+        else if (key == "fallback-bold" && faces.size() > 1)
+            faces.back().bold = value;
+        else
+            Log::Warning("[Text] fonts.txt: unknown key '" + key + "'");
     }
 }
 
-bool FontSet::Available() { return Get(Face::Regular, 16) || Get(Face::Fallback, 16); }
-
-TTF_Font* FontSet::Get(Face face, int pixelSize)
+TTF_Font* FontSet::Open(std::size_t index, bool bold, int pixelSize)
 {
-    const int index = static_cast<int>(face);
-    if (!ttfReady || failed[index])
+    Face& face = faces[index];
+    if (!ttfReady || face.failed || pixelSize <= 0)
         return nullptr;
-    const auto key = std::make_pair(index, pixelSize);
+    const auto key = std::make_tuple(index, bold, pixelSize);
     if (auto it = open.find(key); it != open.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFont(paths[index].string().c_str(), pixelSize);
+    const bool boldFile = bold && !face.bold.empty();
+    const std::filesystem::path& path = boldFile ? face.bold : face.regular;
+    TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
     if (!font) {
-        failed[index] = true;
-        Log::Error("[Text] cannot open the " + std::string(FaceName(index)) + " face '" + paths[index].string() +
-                   "': " + TTF_GetError());
+        face.failed = true;
+        Log::Error("[Text] cannot open the face '" + path.string() + "': " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (bold && !boldFile)
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open[key] = font;
     return font;
 }
 
+TTF_Font* FontSet::Primary(bool bold, int pixelSize)
+{
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (TTF_Font* font = Open(i, bold, pixelSize))
+            return font;
+    return nullptr;
+}
+
 TTF_Font* FontSet::For(char32_t c, bool bold, int pixelSize)
 {
-    TTF_Font* preferred = Get(bold ? Face::Bold : Face::Regular, pixelSize);
-    if (preferred && TTF_GlyphIsProvided32(preferred, c))
-        return preferred;
-    TTF_Font* regular = Get(Face::Regular, pixelSize);
-    if (regular && TTF_GlyphIsProvided32(regular, c))
-        return regular;
-    TTF_Font* fallback = Get(Face::Fallback, pixelSize);
-    if (fallback && TTF_GlyphIsProvided32(fallback, c))
-        return fallback;
-    return preferred ? preferred : regular ? regular : fallback;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (TTF_Font* font = Open(i, bold, pixelSize); font && TTF_GlyphIsProvided32(font, c))
+            return font;
+    return Primary(bold, pixelSize);
 }

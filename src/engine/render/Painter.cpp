@@ -57,9 +57,11 @@ void Painter::BeginFrame()
 
 void Painter::Clear(const Color& color)
 {
+    // Fills the view only: a window keeps its letterbox bars.
     const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, nullptr);
 }
 
 Painter::Quad Painter::RectQuad(const Rect& r)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RichText.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +32,7 @@ void TextLabel::Draw(Painter& painter, const Camera& camera) const
         TextStyle rimStyle = style;
         rimStyle.richText = false;
         rimStyle.color = Color(outlineColor.r, outlineColor.g, outlineColor.b, 1.0f);
-        const Painter::TextImage rim = painter.Text(text, rimStyle);
+        const Painter::TextImage rim = painter.Text(RichText::Strip(text), rimStyle);
         const float d = std::max(1.0f, std::round(style.pixelSize * 0.06f));
         for (const glm::vec2 offset : std::array<glm::vec2, 4>{{{-d, 0}, {d, 0}, {0, -d}, {0, d}}})
             painter.DrawText(rim, Painter::RectQuad({topLeft.x + offset.x, topLeft.y + offset.y, rim.size.x, rim.size.y}),

@@ -142,10 +142,8 @@ void Merge(SDL_Surface* target, SDL_Surface* run, int dx, int dy)
 TextRasterizer::Layout TextRasterizer::LayOut(const TextStyle& style, std::string_view text)
 {
     Layout layout;
-    TTF_Font* primary = FontSet::Instance().Get(style.bold ? FontSet::Face::Bold : FontSet::Face::Regular, style.pixelSize);
+    TTF_Font* primary = FontSet::Instance().Primary(style.bold, style.pixelSize);
     if (!primary)
-        primary = FontSet::Instance().Get(FontSet::Face::Fallback, style.pixelSize);
-    if (!primary || style.pixelSize <= 0)
         return layout;
     layout.lineHeight = std::max(1, int(std::lround(TTF_FontLineSkip(primary) * style.lineSpacing)));
     layout.ascent = TTF_FontAscent(primary);

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/RichText.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,10 +32,22 @@ float Text::FittingSize(const Rect& r) const
                             std::to_string(fontSize);
     if (key == fitKey)
         return fitSize;
+    // Words are never cut to fit: the longest one must fit on a line of its own.
+    std::vector<std::string> words;
+    const std::string plain = richText ? RichText::Strip(text) : text;
+    for (std::size_t start = 0; start < plain.size();) {
+        const std::size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+        if (end > start)
+            words.push_back(plain.substr(start, end - start));
+        start = end + 1;
+    }
     float size = fontSize;
     while (size > bestFitMinSize) {
         const glm::vec2 need = TextRasterizer::Measure(StyleAt(size, r.width), text);
-        if (need.x <= r.width + 0.5f && need.y <= r.height + 0.5f)
+        float widestWord = 0.0f;
+        for (const std::string& word : words)
+            widestWord = std::max(widestWord, float(TextRasterizer::Measure(StyleAt(size, 0), word).x));
+        if (need.x <= r.width + 0.5f && need.y <= r.height + 0.5f && widestWord <= r.width + 0.5f)
             break;
         size = std::max(bestFitMinSize, size - std::max(1.0f, size * 0.08f));
     }
@@ -68,7 +81,7 @@ void Text::Draw(UIDrawContext& context) const
         TextStyle shadowStyle = style;
         shadowStyle.richText = false;
         shadowStyle.color = Color(shadowColor.r, shadowColor.g, shadowColor.b, 1.0f);
-        const Painter::TextImage shadow = context.painter.Text(text, shadowStyle);
+        const Painter::TextImage shadow = context.painter.Text(richText ? RichText::Strip(text) : text, shadowStyle);
         context.painter.DrawText(shadow, context.ToScreen(m, {at.x + shadowOffset.x, at.y + shadowOffset.y, localSize.x, localSize.y}),
                                  Color(1, 1, 1, tint.a * shadowColor.a));
     }

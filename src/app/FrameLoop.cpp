@@ -1,0 +1,113 @@
+#include "app/FrameLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/Screen.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+int FrameLoop::Run()
+{
+    if (!LoadScript())
+        return 1;
+    if (options.headless) {
+        RunHeadless();
+        return Finish();
+    }
+    std::string error;
+    std::unique_ptr<GameWindow> window =
+        GameWindow::Open("Territories", Screen::DefaultWidth, Screen::DefaultHeight, error);
+    if (!window) {
+        if (!options.frames && !options.script) {
+            std::cerr << "territories: cannot open the window: " << error << " (try --headless)\n";
+            return 1;
+        }
+        // A bounded run still gets its frames, script and screenshot without a display.
+        Log::Warning("No window (" + error + "): running headless");
+        RunHeadless();
+        return Finish();
+    }
+    Presentation::Of(world).SetTarget(window.get());
+    RunWindow(*window);
+    Presentation::Of(world).SetTarget(nullptr);
+    return Finish();
+}
+
+bool FrameLoop::LoadScript()
+{
+    if (!options.script)
+        return true;
+    script.emplace();
+    if (auto error = ScriptRunner::Load(*options.script, *script)) {
+        const std::string message = error->Describe(options.script->string());
+        std::cerr << "territories: " << message << "\n";
+        Log::Error("Script: " + message);
+        return false;
+    }
+    return true;
+}
+
+bool FrameLoop::Frame(float dt)
+{
+    if (script) {
+        const ScriptRunner::Status status = script->BeforeFrame(world);
+        if (status == ScriptRunner::Status::Failed) {
+            const std::string message = script->error()->Describe(options.script->string());
+            std::cerr << "territories: " << message << "\n";
+            Log::Error("Script: " + message);
+            failed = true;
+            return false;
+        }
+        if (status == ScriptRunner::Status::Finished)
+            return false;
+    }
+    world.Step(dt);
+    if (options.frames && world.time.frameCount >= *options.frames) {
+        if (script)
+            Log::Warning("Script stopped at line " + std::to_string(script->CurrentLine()) + ": frame budget spent");
+        return false;
+    }
+    return !world.QuitRequested();
+}
+
+void FrameLoop::RunHeadless()
+{
+    while (Frame(options.fixedDt)) {
+    }
+}
+
+void FrameLoop::RunWindow(GameWindow& window)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FrameBudget = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (window.PollEvents(world)) {
+        const auto now = Clock::now();
+        const float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (!Frame(options.fixedDtGiven ? options.fixedDt : real))
+            break;
+        world.Render();
+        // Without vertical sync the loop would spin; hold it near 60 frames a second.
+        if (!window.VSync())
+            std::this_thread::sleep_until(now + FrameBudget);
+    }
+}
+
+int FrameLoop::Finish()
+{
+    world.Quit();
+    if (options.screenshot && !failed) {
+        const std::string error = Presentation::Of(world).SaveScreenshot(*options.screenshot);
+        if (!error.empty()) {
+            std::cerr << "territories: cannot save the screenshot '" << options.screenshot->string() << "': " << error
+                      << "\n";
+            return 1;
+        }
+    }
+    return failed ? 1 : 0;
+}

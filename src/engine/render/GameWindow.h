@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Rect.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+class Painter;
+class World;
+
+// The desktop window: portrait, resizable, the 9:16 picture kept whole and centred with bars
+// beside or above it. Its events become the world's input (mouse as touch, keys, text) and
+// application events (focus, minimise as pause). Screen follows the picture's size.
+class GameWindow : public RenderBackend {
+public:
+    ~GameWindow() override;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // nullptr and the reason when no window can be opened (no display).
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height, std::string& error);
+
+    // Hands the pending events to the world; false once the player closed the window.
+    bool PollEvents(World& world);
+    Painter* BeginFrame() override;
+    void EndFrame() override;
+    const std::string& RendererName() const { return rendererName; }
+    bool VSync() const { return vsync; }
+
+private:
+    GameWindow() = default;
+    void UpdateViewport();
+    glm::vec2 ToView(int windowX, int windowY) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+    Rect viewport;        // output pixels
+    float pixelScale = 1; // output pixels per window point
+    std::string rendererName;
+    bool vsync = false;
+};
