@@ -75,7 +75,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     BattleTemplates::Register(world);
     MainCamera* mainCamera = nullptr;
     scene.camera = BuildView(world, data, mainCamera);
-    BattleWorldBuilder::Build(world, data);
+    BattleWorldBuilder::Build(world, data, scene.camera);
 
     scene.pool = world.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     scene.levelPool = world.CreateGameObject("PoolForLevel")->AddComponent<PoolForLevel>();

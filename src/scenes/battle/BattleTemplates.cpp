@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float UnitSize = 0.6f;
-constexpr float ShieldSize = 0.8f;
+constexpr float UnitSize = 0.8f;
+constexpr float ShieldSize = 0.55f;
 // Tower art is sized in the tower's own units: the area scales the tower by about 0.11.
 constexpr glm::vec2 TowerArtSize{5.4f, 6.75f};
 constexpr glm::vec2 FlagArtSize{3.0f, 2.25f};

@@ -7,10 +7,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleTemplates.h"
+#include "scenes/battle/MapBackdrop.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr float GroundDepth = 5.0f;
 constexpr float GroundSize = 1000.0f;
-constexpr float SeaDepth = 6.0f;
-constexpr float SeaSize = 1000.0f;
 
 // A camera placement the view copies; disabled, so it never draws.
 Camera* Placement(World& world, GameObject* parent, const CameraData& data)
@@ -70,21 +67,16 @@ void BuildPalette(World& world, const PaletteData& palette)
 }
 
 Map* BattleWorldBuilder::BuildMap(World& world, const MapData& data, const PaletteData& palette,
-                                  const std::string& objectName)
+                                  const std::string& objectName, Camera* view)
 {
     const MapStyleData* style = palette.FindStyle(data.Style);
     GameObject* object = world.CreateGameObject(objectName);
     Map* map = object->AddComponent<Map>();
     map->CameraMap = Placement(world, object, data.CameraMap);
     if (style) {
-        // The sea goes with its map, which is shown only while it is in play.
-        GameObject* sea = world.CreateGameObject("Sea", object);
-        sea->transform.SetPosition({data.CameraMap.Position, SeaDepth});
-        SpriteRenderer* water = sea->AddComponent<SpriteRenderer>();
-        water->sprite = &SpriteLibrary::Square();
-        water->size = glm::vec2(SeaSize);
-        water->color = ToColor(style->Sea);
-        water->sortingLayerName = "Background";
+        MapBackdrop* backdrop = object->AddComponent<MapBackdrop>();
+        backdrop->Sea = ToColor(style->Sea);
+        backdrop->View = view;
     }
     for (std::size_t c = 0; c < data.Continents.size(); ++c) {
         GameObject* land = world.CreateGameObject("Continent " + std::to_string(c), object);
@@ -112,13 +104,13 @@ Map* BattleWorldBuilder::BuildMap(World& world, const MapData& data, const Palet
     return map;
 }
 
-void BattleWorldBuilder::Build(World& world, const WorldData& data)
+void BattleWorldBuilder::Build(World& world, const WorldData& data, Camera* view)
 {
     BuildPalette(world, data.Palette);
     MapsManager* maps = world.CreateGameObject("MapsManager")->AddComponent<MapsManager>();
     for (std::size_t m = 0; m < data.Maps.size(); ++m)
-        maps->Maps.push_back(BuildMap(world, data.Maps[m], data.Palette, "Map " + std::to_string(m)));
-    maps->MapPVP = BuildMap(world, data.MapPVP, data.Palette, "Map PVP");
+        maps->Maps.push_back(BuildMap(world, data.Maps[m], data.Palette, "Map " + std::to_string(m), view));
+    maps->MapPVP = BuildMap(world, data.MapPVP, data.Palette, "Map PVP", view);
 
     // Behind every map, so a drag over the sea still finds something.
     GameObject* ground = world.CreateGameObject("Ground");

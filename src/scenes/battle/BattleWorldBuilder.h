@@ -3,6 +3,7 @@
 
 #include <string>
 
+class Camera;
 class Map;
 class World;
 
@@ -14,6 +15,8 @@ public:
     static constexpr const char* AreaLayer = "Area";
     static constexpr const char* GroundLayer = "Ground";
 
-    static void Build(World& world, const WorldData& data);
-    static Map* BuildMap(World& world, const MapData& data, const PaletteData& palette, const std::string& objectName);
+    // view: the camera that shows the maps and clears to the sea of the one in play.
+    static void Build(World& world, const WorldData& data, Camera* view);
+    static Map* BuildMap(World& world, const MapData& data, const PaletteData& palette, const std::string& objectName,
+                         Camera* view);
 };

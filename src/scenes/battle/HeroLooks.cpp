@@ -11,7 +11,7 @@ namespace {
 
 // The figure's canvas: 96 pixels across; the figure faces up (-y). The unit template sizes it.
 constexpr int Size = 96;
-constexpr float PixelsPerUnit = Size / 0.6f;
+constexpr float PixelsPerUnit = Size / 0.8f;
 constexpr glm::vec2 Centre{48.0f, 52.0f};
 
 const Color Body = Color::White();
