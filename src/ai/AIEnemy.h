@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/AISettings.h"
+#include "battle/AISettings.h"
 #include "ai/PVP_Mode.h"
 #include "engine/core/Component.h"
 
