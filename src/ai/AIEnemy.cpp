@@ -157,10 +157,10 @@ void AIEnemy::MakeDecision()
     }
     std::stable_sort(options.begin(), options.end(), [](const Action& a, const Action& b) { return a.Value > b.Value; });
     Actions = std::move(options);
-    PerformAction(Choose());
+    PerformAction(ChooseAction());
 }
 
-const AIEnemy::Action& AIEnemy::Choose()
+const AIEnemy::Action& AIEnemy::ChooseAction()
 {
     Random& random = Random::Global();
     const int count = static_cast<int>(Actions.size());

@@ -42,10 +42,11 @@ public:
     float EvaluateAction(const Action& action);
     float EvaluateActionMultiplayer(const Action& action);
     void PerformAction(const Action& action);
+    // The option MakeDecision carries out, drawn from Actions by the skill setting.
+    const Action& ChooseAction();
 
     void Update() override;
 
 private:
     float Evaluate(const Action& action, bool multiplayer);
-    const Action& Choose();
 };
