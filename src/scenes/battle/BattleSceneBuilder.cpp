@@ -1,5 +1,7 @@
 #include "scenes/battle/BattleSceneBuilder.h"
 
+#include "ai/AIEnemy.h"
+
 #include "battle/Arrow.h"
 #include "battle/GameStateManager.h"
 #include "battle/GameTimer.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+constexpr int FirstEnemyGroup = 2;
+constexpr int EnemyCount = 3;
 constexpr float CameraDepth = -10.0f;
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
@@ -95,6 +99,12 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (const MapStyleData* mars = data.Palette.FindStyle("Mars")) {
         scene.gameplay->ColorDefaultMars = mars->Territory;
         scene.gameplay->ColorDefaultIconMars = mars->Icon;
+    }
+
+    for (int group = FirstEnemyGroup; group < FirstEnemyGroup + EnemyCount; ++group) {
+        AIEnemy* enemy = world.CreateGameObject("AIEnemy_" + std::to_string(group))->AddComponent<AIEnemy>();
+        enemy->GroupID = group;
+        scene.gameplay->enemies.push_back(enemy);
     }
 
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
