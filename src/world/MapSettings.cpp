@@ -11,7 +11,21 @@
 
 #include <climits>
 
-void MapSettings::Start() { SetupWorld(); }
+void MapSettings::Start()
+{
+    // Every map starts in the idle colour: SetupWorld paints only the map in play, and a first
+    // PvP match would otherwise show the rest of its map unpainted.
+    const glm::vec4 idle = GameplayManager::Instance()->ColorDefaultEarth;
+    MapsManager* maps = MapsManager::Instance();
+    std::vector<Map*> all = maps->Maps;
+    all.push_back(maps->MapPVP);
+    for (Map* map : all)
+        if (map)
+            for (LevelSettings* level : map->Levels)
+                for (Area* area : level->Areas)
+                    area->SetShapeColor(idle);
+    SetupWorld();
+}
 
 void MapSettings::Update()
 {

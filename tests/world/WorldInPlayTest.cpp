@@ -1,0 +1,219 @@
+// The committed world built into the battle scene: how the world controller paints, addresses and
+// restores its levels, and the view tools around it.
+#include "ai/AIEnemy.h"
+#include "battle/Area.h"
+#include "battle/GameplayManager.h"
+#include "battle/PaletteColor.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PolygonRenderer.h"
+#include "progress/Progress.h"
+#include "scenes/battle/BattleSceneBuilder.h"
+#include "world/CameraTransitionBetweenLevels.h"
+#include "world/ColorSettingsGlobal.h"
+#include "world/LevelSettings.h"
+#include "world/Map.h"
+#include "world/MapSettings.h"
+#include "world/MapsManager.h"
+#include "world/WorldDataLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr float Dt = 0.02f;
+
+// Blends land a hair off their ends, so colours compare by eye, not by bit.
+bool Near(const Color& a, const Color& b)
+{
+    constexpr float Tolerance = 1e-4f;
+    return std::abs(a.r - b.r) < Tolerance && std::abs(a.g - b.g) < Tolerance && std::abs(a.b - b.b) < Tolerance &&
+           std::abs(a.a - b.a) < Tolerance;
+}
+
+class WorldInPlay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        data = WorldDataLoader::Load(std::filesystem::path(TERRITORIES_DATA_DIR) / "world");
+        scene = BattleSceneBuilder::Build(world, data);
+        // Nothing here plays a battle out; the enemies would only add moves.
+        for (AIEnemy* enemy : scene.gameplay->enemies)
+            enemy->gameObject->SetActive(false);
+        Run(2 * Dt);
+    }
+
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += Dt)
+            world.Step(Dt);
+    }
+
+    Map& CampaignMap(int index) { return *MapsManager::Instance()->Maps[static_cast<std::size_t>(index)]; }
+
+    // Which colours each level of a map shows: all the player's, all their owners', all the
+    // idle default, or a mix.
+    std::vector<std::string> Painting(const Map& map)
+    {
+        const Color player = ToColor(ColorSettingsGlobal::Instance()->GetColor(1).colorAreaFull);
+        const Color idle = ToColor(scene.gameplay->ColorDefaultEarth);
+        std::vector<std::string> result;
+        for (const LevelSettings* level : map.Levels) {
+            bool allPlayer = true, allOwners = true, allIdle = true;
+            for (const Area* area : level->Areas) {
+                const Color shown = area->AreaRenderer->color;
+                allPlayer = allPlayer && Near(shown, player);
+                allOwners = allOwners && Near(shown, ToColor(area->colorSettings().colorAreaFull));
+                allIdle = allIdle && Near(shown, idle);
+            }
+            result.push_back(allPlayer && !allOwners ? "player" : allOwners && !allPlayer ? "owners"
+                             : allIdle                ? "default"
+                                                      : "mixed");
+        }
+        return result;
+    }
+
+    void ExpectLevelInPlay(int campaignLevel, int map, int index)
+    {
+        Progress::game().CurrentLevel = campaignLevel;
+        scene.gameplay->Init(true);
+        const LevelSettings& level = *CampaignMap(map).Levels[static_cast<std::size_t>(index)];
+        const LevelData& designed = data.Maps[static_cast<std::size_t>(map)].Levels[static_cast<std::size_t>(index)];
+        ASSERT_EQ(scene.gameplay->Areas, level.Areas) << "level " << campaignLevel;
+        for (std::size_t a = 0; a < designed.Areas.size(); ++a) {
+            EXPECT_TRUE(level.Areas[a]->IsActivated);
+            EXPECT_EQ(level.Areas[a]->GroupID, designed.Areas[a].GroupID);
+            EXPECT_EQ(level.Areas[a]->aISettings.WaitTime, designed.Areas[a].AISettings.WaitTime);
+        }
+        // The view jumps to the level's own camera, well inside the whole-map view.
+        EXPECT_EQ(scene.camera->orthographicSize, designed.CameraForLevel.Size);
+        EXPECT_EQ(glm::vec2(scene.camera->transform().position()), designed.CameraForLevel.Position);
+        EXPECT_LT(scene.camera->orthographicSize, data.Maps[static_cast<std::size_t>(map)].CameraMap.Size);
+
+        scene.gameplay->Reset();
+        for (const Area* area : level.Areas)
+            EXPECT_FALSE(area->IsActivated) << "level " << campaignLevel;
+    }
+
+    World world{1};
+    WorldData data;
+    BattleSceneObjects scene;
+};
+
+std::vector<std::string> Repeat(std::size_t count, const std::string& kind)
+{
+    return std::vector<std::string>(count, kind);
+}
+
+} // namespace
+
+TEST_F(WorldInPlay, MenuAtLevelFiveShowsFiveConqueredLevelsTheNextWithItsSidesAndTheRestIdle)
+{
+    Progress::game().CurrentLevel = 5;
+    scene.mapSettings->SetupWorld();
+    std::vector<std::string> expected = Repeat(5, "player");
+    expected.push_back("owners");
+    for (std::size_t i = 6; i < 13; ++i)
+        expected.push_back("default");
+    EXPECT_EQ(Painting(CampaignMap(0)), expected);
+}
+
+TEST_F(WorldInPlay, MenuAtLevelThirteenMovesToTheSecondMapWithOnlyItsFirstLevelShowingSides)
+{
+    Progress::game().CurrentLevel = 13;
+    scene.mapSettings->SetupWorld();
+    world.Step(Dt);
+    std::vector<std::string> expected = Repeat(13, "default");
+    expected[0] = "owners";
+    EXPECT_EQ(Painting(CampaignMap(1)), expected);
+    EXPECT_TRUE(CampaignMap(1).gameObject->activeSelf());
+    EXPECT_FALSE(CampaignMap(0).gameObject->activeSelf());
+}
+
+TEST_F(WorldInPlay, LevelsBeyondTheCampaignRepeatTheSecondMap)
+{
+    ExpectLevelInPlay(26, 1, 0);
+    ExpectLevelInPlay(38, 1, 12);
+}
+
+TEST_F(WorldInPlay, ABattleDimsTheRestOfItsMap)
+{
+    Progress::game().CurrentLevel = 2;
+    scene.gameplay->Init(true);
+    for (std::size_t l = 0; l < CampaignMap(0).Levels.size(); ++l)
+        for (const Area* area : CampaignMap(0).Levels[l]->Areas)
+            EXPECT_FLOAT_EQ(area->AreaRenderer->color.a, l == 2 ? 1.0f : 0.5f) << "level " << l;
+}
+
+TEST_F(WorldInPlay, AFirstPvPMatchShowsTheRestOfItsMapInTheIdleColour)
+{
+    scene.gameplay->Init(false);
+    const LevelSettings* played = scene.mapSettings->PVPLevelSettings[static_cast<std::size_t>(scene.gameplay->CurrentPVPLevelIndex)];
+    for (const LevelSettings* level : MapsManager::Instance()->MapPVP->Levels) {
+        if (level == played)
+            continue;
+        for (const Area* area : level->Areas)
+            EXPECT_TRUE(Near(area->AreaRenderer->color, ToColor(scene.gameplay->ColorDefaultEarth)));
+    }
+}
+
+TEST_F(WorldInPlay, ResetAfterAPvPBattleGivesTheDesignedOwnersBackAndPutsTheLevelAway)
+{
+    scene.gameplay->Init(false);
+    const int index = scene.gameplay->CurrentPVPLevelIndex;
+    ASSERT_GE(index, 0);
+    const LevelSettings& level = *scene.mapSettings->PVPLevelSettings[static_cast<std::size_t>(index)];
+    const LevelData& designed = data.MapPVP.Levels[static_cast<std::size_t>(index)];
+    // The battle ends with every area taken by the player.
+    for (Area* area : level.Areas) {
+        ASSERT_TRUE(area->IsActivated);
+        area->SetGroup(1);
+    }
+    scene.gameplay->Reset();
+    for (std::size_t a = 0; a < level.Areas.size(); ++a) {
+        EXPECT_EQ(level.Areas[a]->GroupID, designed.Areas[a].GroupID) << "area " << a;
+        EXPECT_FALSE(level.Areas[a]->IsActivated) << "area " << a;
+        EXPECT_EQ(level.Areas[a]->Tower, nullptr) << "area " << a;
+    }
+}
+
+TEST_F(WorldInPlay, TransitionGlidesToALevelAndDimsEarlierLevelsLessThanLaterOnes)
+{
+    CameraTransitionBetweenLevels* transition =
+        world.CreateGameObject("Transition")->AddComponent<CameraTransitionBetweenLevels>();
+    transition->MainCamera = scene.camera;
+    transition->Map = scene.mapSettings;
+    scene.mapSettings->levelSettings = CampaignMap(0).Levels;
+
+    auto alphas = [&] {
+        std::vector<float> result;
+        for (const LevelSettings* level : scene.mapSettings->levelSettings)
+            result.push_back(level->Areas.front()->AreaRenderer->color.a);
+        return result;
+    };
+    transition->CurrentMap = 0;
+    transition->Setup();
+    std::vector<float> expected(13, 0.15f);
+    expected[0] = 1.0f;
+    EXPECT_EQ(alphas(), expected);
+
+    const float startSize = scene.camera->orthographicSize;
+    const CameraData target = data.Maps[0].Levels[3].CameraForLevel;
+    transition->CurrentMap = 3;
+    transition->Setup();
+    expected = {0.5f, 0.5f, 0.5f, 1.0f};
+    expected.resize(13, 0.15f);
+    EXPECT_EQ(alphas(), expected);
+
+    Run(0.26f);
+    EXPECT_GT(scene.camera->orthographicSize, target.Size);
+    EXPECT_LT(scene.camera->orthographicSize, startSize);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(scene.camera->orthographicSize, target.Size);
+    EXPECT_FLOAT_EQ(scene.camera->transform().position().x, target.Position.x);
+    EXPECT_FLOAT_EQ(scene.camera->transform().position().y, target.Position.y);
+}
