@@ -137,6 +137,13 @@ TEST_F(UIToolkit, ListenersAreAddedRemovedAndAllRemoved)
     EXPECT_EQ(button->onClick.ListenerCount(), 0u);
     Click(world, {540, 960});
     EXPECT_EQ(b, 2);
+    // A listener keeps its own state from click to click.
+    std::vector<int> seen;
+    button->onClick.AddListener([&seen, n = 0]() mutable { seen.push_back(++n); });
+    Click(world, {540, 960});
+    Click(world, {540, 960});
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    button->onClick.RemoveAllListeners();
     // A listener that removes itself while clicks run does not disturb the others.
     int c = 0;
     Event<>::Token self = 0;
