@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "app/PlatformSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
@@ -24,17 +25,15 @@ int GameApp::Run()
     }
     Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() +
               ", seed " + std::to_string(seed));
-    if (!InstallServices(world))
-        return 1;
+    if (auto error = PlatformSetup::Install(world, options)) {
+        Log::Error(*error);
+        std::cerr << "territories: " << *error << "\n";
+        return 2;
+    }
 
     Scenes::RegisterAll(world);
-    world.LoadScene(options.demo ? DemoScene::Name : Scenes::FirstScene);
+    world.LoadScene(options.demo ? DemoScene::Name : SceneNames::StartScene);
     const int status = FrameLoop(world, options).Run();
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
     return status;
-}
-
-bool GameApp::InstallServices(World& /*world*/)
-{
-    return true;
 }

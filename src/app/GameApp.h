@@ -11,7 +11,5 @@ public:
     int Run();
 
 private:
-    bool InstallServices(World& world);
-
     LaunchOptions options;
 };

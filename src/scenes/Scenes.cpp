@@ -1,15 +1,15 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "scenes/InitScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
 
 void RegisterAll(World& world)
 {
-    // The start scene hands over to the main scene once the start-up services exist.
-    world.RegisterScene(StartScene, [](World& w) { w.LoadScene(MainScene); });
-    world.RegisterScene(MainScene, [](World&) {});
+    world.RegisterScene(SceneNames::StartScene, InitScene::Build);
+    world.RegisterScene(SceneNames::MainScene, [](World&) {});
     DemoScene::Register(world);
 }
 

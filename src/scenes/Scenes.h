@@ -1,13 +1,10 @@
 #pragma once
+#include "scenes/SceneNames.h"
 
 class World;
 
 // Knows every scene of the game and registers their builders with the world.
 namespace Scenes {
-
-inline constexpr const char* StartScene = "Init";
-inline constexpr const char* MainScene = "Map2_Dev";
-inline constexpr const char* FirstScene = StartScene;
 
 void RegisterAll(World& world);
 

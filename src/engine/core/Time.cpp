@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+float TimeState::ClampRealFrame(float realSeconds) const { return std::clamp(realSeconds, 0.0f, maximumDeltaTime); }
+
 void TimeState::Advance(float realSeconds)
 {
-    unscaledDeltaTime = std::clamp(realSeconds, 0.0f, maximumDeltaTime);
+    unscaledDeltaTime = std::max(realSeconds, 0.0f);
     deltaTime = unscaledDeltaTime * timeScale;
     unscaledTime += unscaledDeltaTime;
     time += deltaTime;

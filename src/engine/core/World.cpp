@@ -29,8 +29,9 @@ World::~World()
     }
     sceneRoot.reset();
     persistentRoot.reset();
-    systems.clear();
+    // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
     services.clear();
+    systems.clear();
     current = nullptr;
 }
 
@@ -188,7 +189,7 @@ void World::ForEachEnabled(Fn&& fn)
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            if (!object->activeFlag || object->destroyRequested)
+            if (!object->activeFlag)
                 continue;
             for (std::size_t i = 0; i < object->components.size(); ++i) {
                 Component& c = *object->components[i];

@@ -127,7 +127,7 @@ public:
         return nullptr;
     }
 
-    // One frame of the given real length (clamped to time.maximumDeltaTime).
+    // One frame of the given length; a real-time loop clamps it first (TimeState::ClampRealFrame).
     void Step(float realSeconds);
     void Render();
     bool InFrame() const { return inFrame; }

@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The build's configuration values. Each has a compiled-in default; a settings file, the
+// environment (TERRITORIES_<KEY IN CAPITALS>) and the command line override it, in that rising
+// order whatever order they are applied in. Secrets are never shown: Describe() and every error
+// message leave their values out.
+//
+// The settings file holds one "Key = Value" per line; blank lines and lines starting with '#' are
+// skipped ('#' inside a value is part of it). Unknown keys and bad values are errors naming the
+// file and line.
+class Settings {
+public:
+    static constexpr std::string_view AdUnitBanner = "AdUnitBanner";
+    static constexpr std::string_view AdUnitInterstitial = "AdUnitInterstitial";
+    static constexpr std::string_view AdUnitRewarded = "AdUnitRewarded";
+    static constexpr std::string_view AdUnitAppOpen = "AdUnitAppOpen";
+    static constexpr std::string_view ScoreServerHost = "ScoreServerHost";
+    static constexpr std::string_view ScoreSubmitKey = "ScoreSubmitKey";
+    static constexpr std::string_view StoreLinkGame = "StoreLinkGame";
+    static constexpr std::string_view StoreLinkPromo1 = "StoreLinkPromo1";
+    static constexpr std::string_view StoreLinkPromo2 = "StoreLinkPromo2";
+    static constexpr std::string_view StoreLinkPromo3 = "StoreLinkPromo3";
+    static constexpr std::string_view StoreLinkPromo4 = "StoreLinkPromo4";
+    static constexpr std::string_view StoreLinkPromo5 = "StoreLinkPromo5";
+    static constexpr std::string_view CommunityInviteLink = "CommunityInviteLink";
+    static constexpr std::string_view AdFillRate = "AdFillRate";
+    static constexpr std::string_view AdLatencySeconds = "AdLatencySeconds";
+    static constexpr std::string_view HttpConnectTimeoutSeconds = "HttpConnectTimeoutSeconds";
+    static constexpr std::string_view HttpTotalTimeoutSeconds = "HttpTotalTimeoutSeconds";
+    static constexpr std::string_view Offline = "Offline";
+
+    enum class Source { Default, File, Environment, CommandLine };
+    // Returns the variable's value or null when it is not set.
+    using EnvironmentLookup = std::function<const char*(const std::string& name)>;
+
+    Settings();
+
+    // Each throws std::runtime_error naming the file and line, variable or key at fault.
+    void LoadFile(const std::filesystem::path& file);
+    void ApplyEnvironment(const EnvironmentLookup& lookup = SystemEnvironment);
+    void Set(std::string_view key, std::string_view value); // a command-line override
+
+    // Unknown keys and the wrong kind of value are programming errors (std::logic_error).
+    const std::string& String(std::string_view key) const;
+    double Number(std::string_view key) const;
+    bool Flag(std::string_view key) const;
+    bool IsSecret(std::string_view key) const;
+    Source SourceOf(std::string_view key) const;
+
+    // One "Key = value (where from)" line per setting, secrets as "***".
+    std::string Describe() const;
+
+    static std::string EnvironmentName(std::string_view key);
+    static const char* SystemEnvironment(const std::string& name);
+
+private:
+    enum class Kind { Text, Link, Number, Flag };
+    struct Entry {
+        std::string_view key;
+        Kind kind;
+        bool secret;
+        double minimum;
+        double maximum;
+        std::string text;
+        double number = 0;
+        bool flag = false;
+        Source source = Source::Default;
+        std::string origin = "default";
+    };
+
+    std::size_t IndexOf(std::string_view key) const; // entries.size() when unknown
+    Entry* Find(std::string_view key);
+    const Entry& Get(std::string_view key) const;
+    // Checks and stores a value; "where" prefixes the error message.
+    void Assign(Entry& entry, std::string_view value, Source source, const std::string& where);
+
+    std::vector<Entry> entries;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "missions/MissionType.h"
+
+#include <vector>
+
+// The achievements panel.
+class UIPanelAchievements : public Component {
+public:
+    // The order in which the ladders are shown, one per type.
+    static const std::vector<MissionType> possibleMissions;
+};

@@ -1,0 +1,37 @@
+#include "scenes/InitScene.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "services/Analytics.h"
+#include "services/InitController.h"
+
+namespace InitScene {
+
+void Build(World& world)
+{
+    world.CreateGameObject("Analytics")->AddComponent<Analytics>();
+
+    GameObject* controllerObject = world.CreateGameObject("InitController");
+    auto* controller = controllerObject->AddComponent<InitController>();
+
+    Canvas* canvas = UIFactory::CreateCanvas(world, "Canvas");
+    RectTransform* tests = UIFactory::CreateRect(canvas->gameObject, "TestButtons");
+    const Color buttonColor = Color::Rgb(61, 123, 217);
+    Button** slots[] = {&controller->buttonShowRewaeded, &controller->buttonShowInterstisial,
+                        &controller->buttonShowBanner, &controller->buttonHideBanner};
+    const char* labels[] = {"Show rewarded", "Show interstitial", "Show banner", "Hide banner"};
+    const char* names[] = {"ButtonShowRewarded", "ButtonShowInterstitial", "ButtonShowBanner", "ButtonHideBanner"};
+    for (int i = 0; i < 4; ++i) {
+        Button* button = UIFactory::CreateButton(tests->gameObject, names[i], labels[i], buttonColor);
+        button->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0.0f, 300.0f - 200.0f * i};
+        *slots[i] = button;
+    }
+    // The ad test buttons are for development builds only.
+    tests->gameObject->SetActive(false);
+}
+
+}

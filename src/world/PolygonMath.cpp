@@ -1,0 +1,123 @@
+#include "world/PolygonMath.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace {
+
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool OnSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+int Sign(float value)
+{
+    return (value > 0.0f) - (value < 0.0f);
+}
+
+float DistanceToSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
+{
+    glm::vec2 ab = b - a;
+    float lengthSquared = glm::dot(ab, ab);
+    float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + ab * t);
+}
+
+bool BoundsApart(const PolygonMath::Bounds& a, const PolygonMath::Bounds& b)
+{
+    return a.Max.x < b.Min.x || b.Max.x < a.Min.x || a.Max.y < b.Min.y || b.Max.y < a.Min.y;
+}
+
+} // namespace
+
+float PolygonMath::SignedArea(const Polygon& polygon)
+{
+    float twice = 0.0f;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        twice += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
+    return twice * 0.5f;
+}
+
+bool PolygonMath::Contains(const Polygon& polygon, glm::vec2 point)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        glm::vec2 a = polygon[i];
+        glm::vec2 b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+float PolygonMath::DistanceToBoundary(const Polygon& polygon, glm::vec2 point)
+{
+    float nearest = FLT_MAX;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        nearest = std::min(nearest, DistanceToSegment(polygon[j], polygon[i], point));
+    return nearest;
+}
+
+bool PolygonMath::SegmentsIntersect(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d)
+{
+    int d1 = Sign(Cross(c, d, a));
+    int d2 = Sign(Cross(c, d, b));
+    int d3 = Sign(Cross(a, b, c));
+    int d4 = Sign(Cross(a, b, d));
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) || (d3 == 0 && OnSegment(a, b, c)) ||
+           (d4 == 0 && OnSegment(a, b, d));
+}
+
+bool PolygonMath::Overlap(const Polygon& first, const Polygon& second)
+{
+    if (BoundsApart(BoundsOf(first), BoundsOf(second)))
+        return false;
+    for (std::size_t i = 0, j = first.size() - 1; i < first.size(); j = i++)
+        for (std::size_t k = 0, l = second.size() - 1; k < second.size(); l = k++)
+            if (SegmentsIntersect(first[j], first[i], second[l], second[k]))
+                return true;
+    // No edges meet: either one lies wholly inside the other or they are apart.
+    return Contains(first, second.front()) || Contains(second, first.front());
+}
+
+bool PolygonMath::IsSimple(const Polygon& polygon)
+{
+    std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = i + 1; k < n; ++k) {
+            bool neighbours = k == i + 1 || (i == 0 && k == n - 1);
+            if (neighbours) {
+                // Neighbours share a corner; they only fail by folding back over each other.
+                glm::vec2 shared = k == i + 1 ? polygon[k] : polygon[i];
+                glm::vec2 before = k == i + 1 ? polygon[i] : polygon[k];
+                glm::vec2 after = k == i + 1 ? polygon[(k + 1) % n] : polygon[(i + 1) % n];
+                if (Cross(shared, before, after) == 0.0f && glm::dot(before - shared, after - shared) > 0.0f)
+                    return false;
+                continue;
+            }
+            if (SegmentsIntersect(polygon[i], polygon[(i + 1) % n], polygon[k], polygon[(k + 1) % n]))
+                return false;
+        }
+    return true;
+}
+
+PolygonMath::Bounds PolygonMath::BoundsOf(const Polygon& polygon)
+{
+    Bounds bounds{polygon.front(), polygon.front()};
+    for (glm::vec2 p : polygon) {
+        bounds.Min = glm::min(bounds.Min, p);
+        bounds.Max = glm::max(bounds.Max, p);
+    }
+    return bounds;
+}

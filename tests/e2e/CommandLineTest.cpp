@@ -1,0 +1,89 @@
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("territories-e2e-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+TEST(CommandLineTest, HeadlessRunCreatesTheDataFolderAndItsLog)
+{
+    const auto folder = FreshFolder("headless");
+    ProgramRun run = ProgramRun::Start("--headless --frames 10 --seed 1 --data-dir " + folder.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "territories.log"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndSayWhy)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--frames", "--frames needs"},
+        {"--frames -3", "--frames needs"},
+        {"--fixed-dt abc", "--fixed-dt needs"},
+        {"--seed 12x", "--seed needs"},
+        {"--set novalue", "--set needs KEY=VALUE"},
+    };
+    for (auto [arguments, message] : cases) {
+        ProgramRun run = ProgramRun::Start(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << ": " << run.output;
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionSucceed)
+{
+    EXPECT_EQ(ProgramRun::Start("--help").status, 0);
+    ProgramRun version = ProgramRun::Start("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.output.find("territories "), std::string::npos);
+}
+
+TEST(CommandLineTest, UnusableDataFolderIsAClearError)
+{
+    const auto blocker = FreshFolder("blocker");
+    std::ofstream(blocker) << "a file where a folder should be";
+    ProgramRun run = ProgramRun::Start("--headless --frames 1 --data-dir " + (blocker / "save").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("cannot create the data folder"), std::string::npos) << run.output;
+    std::filesystem::remove(blocker);
+}
+
+}
+
+namespace {
+
+TEST(CommandLineTest, SettingsComeFromFileAndCommandLineAndSecretsNeverReachTheLog)
+{
+    const auto folder = FreshFolder("settings");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "bad.cfg") << "# comment\nNoSuchSetting = 1\n";
+    ProgramRun bad = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+                                       (folder / "bad.cfg").string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("bad.cfg:2"), std::string::npos) << bad.output;
+
+    std::ofstream(folder / "good.cfg") << "ScoreSubmitKey = file-secret-1234\n";
+    ProgramRun good = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+                                        (folder / "good.cfg").string() + " --set ScoreSubmitKey=cli-secret-5678");
+    EXPECT_EQ(good.status, 0) << good.output;
+    std::ifstream log(folder / "territories.log");
+    const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const std::string& text : {good.output, logText}) {
+        EXPECT_EQ(text.find("file-secret-1234"), std::string::npos);
+        EXPECT_EQ(text.find("cli-secret-5678"), std::string::npos);
+        EXPECT_NE(text.find("ScoreSubmitKey = ***"), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}

@@ -1,0 +1,20 @@
+#include "ProgramRun.h"
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+ProgramRun ProgramRun::Start(const std::string& arguments)
+{
+    ProgramRun run;
+    const std::string command = std::string(TERRITORIES_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// Runs the territories program with arguments and gives back its exit status and output.
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+
+    static ProgramRun Start(const std::string& arguments);
+};

@@ -1,0 +1,127 @@
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag(std::move(tag)) {}
+    void Awake() override { calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+    void Start() override { calls.push_back(tag + ".Start"); }
+    void Update() override { calls.push_back(tag + ".Update"); }
+    void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+    std::string tag;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    World world;
+};
+
+TEST_F(LifecycleTest, RunsInOrderOverFramesAndDestroyAtFrameEnd)
+{
+    GameObject* object = world.CreateGameObject("A");
+    object->AddComponent<Recorder>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                               "a.Update", "a.LateUpdate"}));
+
+    calls.clear();
+    class Destroyer : public Component {
+    public:
+        GameObject* target = nullptr;
+        void Update() override
+        {
+            world().Destroy(target);
+            EXPECT_NE(world().Find("A"), nullptr) << "destroy waits for the end of the frame";
+        }
+    };
+    world.CreateGameObject("D")->AddComponent<Destroyer>()->target = object;
+    world.Step(0.02f);
+    EXPECT_EQ(world.Find("A"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DeactivationCascadesToChildrenAndAwakeWaitsForActivation)
+{
+    GameObject* parent = world.CreateGameObject("Parent");
+    GameObject* child = world.CreateGameObject("Child", parent);
+    child->AddComponent<Recorder>("child");
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(calls.back(), "child.OnDisable");
+
+    GameObject* sleeper = world.CreateGameObject("Sleeper", parent);
+    sleeper->AddComponent<Recorder>("sleeper");
+    EXPECT_EQ(calls.back(), "child.OnDisable") << "no Awake under an inactive parent";
+
+    world.Step(0.02f);
+    EXPECT_EQ(calls.back(), "child.OnDisable") << "inactive objects get no Start or Update";
+
+    calls.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.OnEnable", "sleeper.Awake", "sleeper.OnEnable"}));
+    EXPECT_EQ(world.Find("Parent/Child"), child);
+    EXPECT_EQ(child->Path(), "Parent/Child");
+}
+
+TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
+{
+    Recorder* recorder = world.CreateGameObject("A")->AddComponent<Recorder>("a");
+    world.Step(0.02f);
+    recorder->SetEnabled(false);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_TRUE(calls.empty());
+    recorder->SetEnabled(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
+{
+    world.RegisterScene("One", [](World& w) { w.CreateGameObject("FromOne"); });
+    world.RegisterScene("Two", [](World& w) { w.CreateGameObject("FromTwo"); });
+    world.LoadScene("One");
+    world.DontDestroyOnLoad(world.CreateGameObject("Kept"));
+    int loads = 0;
+    world.sceneLoaded.Add([&](const std::string& name) { loads += name == "Two"; });
+
+    world.LoadScene("Two");
+    EXPECT_EQ(world.Find("FromOne"), nullptr);
+    EXPECT_NE(world.Find("FromTwo"), nullptr);
+    EXPECT_NE(world.Find("Kept"), nullptr);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(world.LoadScene("Missing"));
+    EXPECT_TRUE(world.log.Contains("Missing"));
+}
+
+TEST_F(LifecycleTest, TemplatesInstantiateByResourcePath)
+{
+    world.RegisterTemplate("MapParts/Tower", [](World& w, GameObject* parent) {
+        GameObject* tower = w.CreateGameObject("Tower", parent);
+        tower->AddComponent<Recorder>("tower");
+        return tower;
+    });
+    GameObject* holder = world.CreateGameObject("Holder");
+    GameObject* tower = world.Instantiate("MapParts/Tower", holder);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->parent(), holder);
+    EXPECT_NE(tower->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(world.Instantiate("MapParts/Nothing"), nullptr);
+}
+
+}

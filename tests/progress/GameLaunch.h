@@ -1,0 +1,48 @@
+#pragma once
+// Header-only so the heroes and services tests can use it too.
+#include "engine/core/World.h"
+#include "engine/platform/KeyValueStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+// A data folder that outlives the launches made on it; removed at the end of the test.
+class TempDataFolder {
+public:
+    TempDataFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "territories-progress-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder from " + pattern);
+        folder = pattern;
+    }
+    ~TempDataFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    std::filesystem::path Store() const { return KeyValueStore::FileIn(folder); }
+
+private:
+    std::filesystem::path folder;
+};
+
+// One run of the game on a data folder: a fresh world with the folder's store as its service.
+class GameLaunch {
+public:
+    explicit GameLaunch(const TempDataFolder& folder)
+        : store(world.SetService(std::make_unique<KeyValueStore>(folder.Store())))
+    {
+        world.log.SetEcho(false);
+    }
+
+    World world;
+    KeyValueStore& store;
+};
