@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -165,8 +166,13 @@ void BuildButtons(GameObject* panel, Text* clicks, Image* progress, Text* percen
     At(lockIcon, {24, 24}, {72, 72});
 
     GameObject* coin = panel->Find("Icon0");
-    play->onClick.AddListener([clicks, progress, percent, coin, count = 0]() mutable {
+    auto* burst = UIFactory::CreateRect(coin, "Burst")->gameObject->AddComponent<ParticleBurst>();
+    burst->rectTransform().Stretch();
+    burst->color = UIPalette::Gold;
+    burst->playOnEnable = false;
+    play->onClick.AddListener([clicks, progress, percent, coin, burst, count = 0]() mutable {
         ++count;
+        burst->Play();
         // The coin pops and settles back: a tween and its completion.
         Tween::Scale(coin->transform, {1.3f, 1.3f, 1}, 0.12f).OnComplete(
             [coin] { Tween::Scale(coin->transform, {1, 1, 1}, 0.2f, Ease::OutBack); });
