@@ -1,0 +1,47 @@
+#include "battle/Arrow.h"
+
+#include "battle/Area.h"
+#include "engine/core/GameObject.h"
+#include "battle/PaletteColor.h"
+#include "engine/render/SpriteRenderer.h"
+#include "world/ColorSettingsGlobal.h"
+
+#include <cmath>
+
+void Arrow::Enable(bool enable)
+{
+    if (newLine)
+        newLine->gameObject.SetActive(enable);
+    if (ArrowHead)
+        ArrowHead->SetActive(enable);
+    if (!enable && ObjCircleTower)
+        ObjCircleTower->SetActive(false);
+}
+
+void Arrow::SetPositions(glm::vec3 from, glm::vec3 to, bool isTower, const Area* area)
+{
+    const glm::vec3 head{to.x, to.y, 0.0f};
+    const float length = glm::distance(head, from) - Offset.y;
+    const glm::vec3 direction = head - from;
+    const float angle = std::atan2(direction.y, direction.x) * DegreesPerRadian;
+    if (newLine) {
+        newLine->SetPosition(from);
+        newLine->localScale.y = length > 0.0f ? length : 0.0f;
+        newLine->localEulerAngles = {0.0f, 0.0f, angle - 270.0f};
+    }
+    if (ArrowHead) {
+        ArrowHead->transform.SetPosition(head);
+        ArrowHead->transform.localEulerAngles = {0.0f, 0.0f, angle - 90.0f};
+    }
+    // The player's chosen colour.
+    const Color tint = ToColor(ColorSettingsGlobal::Instance()->GetColor(1).colorArea);
+    if (spriteLine)
+        spriteLine->color = tint;
+    if (spriteArrow)
+        spriteArrow->color = tint;
+    if (ObjCircleTower) {
+        ObjCircleTower->SetActive(isTower);
+        if (isTower && area)
+            ObjCircleTower->transform.SetPosition(area->transform().position());
+    }
+}

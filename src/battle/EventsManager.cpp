@@ -1,0 +1,10 @@
+#include "battle/EventsManager.h"
+
+#include "engine/core/StaticReset.h"
+
+Event<int> EventsManager::OnUnitReachedArea;
+
+namespace {
+// Handlers of one run must not outlive its world.
+const StaticReset resetEvents([] { EventsManager::OnUnitReachedArea.Clear(); });
+}

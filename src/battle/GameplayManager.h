@@ -1,0 +1,93 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Singletone.h"
+#include "heroes/UnitDataDetails.h"
+
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class AIEnemy;
+class Area;
+class Camera;
+class GameObject;
+class HUD;
+class MapSettings;
+class Tutorial;
+class Unit;
+
+// Runs one battle: sets up the level, holds its areas and walking units, decides the end and
+// clears the board afterwards. Also owns the unit caps and hero stats the sending code reads.
+class GameplayManager : public Singletone<GameplayManager> {
+public:
+    static constexpr int GroupSlots = 7;
+    static constexpr int DefaultMaxUnits = 50;
+    static constexpr int NeutralMaxUnits = 10;
+    static constexpr float OfflineSecondsToLeave = 0.5f;
+
+    // Each battle offers one video upgrade of every kind; taking it clears the flag.
+    static bool CAN_WATCH_VIDEO_UPGRADE_PROFIT;
+    static bool CAN_WATCH_VIDEO_UPGRADE_SPAWN;
+    static bool CAN_WATCH_VIDEO_UPGRADE_UNITS;
+    static bool IS_SINGLE_PLAYER;
+
+    GameObject* shop = nullptr;
+    class HUD* HUD = nullptr;
+    class MapSettings* MapSettingsCached = nullptr;
+    class Camera* GameCamera = nullptr;
+    GameObject* ObjLevelLight = nullptr;
+    int CountOfGroups = 2;
+    std::vector<Area*> Areas;
+    std::vector<Unit*> Units;
+    std::vector<AIEnemy*> enemies;
+    Tutorial* tutorial = nullptr;
+    glm::vec4 ColorDefaultEarth{1.0f};
+    glm::vec4 ColorDefaultIconEarth{1.0f};
+    glm::vec4 ColorDefaultMars{1.0f};
+    glm::vec4 ColorDefaultIconMars{1.0f};
+    bool IsPlayerMoved = false;
+    bool IsGameActive = false;
+    int LevelNumberPrev = -1;
+    int CurrentPVPLevelIndex = -1;
+    int MultiplayerDifficulty = 1;
+    UnitDataDetails PlayerAbilitiesData;
+    std::vector<UnitDataDetails> PlayersAbilitiesData;
+    std::array<int, GroupSlots> MaxUnitsCount{50, 50, 50, 50, 50, 50, 50};
+    float timeOffline = 0.0f;
+
+    // Raised at the very end of a battle, true for a win; lets the scene run the campaign loop
+    // while no result screen exists.
+    Event<bool> BattleEnded;
+
+    class MapSettings* MapSettings() const { return MapSettingsCached; }
+    // Which campaign map and which of its levels the current level is played on.
+    static int CurentLevelMap();
+    static int CurrentMapLevelIndex();
+    static int MapOfLevel(int level);
+    static int MapLevelIndexOfLevel(int level);
+
+    void Init(bool isSingle);
+    void Reset();
+    Routine ActivateGame();
+    void Wait();
+    void CheckWinLose();
+    void OnAreaConquered() { CheckWinLose(); }
+    void OnUnitDead() { CheckWinLose(); }
+    void OnGameWin();
+    void OnGameLost();
+    void ADD100(int count);
+    int GetMax(int grounId) const;
+    int GetCountsAtStart(const Area* area) const;
+    float GetSpawnTime(const Area* area) const;
+    void OnPlayerMadeFirstMove() { IsPlayerMoved = true; }
+    void DisableLight();
+
+    // The hero stats of a sending group, or nothing when the group fields no hero.
+    const UnitDataDetails* AbilitiesOfGroup(int groupID) const;
+
+    void Update() override;
+
+private:
+    static int CapFor(const UnitDataDetails& stats);
+};

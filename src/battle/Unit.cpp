@@ -1,0 +1,149 @@
+#include "battle/Unit.h"
+
+#include "battle/Area.h"
+#include "battle/GameplayManager.h"
+#include "battle/PaletteColor.h"
+#include "battle/PoolManager.h"
+#include "battle/UnitsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "progress/Progress.h"
+#include "world/ColorSettingsGlobal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr float DegreesPerRadian = 57.29578f;
+constexpr float RadiansPerDegree = 0.017453292f;
+
+float Heading(const glm::vec3& from, const glm::vec3& to) { return std::atan2(to.y - from.y, to.x - from.x); }
+
+float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
+}
+
+void Unit::SetGroup(int groupID)
+{
+    GroupID = groupID;
+    const UnitsManager::UnitData* look = UnitsManager::Instance()->LookOfGroup(groupID);
+    if (!MeshRenderer)
+        return;
+    if (look)
+        MeshRenderer->sprite = look->Mesh;
+    MeshRenderer->color = ToColor(ColorSettingsGlobal::Instance()->GetColor(groupID).colorFighter);
+}
+
+void Unit::SetShield(bool needShield)
+{
+    if (ObjShield)
+        ObjShield->SetActive(needShield);
+    IsShielded = needShield;
+}
+
+void Unit::SetUnitData(bool needShield, float moveSpeed)
+{
+    SetShield(needShield);
+    MoveSpeedCoof = moveSpeed;
+}
+
+void Unit::MoveToArea(Area* from, Area* to, float angle)
+{
+    Start = from;
+    AreaDestination = to;
+    const glm::vec3 fromPosition = from->transform().position();
+    const glm::vec3 toPosition = to->transform().position();
+    const float theta = Heading(fromPosition, toPosition);
+    const float a = angle * RadiansPerDegree;
+    const glm::vec3 posStart{fromPosition.x + LaneRadius * std::cos(theta + a),
+                             fromPosition.y + LaneRadius * std::sin(theta + a), 0.0f};
+    const float back = theta + std::numbers::pi_v<float> - a;
+    const glm::vec3 posEnd{toPosition.x + LaneRadius * std::cos(back), toPosition.y + LaneRadius * std::sin(back),
+                           0.0f};
+    StartRoutine(MoveToPoint(posStart, posEnd, toPosition, 0.0f, fromPosition));
+}
+
+Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFinal, float /*timeToPosEnd*/,
+                          glm::vec3 FromS)
+{
+    const float facing = Heading(posEnd, posStart) * DegreesPerRadian - 270.0f - (isRotate ? 90.0f : 0.0f);
+    transform().localEulerAngles = {0.0f, 0.0f, facing};
+
+    // Close areas: the start point would lie beyond the end point, so the lanes start halfway.
+    if (LengthSquared(posEnd - FromS) < LengthSquared(posStart - FromS))
+        posStart = (FromS + posStart) * 0.5f;
+
+    speed1 = glm::distance(FromS, posStart) * timePerFeet;
+    speed2 = glm::distance(posStart, posEnd) * timePerFeet;
+    speed3 = glm::distance(posEnd, posFinal) * timePerFeet;
+    if (MoveSpeedCoof > 1.0f) {
+        speed1 /= MoveSpeedCoof;
+        speed2 /= MoveSpeedCoof;
+        speed3 /= MoveSpeedCoof;
+    }
+
+    const glm::vec3 points[4] = {FromS, posStart, posEnd, posFinal};
+    const float durations[3] = {speed1, speed2, speed3};
+    float t = 0.0f;
+    for (int segment = 0; segment < 3; ++segment) {
+        while (t <= 1.0f) {
+            // A zero-length segment is passed in one frame.
+            t += durations[segment] > 0.0f ? Time::deltaTime() / durations[segment] : 2.0f;
+            transform().SetPosition(MathUtil::Lerp(points[segment], points[segment + 1], t));
+            co_await NextFrame{};
+        }
+        t = 0.0f;
+    }
+
+    std::erase(GameplayManager::Instance()->Units, this);
+    AreaDestination->OnUnitReachedArea(this);
+    PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
+}
+
+void Unit::Update()
+{
+    if (encounterFrame != Time::frameCount())
+        CheckOtherUnits();
+}
+
+bool Unit::CheckOtherUnits()
+{
+    const glm::vec3 position = transform().position();
+    Unit* opponent = nullptr;
+    for (Unit* other : GameplayManager::Instance()->Units) {
+        if (other->GroupID == GroupID)
+            continue;
+        if (glm::distance(other->transform().position(), position) < FightDistance) {
+            opponent = other;
+            break;
+        }
+    }
+    if (!opponent)
+        return true;
+    encounterFrame = opponent->encounterFrame = Time::frameCount();
+
+    const bool survived = IsShielded;
+    if (survived)
+        SetShield(false);
+    else
+        Die(opponent);
+    if (opponent->IsShielded) {
+        opponent->SetShield(false);
+        if (survived)
+            return false;
+    } else {
+        opponent->Die(this);
+    }
+    GameplayManager::Instance()->OnUnitDead();
+    return false;
+}
+
+void Unit::Die(const Unit* killer)
+{
+    PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
+    std::erase(GameplayManager::Instance()->Units, this);
+    if (killer->GroupID == 1)
+        Progress::game().KilledEnemyUnits += 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class Area;
+class GameObject;
+class SpriteRenderer;
+
+// One fighter walking from its source area to a target area on a three-segment path; it fights
+// the first foreign unit it comes close to and hands itself to the target on arrival.
+class Unit : public Component {
+public:
+    static constexpr float FightDistance = 0.2f;
+    static constexpr float LaneRadius = 2.0f;
+
+    SpriteRenderer* MeshRenderer = nullptr; // the body, in the group's hero look and fighter colour
+    SpriteRenderer* Renderer = nullptr;
+    float MoveSpeed = 5.0f;
+    float timePerFeet = 1.15f; // seconds per world unit of path
+    int GroupID = 0;
+    Area* AreaDestination = nullptr;
+    Area* Start = nullptr;
+    std::vector<glm::vec3> poins;
+    // Durations in seconds of the three path segments.
+    float speed1 = 0.0f;
+    float speed2 = 0.0f;
+    float speed3 = 0.0f;
+    float scale = 0.15f;
+    bool isRotate = false;
+    GameObject* ObjShield = nullptr;
+    bool IsShielded = false;
+    float MoveSpeedCoof = 1.0f;
+
+    void SetGroup(int groupID);
+    void SetShield(bool needShield);
+    void SetUnitData(bool needShield, float moveSpeed);
+    void MoveToArea(Area* from, Area* to, float angle);
+    Routine MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFinal, float timeToPosEnd, glm::vec3 FromS);
+    // The fight test of this frame; true when the unit met nobody.
+    bool CheckOtherUnits();
+
+    void Update() override;
+
+private:
+    void Die(const Unit* killer);
+
+    // The frame of the unit's last encounter: a unit fights once a frame, so two shields that
+    // break together meet again on the next frame.
+    std::uint64_t encounterFrame = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "world/WorldData.h"
+
+class Arrow;
+class Camera;
+class GameplayManager;
+class MapSettings;
+class PoolForLevel;
+class PoolManager;
+class UnitsManager;
+class World;
+
+// What the battle scene is made of, for the code that drives it.
+struct BattleSceneObjects {
+    GameplayManager* gameplay = nullptr;
+    MapSettings* mapSettings = nullptr;
+    Camera* camera = nullptr;
+    Arrow* arrow = nullptr;
+    PoolManager* pool = nullptr;
+    PoolForLevel* levelPool = nullptr;
+    UnitsManager* units = nullptr;
+};
+
+// Builds the battle's managers, the view, the drag arrow, the pools and the world itself.
+class BattleSceneBuilder {
+public:
+    static BattleSceneObjects Build(World& world, const WorldData& data);
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class Area;
+class ColorSettingsGlobal;
+class GameObject;
+class LevelSettings;
+class MainCamera;
+class Map;
+
+// The world controller: paints the maps for the menu, prepares a campaign level's view and
+// restores the level in play after a battle.
+class MapSettings : public Component {
+public:
+    ColorSettingsGlobal* ColorSettings = nullptr;
+    std::vector<LevelSettings*> levelSettings;
+    std::vector<LevelSettings*> PVPLevelSettings;
+    MainCamera* Camera = nullptr;
+    std::vector<GameObject*> continents;
+    std::string Circle;
+    std::string TextObject;
+    float sizeLogo = 0.5f;
+    // Authoring aids of the level designer; play does not read them.
+    int Level = 4;
+    std::vector<Map*> Maps;
+    std::vector<Area*> Areas;
+    std::vector<glm::vec3> Centers;
+    std::vector<GameObject*> itemsTutorial;
+    float CircleSize = 0.9f;
+    float timeScale = 1.5f;
+    int realLevel = 0;
+
+    void SetupWorld();
+    void Init(int level);
+    void FadeOtherLevel(int level, float timeScale);
+    void Reset();
+
+    void Start() override;
+    // The maps share one place in the world: only the one in play is shown.
+    void Update() override;
+
+private:
+    // The map of the battle kind in play: the current campaign map or the PvP map.
+    Map* CurrentMap() const;
+    static void RestoreAndDeactivate(LevelSettings* level, bool restoreOwners);
+};

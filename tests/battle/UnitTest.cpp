@@ -1,0 +1,146 @@
+#include "support/BattleFixture.h"
+
+#include "battle/Area.h"
+#include "battle/GameplayManager.h"
+#include "battle/Unit.h"
+#include "battle/UnitsManager.h"
+#include "heroes/Perk.h"
+#include "progress/Progress.h"
+
+#include <set>
+
+namespace {
+
+class UnitWalk : public BattleFixture {
+protected:
+    Area* left = nullptr;
+    Area* right = nullptr;
+    Area* far = nullptr;
+
+    void SetUp() override
+    {
+        const std::vector<Area*> areas = BuildLevel({{{0, 0}, 1}, {{10, 0}, 2}, {{0, 20}, 2}});
+        left = areas[0];
+        right = areas[1];
+        far = areas[2];
+        StartBattle();
+    }
+
+    // Game seconds until the walking list is empty.
+    float TimeUntilAllLanded(float limit)
+    {
+        float elapsed = 0.0f;
+        while (!gameplay->Units.empty() && elapsed < limit) {
+            world.Step(Dt);
+            elapsed += Dt;
+        }
+        return elapsed;
+    }
+};
+
+TEST_F(UnitWalk, WalkTimeIsPathLengthTimesSecondsPerUnitOverTheSpeedFactor)
+{
+    struct Case {
+        float moveSpeedPerk;
+        float seconds;
+    };
+    // 2 + 6 + 2 world units at 1.15 s each; a 50 % MoveSpeed perk walks 1.5 times as fast.
+    for (const Case& c : {Case{0.0f, 11.5f}, Case{50.0f, 11.5f / 1.5f}}) {
+        StartBattle();
+        gameplay->PlayerAbilitiesData = {};
+        if (c.moveSpeedPerk > 0.0f) {
+            gameplay->PlayerAbilitiesData.Perks = {Perk::MoveSpeed};
+            gameplay->PlayerAbilitiesData.MoveSpeed = c.moveSpeedPerk;
+        }
+        left->UnitsCount = 1;
+        left->SendUnitsToArea(right);
+        EXPECT_NEAR(TimeUntilAllLanded(20.0f), c.seconds, 4 * Dt) << "perk " << c.moveSpeedPerk;
+    }
+}
+
+TEST_F(UnitWalk, OpposingStreamsOfFiveAnnihilate)
+{
+    left->UnitsCount = 5;
+    right->UnitsCount = 5;
+    left->SendUnitsToArea(right);
+    right->SendUnitsToArea(left);
+    const float elapsed = TimeUntilAllLanded(20.0f);
+    EXPECT_LT(elapsed, 8.0f) << "they meet half way";
+    EXPECT_EQ(Progress::game().KilledEnemyUnits, 5.0);
+    EXPECT_EQ(left->GroupID, 1);
+    EXPECT_EQ(right->GroupID, 2);
+    EXPECT_TRUE(gameplay->IsGameActive);
+}
+
+TEST_F(UnitWalk, AShieldAbsorbsOneEncounter)
+{
+    Unit* shielded = PlaceUnit(1, {3, 3, 0}, left);
+    shielded->SetShield(true);
+    Unit* plain = PlaceUnit(2, {3.1f, 3, 0}, right);
+    world.Step(Dt);
+    EXPECT_FALSE(shielded->IsShielded);
+    EXPECT_FALSE(shielded->ObjShield->activeSelf());
+    EXPECT_TRUE(shielded->gameObject->activeSelf());
+    EXPECT_FALSE(plain->gameObject->activeSelf());
+    EXPECT_EQ(gameplay->Units, std::vector<Unit*>{shielded});
+    EXPECT_EQ(Progress::game().KilledEnemyUnits, 1.0);
+}
+
+TEST_F(UnitWalk, TwoShieldsBreakTogetherAndTheUnitsMeetAgainNextFrame)
+{
+    Unit* a = PlaceUnit(1, {3, 3, 0}, left);
+    Unit* b = PlaceUnit(2, {3.1f, 3, 0}, right);
+    a->SetShield(true);
+    b->SetShield(true);
+    world.Step(Dt);
+    EXPECT_FALSE(a->IsShielded);
+    EXPECT_FALSE(b->IsShielded);
+    EXPECT_EQ(gameplay->Units.size(), 2u);
+    world.Step(Dt);
+    EXPECT_TRUE(gameplay->Units.empty());
+    EXPECT_FALSE(a->gameObject->activeSelf());
+    EXPECT_FALSE(b->gameObject->activeSelf());
+}
+
+TEST_F(UnitWalk, OnlyTheFirstOpponentInListOrderIsFought)
+{
+    Unit* mine = PlaceUnit(1, {3, 3, 0}, left);
+    Unit* first = PlaceUnit(2, {3.1f, 3, 0}, right);
+    Unit* second = PlaceUnit(3, {3, 3.1f, 0}, far);
+    Unit* ally = PlaceUnit(1, {3, 3, 0}, left);
+    mine->Update();
+    EXPECT_FALSE(mine->gameObject->activeSelf());
+    EXPECT_FALSE(first->gameObject->activeSelf());
+    EXPECT_TRUE(second->gameObject->activeSelf());
+    EXPECT_TRUE(ally->gameObject->activeSelf());
+}
+
+TEST_F(UnitWalk, ALandedOrKilledUnitGoesBackToThePool)
+{
+    left->UnitsCount = 1;
+    left->SendUnitsToArea(right);
+    Unit* unit = gameplay->Units.front();
+    TimeUntilAllLanded(20.0f);
+    EXPECT_FALSE(unit->gameObject->activeSelf());
+    EXPECT_EQ(unit->gameObject->parent()->name, "Storage_Unit");
+}
+
+TEST_F(UnitWalk, EachGroupWearsAHeroOfItsOwnAndThePlayerWearsTheChosenOne)
+{
+    Progress::game().CurrentCharacterID = "Elf_King";
+    UnitsManager* units = UnitsManager::Instance();
+    units->GenerateUnitsForLevel();
+    ASSERT_EQ(units->UnitsLevelData.size(), 7u);
+    EXPECT_EQ(units->UnitsLevelData[0], nullptr);
+    EXPECT_EQ(units->UnitsLevelData[1]->ID, "Elf_King");
+    std::set<const UnitsManager::UnitData*> distinct(units->UnitsLevelData.begin() + 1, units->UnitsLevelData.end());
+    EXPECT_EQ(distinct.size(), 6u);
+
+    // With too few heroes to choose from, the search gives up without repeating one.
+    units->UnitsData.resize(3);
+    units->GenerateUnitsForLevel();
+    // Neutral's empty entry, the player's hero (not among the three, so empty too), the three.
+    EXPECT_EQ(units->UnitsLevelData.size(), 5u);
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/World.h"
+#include "scenes/battle/BattleSceneBuilder.h"
+#include "world/WorldData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class Area;
+class GameplayManager;
+class Unit;
+
+struct AreaSpec {
+    glm::vec2 position;
+    int group;
+};
+
+// A battle scene with one small campaign level (map 0, level 0) built from area specs, headless,
+// seeded and stepped at a fixed 0.02 s.
+class BattleFixture : public ::testing::Test {
+protected:
+    static constexpr float Dt = 0.02f;
+    static constexpr float TerritoryHalfSize = 0.8f;
+
+    explicit BattleFixture(std::uint32_t seed = 1) : world(seed) {}
+
+    World world;
+    BattleSceneObjects scene;
+    GameplayManager* gameplay = nullptr;
+
+    static LevelData Level(const std::vector<AreaSpec>& areas);
+    static WorldData TestWorld(const std::vector<AreaSpec>& areas);
+    // Builds the scene and lets the pools warm up; the areas in level order.
+    std::vector<Area*> BuildLevel(const std::vector<AreaSpec>& areas);
+    // Sets the level up and steps the frame after which the battle runs.
+    void StartBattle();
+    void Run(float seconds);
+    // A pooled unit of the group standing at a point, listed as walking but not moving.
+    Unit* PlaceUnit(int group, glm::vec3 position, Area* source);
+    // Hands a unit of the group from the source to the target as if it had just walked there.
+    void Arrive(Area* target, int group, Area* source, int count = 1);
+};
