@@ -9,10 +9,13 @@
 
 void ParticleBurst::Play() { started = world().time.unscaledTime; }
 
-void ParticleBurst::OnEnable()
+void ParticleBurst::OnEnable() { enabledSinceLastFrame = true; }
+
+void ParticleBurst::LateUpdate()
 {
-    if (playOnEnable)
+    if (enabledSinceLastFrame && playOnEnable)
         Play();
+    enabledSinceLastFrame = false;
 }
 
 float ParticleBurst::Age() const
