@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TempFolder.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/simulation/BattleSimulation.h"
@@ -14,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -28,13 +27,10 @@ const WorldData& Data()
     return data;
 }
 
-std::filesystem::path ScratchFolder()
+const std::filesystem::path& ScratchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "territories-bench-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    return folder;
+    static const TempFolder folder("territories-bench");
+    return folder.path();
 }
 
 // A running battle on a busy level with a given number of units walking. The units crawl, so
