@@ -73,19 +73,19 @@ MapRecipe MapRecipe::Mars()
     MapRecipe recipe =
         Recipe("Mars", "Mars", "mars.txt", {44.0f, 78.22f}, {northWest, northEast, southWest, southEast, south});
     recipe.Levels = {
-        Level(Around(southWest, -0.45f, -0.5f), 8, {1, 1}, 5.5f, false),
-        Level(Around(southWest, 0.45f, -0.5f), 9, {1, 1}, 5.0f, false),
-        Level(Around(southWest, -0.45f, 0.45f), 9, {1, 1, 1}, 5.0f, false),
-        Level(Around(southWest, 0.45f, 0.45f), 10, {1, 1, 1}, 4.5f, false),
-        Level(Around(south, 0.0f, 0.0f), 10, {1, 1, 1}, 4.5f, true),
-        Level(Around(southEast, -0.45f, 0.0f), 11, {2, 1, 1}, 4.5f, true),
-        Level(Around(southEast, 0.45f, 0.0f), 11, {2, 1, 1}, 4.0f, true),
-        Level(Around(northEast, -0.45f, 0.0f), 12, {2, 1, 1}, 4.0f, true),
-        Level(Around(northEast, 0.45f, 0.0f), 12, {2, 1, 1}, 4.0f, true),
-        Level(Around(northWest, 0.45f, 0.5f), 12, {2, 2, 1}, 4.0f, true),
-        Level(Around(northWest, 0.45f, -0.45f), 13, {2, 2, 1}, 3.5f, true),
-        Level(Around(northWest, -0.45f, -0.45f), 13, {2, 2, 1}, 3.5f, true),
-        Level(Around(northWest, -0.45f, 0.5f), 13, {2, 2, 2}, 3.5f, true),
+        Level(Around(southWest, -0.45f, -0.5f), 8, {1, 1}, 5.0f, false),
+        Level(Around(southWest, 0.45f, -0.5f), 9, {2, 1}, 5.0f, false),
+        Level(Around(southWest, -0.45f, 0.45f), 9, {1, 1, 1}, 4.5f, false),
+        Level(Around(southWest, 0.45f, 0.45f), 10, {2, 1, 1}, 4.5f, false),
+        Level(Around(south, 0.0f, 0.0f), 10, {2, 1, 1}, 4.0f, true),
+        Level(Around(southEast, -0.45f, 0.0f), 11, {2, 2, 1}, 4.0f, true),
+        Level(Around(southEast, 0.45f, 0.0f), 11, {2, 2, 1}, 3.5f, true),
+        Level(Around(northEast, -0.45f, 0.0f), 12, {2, 2, 2}, 3.5f, true),
+        Level(Around(northEast, 0.45f, 0.0f), 12, {2, 2, 2}, 3.0f, true),
+        Level(Around(northWest, 0.45f, 0.5f), 12, {3, 2, 2}, 3.0f, true),
+        Level(Around(northWest, 0.45f, -0.45f), 13, {3, 2, 2}, 2.5f, true),
+        Level(Around(northWest, -0.45f, -0.45f), 13, {3, 3, 2}, 2.5f, true),
+        Level(Around(northWest, -0.45f, 0.5f), 13, {3, 3, 3}, 2.0f, true),
     };
     return recipe;
 }
