@@ -1,5 +1,5 @@
 // The map generator as a program: repeatable, and the committed maps are its current output.
-#include "ScratchFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ std::string Read(const std::filesystem::path& file)
 
 TEST(Mapgen, CommittedMapsAreTheOutputOfSeedOne)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     ASSERT_EQ(RunMapgen("1", folder.path()), 0);
     std::filesystem::path committed = std::filesystem::path(TERRITORIES_DATA_DIR) / "world";
     for (const char* name : MapFiles)
@@ -61,8 +61,8 @@ TEST(Mapgen, CommittedMapsAreTheOutputOfSeedOne)
 
 TEST(Mapgen, SameSeedSameMapsOtherSeedOtherMaps)
 {
-    ScratchFolder first;
-    ScratchFolder second;
+    TempFolder first;
+    TempFolder second;
     ASSERT_EQ(RunMapgen("5", first.path()), 0);
     ASSERT_EQ(RunMapgen("5", second.path()), 0);
     for (const char* name : MapFiles) {
@@ -75,6 +75,6 @@ TEST(Mapgen, SameSeedSameMapsOtherSeedOtherMaps)
 
 TEST(Mapgen, RejectsABadSeed)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     EXPECT_EQ(RunMapgen("seven", folder.path()), 2);
 }

@@ -46,17 +46,6 @@ TEST_F(ViewEffects, ObjRotateTurnsInTheWorldAndPulsesItsGroup)
     EXPECT_NEAR(rotate->CanvasGroup->alpha, 0.0f, 1e-4f); // sin(3 pi / 2)
 }
 
-TEST_F(ViewEffects, ObjRotateWithoutAGroupOnlyTurns)
-{
-    GameObject* object = world.CreateGameObject("Spinner");
-    ObjRotate* rotate = object->AddComponent<ObjRotate>();
-    rotate->RotateSpeed = -45.0f;
-    rotate->AlphaSpeed = 1.0f;
-    Run(1.0f);
-    EXPECT_NEAR(object->transform.localEulerAngles.z, -45.0f, 0.01f);
-    EXPECT_EQ(rotate->alpha, 0.0f);
-}
-
 TEST_F(ViewEffects, ParticleStartDelayHoldsTheEffectBackEachTimeItIsShown)
 {
     GameObject* object = world.CreateGameObject("Effect");

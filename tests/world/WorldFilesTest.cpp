@@ -1,5 +1,5 @@
 // Reading and writing the world files: what a well-formed file gives and how a bad one is reported.
-#include "ScratchFolder.h"
+#include "engine/platform/TempFolder.h"
 #include "world/MapFileParser.h"
 #include "world/PaletteFileParser.h"
 #include "world/WorldDataError.h"
@@ -179,7 +179,7 @@ TEST(WorldFiles, BadPaletteLinesAreReportedWithFileAndLine)
 
 TEST(WorldFiles, IndexNamesOnlyFilesBesideItAndEveryFaultNamesItsFile)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     std::filesystem::path source = std::filesystem::path(TERRITORIES_DATA_DIR) / "world";
     std::filesystem::copy_file(source / "palette.txt", folder.path() / "palette.txt");
     WriteFile(folder.path() / "one.txt", SmallMap);

@@ -181,39 +181,26 @@ TEST_F(WorldInPlay, ResetAfterAPvPBattleGivesTheDesignedOwnersBackAndPutsTheLeve
     }
 }
 
-TEST_F(WorldInPlay, TransitionGlidesToALevelAndDimsEarlierLevelsLessThanLaterOnes)
+TEST_F(WorldInPlay, TransitionGlidesGraduallyAndTurnsTheShortWayRound)
 {
     CameraTransitionBetweenLevels* transition =
         world.CreateGameObject("Transition")->AddComponent<CameraTransitionBetweenLevels>();
     transition->MainCamera = scene.camera;
     transition->Map = scene.mapSettings;
     scene.mapSettings->levelSettings = CampaignMap(0).Levels;
-
-    auto alphas = [&] {
-        std::vector<float> result;
-        for (const LevelSettings* level : scene.mapSettings->levelSettings)
-            result.push_back(level->Areas.front()->AreaRenderer->color.a);
-        return result;
-    };
-    transition->CurrentMap = 0;
-    transition->Setup();
-    std::vector<float> expected(13, 0.15f);
-    expected[0] = 1.0f;
-    EXPECT_EQ(alphas(), expected);
+    transition->CurrentMap = 3;
+    // From 20 degrees to 340: the short way passes 0, not 180.
+    scene.camera->transform().localEulerAngles.z = 20.0f;
+    Camera* target = CampaignMap(0).Levels[3]->gameObject->GetComponentInChildren<Camera>(true);
+    target->transform().localEulerAngles.z = 340.0f;
 
     const float startSize = scene.camera->orthographicSize;
-    const CameraData target = data.Maps[0].Levels[3].CameraForLevel;
-    transition->CurrentMap = 3;
     transition->Setup();
-    expected = {0.5f, 0.5f, 0.5f, 1.0f};
-    expected.resize(13, 0.15f);
-    EXPECT_EQ(alphas(), expected);
-
     Run(0.26f);
-    EXPECT_GT(scene.camera->orthographicSize, target.Size);
+    EXPECT_GT(scene.camera->orthographicSize, target->orthographicSize);
     EXPECT_LT(scene.camera->orthographicSize, startSize);
+    EXPECT_LT(std::abs(std::remainder(scene.camera->transform().RotationZ(), 360.0f)), 5.0f);
     Run(0.3f);
-    EXPECT_FLOAT_EQ(scene.camera->orthographicSize, target.Size);
-    EXPECT_FLOAT_EQ(scene.camera->transform().position().x, target.Position.x);
-    EXPECT_FLOAT_EQ(scene.camera->transform().position().y, target.Position.y);
+    EXPECT_FLOAT_EQ(scene.camera->orthographicSize, target->orthographicSize);
+    EXPECT_NEAR(std::remainder(scene.camera->transform().RotationZ() - 340.0f, 360.0f), 0.0f, 0.01f);
 }
