@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "scenes/InitScene.h"
+#include "scenes/battle/BattleScenes.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
@@ -9,7 +10,7 @@ namespace Scenes {
 void RegisterAll(World& world)
 {
     world.RegisterScene(SceneNames::StartScene, InitScene::Build);
-    world.RegisterScene(SceneNames::MainScene, [](World&) {});
+    RegisterBattleScenes(world);
     DemoScene::Register(world);
 }
 

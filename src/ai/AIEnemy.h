@@ -1,0 +1,52 @@
+#pragma once
+#include "battle/AISettings.h"
+#include "ai/PVP_Mode.h"
+#include "engine/core/Component.h"
+
+#include <vector>
+
+class Area;
+
+// Plays one enemy group: at its own rhythm it scores every order from its areas and carries out
+// one choice through the same send the player uses.
+class AIEnemy : public Component {
+public:
+    enum class State { Waiting = 0, Action = 1 };
+
+    // One scored option; an empty From and To is an idle choice.
+    struct Action {
+        Area* From = nullptr;
+        Area* To = nullptr;
+        float Value = 0.0f;
+    };
+
+    State CurrentState = State::Waiting;
+    int GroupID = 2;
+    float waitTimer = 0.0f;
+    float WaitTime = 0.2f;
+    AISettings aISettings;
+    AISettings defaultSetting;
+    bool IS_MULTIPLAYER = false;
+    int MultiplayerDifficulty = 0;
+    bool IS_IDIOT_AI = false;
+    bool IS_MEDIUM_AI = false;
+    bool IS_GENIOUS_AI = false;
+    PVP_Mode PVPMode = PVP_Mode::Noob;
+    float ChanceToTargetPlayer = 50.0f;
+    std::vector<Action> Actions;
+
+    void InitAi(bool isMultiplayer);
+    void SetPVPEnemyMode(PVP_Mode mode);
+    void ChangeWaitTime();
+    void MakeDecision();
+    float EvaluateAction(const Action& action);
+    float EvaluateActionMultiplayer(const Action& action);
+    void PerformAction(const Action& action);
+    // The option MakeDecision carries out, drawn from Actions by the skill setting.
+    const Action& ChooseAction();
+
+    void Update() override;
+
+private:
+    float Evaluate(const Action& action, bool multiplayer);
+};

@@ -1,0 +1,105 @@
+#include "app/SimulateCommand.h"
+
+#include "scenes/simulation/BattleSimulation.h"
+#include "world/WorldDataError.h"
+#include "world/WorldDataLoader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+namespace {
+
+BattleSimulation::Bot BotOf(SimulateOptions::PlayerBot bot)
+{
+    switch (bot) {
+    case SimulateOptions::PlayerBot::Idle:
+        return BattleSimulation::Bot::Idle;
+    case SimulateOptions::PlayerBot::Ai:
+        return BattleSimulation::Bot::Ai;
+    case SimulateOptions::PlayerBot::Greedy:
+        break;
+    }
+    return BattleSimulation::Bot::Greedy;
+}
+
+std::string Seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A folder of its own for the throw-away saves, removed when the command ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "territories-simulate-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}
+
+int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& errors)
+{
+    WorldData data;
+    try {
+        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+    } catch (const WorldDataError& error) {
+        errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
+        return 1;
+    }
+    ScratchFolder scratch;
+    if (scratch.path.empty()) {
+        errors << "territories simulate: cannot make a folder for the simulated saves\n";
+        return 1;
+    }
+
+    BattleSimulation simulation(data, scratch.path);
+    int battles = 0, playerWins = 0, enemyWins = 0, timeouts = 0;
+    auto play = [&](BattleSimulation::Setup setup) {
+        const BattleSimulation::Outcome outcome = simulation.Play(setup);
+        out << "{\"mode\":\"" << (setup.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
+            << ",\"seed\":" << setup.seed << ",\"winner\":\"" << outcome.winner
+            << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
+            << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+        ++battles;
+        playerWins += outcome.winner == "player";
+        enemyWins += outcome.winner == "enemy";
+        timeouts += outcome.winner == "timeout";
+    };
+
+    BattleSimulation::Setup setup;
+    setup.pvp = options.pvp;
+    setup.league = options.league;
+    setup.bot = BotOf(options.player);
+    setup.fixedDt = options.fixedDt;
+    setup.timeLimitSeconds = options.timeLimitSeconds;
+    std::uint32_t seed = options.seed;
+    if (options.pvp) {
+        for (int run = 0; run < options.runs; ++run) {
+            setup.seed = seed++;
+            play(setup);
+        }
+    } else {
+        for (int level = options.firstLevel; level <= options.lastLevel; ++level)
+            for (int run = 0; run < options.runs; ++run) {
+                setup.level = level;
+                setup.seed = seed++;
+                play(setup);
+            }
+    }
+    out << "{\"summary\":true,\"player\":\"" << SimulateCommandLine::BotName(options.player)
+        << "\",\"battles\":" << battles << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
+        << ",\"timeouts\":" << timeouts << "}\n";
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "app/SimulateCommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+SimulateCommandLine::Exit Bad(const std::string& message)
+{
+    return {2, "territories simulate: " + message + "\nTry 'territories simulate --help'."};
+}
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}
+
+std::string SimulateCommandLine::Usage()
+{
+    return "Usage: territories simulate [--level N | --levels A-B | --pvp --league L] [OPTIONS]\n"
+           "\n"
+           "Plays battles headless on a fixed step and prints one JSON line per battle and a summary.\n"
+           "\n"
+           "  --level N            one campaign level (0-based)\n"
+           "  --levels A-B         campaign levels A to B\n"
+           "  --pvp                PvP matches on random PvP levels\n"
+           "  --league L           the player's PvP league, 1 to 13 (default 1)\n"
+           "  --runs K             battles per level, or PvP matches (default 1)\n"
+           "  --player BOT         idle, greedy or ai (default greedy)\n"
+           "  --seed N             first seed (default 1)\n"
+           "  --time-limit S       game seconds before a battle counts as a timeout (default 600)\n"
+           "  --fixed-dt S         frame length in seconds (default 0.02)\n";
+}
+
+const char* SimulateCommandLine::BotName(SimulateOptions::PlayerBot bot)
+{
+    switch (bot) {
+    case SimulateOptions::PlayerBot::Idle:
+        return "idle";
+    case SimulateOptions::PlayerBot::Greedy:
+        return "greedy";
+    case SimulateOptions::PlayerBot::Ai:
+        return "ai";
+    }
+    return "greedy";
+}
+
+SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::string>& args)
+{
+    SimulateOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string v;
+        auto value = [&] {
+            if (i + 1 >= args.size())
+                return false;
+            v = args[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            return Exit{0, Usage()};
+        } else if (arg == "--pvp") {
+            options.pvp = true;
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value() || !ParseNumber(v, level) || level < 0)
+                return Bad("--level needs a level number from 0, got '" + v + "'");
+            options.firstLevel = options.lastLevel = level;
+        } else if (arg == "--levels") {
+            const std::size_t dash = value() ? v.find('-') : std::string::npos;
+            int first = 0, last = 0;
+            if (dash == std::string::npos || !ParseNumber(std::string_view(v).substr(0, dash), first) ||
+                !ParseNumber(std::string_view(v).substr(dash + 1), last) || first < 0 || last < first)
+                return Bad("--levels needs A-B with 0 <= A <= B, got '" + v + "'");
+            options.firstLevel = first;
+            options.lastLevel = last;
+        } else if (arg == "--league") {
+            if (!value() || !ParseNumber(v, options.league) || options.league < 1 || options.league > 13)
+                return Bad("--league needs a league from 1 to 13, got '" + v + "'");
+        } else if (arg == "--runs") {
+            if (!value() || !ParseNumber(v, options.runs) || options.runs < 1 || options.runs > 100000)
+                return Bad("--runs needs a whole number from 1, got '" + v + "'");
+        } else if (arg == "--player") {
+            value();
+            if (v == "idle")
+                options.player = SimulateOptions::PlayerBot::Idle;
+            else if (v == "greedy")
+                options.player = SimulateOptions::PlayerBot::Greedy;
+            else if (v == "ai")
+                options.player = SimulateOptions::PlayerBot::Ai;
+            else
+                return Bad("--player needs idle, greedy or ai, got '" + v + "'");
+        } else if (arg == "--seed") {
+            if (!value() || !ParseNumber(v, options.seed))
+                return Bad("--seed needs a whole number, got '" + v + "'");
+        } else if (arg == "--time-limit") {
+            if (!value() || !ParseNumber(v, options.timeLimitSeconds) || !std::isfinite(options.timeLimitSeconds) ||
+                options.timeLimitSeconds <= 0.0f)
+                return Bad("--time-limit needs a number of seconds above 0, got '" + v + "'");
+        } else if (arg == "--fixed-dt") {
+            if (!value() || !ParseNumber(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||
+                options.fixedDt <= 0.0f || options.fixedDt > 0.25f)
+                return Bad("--fixed-dt needs seconds above 0 and at most 0.25, got '" + v + "'");
+        } else {
+            return Bad("unknown option '" + arg + "'");
+        }
+    }
+    return options;
+}

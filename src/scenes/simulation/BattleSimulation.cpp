@@ -1,0 +1,72 @@
+#include "scenes/simulation/BattleSimulation.h"
+
+#include "ai/AIEnemy.h"
+#include "ai/GreedyPlayerBot.h"
+#include "battle/GameplayManager.h"
+#include "battle/Unit.h"
+#include "engine/core/World.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Settings.h"
+#include "progress/Progress.h"
+#include "scenes/battle/BattleSceneBuilder.h"
+
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+void AddPlayerBot(World& world, BattleSimulation::Bot bot)
+{
+    GameObject* holder = world.CreateGameObject("PlayerBot");
+    if (bot == BattleSimulation::Bot::Greedy)
+        holder->AddComponent<GreedyPlayerBot>();
+    else if (bot == BattleSimulation::Bot::Ai)
+        holder->AddComponent<AIEnemy>()->GroupID = 1;
+}
+
+}
+
+BattleSimulation::BattleSimulation(const WorldData& data, std::filesystem::path saveFolder)
+    : data(data), saveFolder(std::move(saveFolder))
+{
+}
+
+BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
+{
+    World world(setup.seed);
+    world.log.SetEcho(false);
+    PlatformServices::Install(world, saveFolder, Settings{});
+    // Every battle starts from a first launch, whatever the one before it saved.
+    world.Service<KeyValueStore>()->DeleteAll();
+    Progress::Game& game = Progress::game();
+    game.CurrentLevel = setup.level;
+    game.PVPLeagueID = setup.league;
+
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
+    AddPlayerBot(world, setup.bot);
+    AIEnemy* playerAi = world.FindObjectOfType<AIEnemy>();
+    GameplayManager* gameplay = scene.gameplay;
+
+    std::optional<bool> won;
+    gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
+    gameplay->Init(!setup.pvp);
+    if (playerAi && playerAi->GroupID == 1)
+        playerAi->InitAi(setup.pvp);
+
+    Outcome outcome;
+    outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
+    std::unordered_set<const Unit*> walking;
+    while (!won && world.time.time < setup.timeLimitSeconds) {
+        world.Step(setup.fixedDt);
+        std::unordered_set<const Unit*> now(gameplay->Units.begin(), gameplay->Units.end());
+        for (const Unit* unit : now)
+            outcome.unitsSent += !walking.contains(unit);
+        walking = std::move(now);
+    }
+    outcome.winner = !won ? "timeout" : *won ? "player" : "enemy";
+    outcome.seconds = world.time.time;
+    outcome.frames = world.time.frameCount;
+    outcome.kills = static_cast<int>(game.KilledEnemyUnits);
+    return outcome;
+}

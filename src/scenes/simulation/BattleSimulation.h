@@ -1,0 +1,41 @@
+#pragma once
+#include "world/WorldData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Plays one battle headless on a fixed step, with a bot on the player's side, and tells how it
+// went. Each battle gets a fresh world, so the same seed always plays the same battle.
+class BattleSimulation {
+public:
+    enum class Bot { Idle, Greedy, Ai };
+
+    struct Setup {
+        bool pvp = false;
+        int level = 0;     // campaign level (0-based) when not PvP
+        int league = 1;    // the player's PvP league
+        Bot bot = Bot::Greedy;
+        std::uint32_t seed = 1;
+        float fixedDt = 0.02f;
+        float timeLimitSeconds = 600.0f;
+    };
+
+    struct Outcome {
+        std::string winner; // "player", "enemy" or "timeout"
+        int level = 0;      // the campaign level, or the PvP level's index
+        double seconds = 0;
+        std::uint64_t frames = 0;
+        int unitsSent = 0;
+        int kills = 0;
+    };
+
+    // saveFolder holds the throw-away save of the simulated runs.
+    BattleSimulation(const WorldData& data, std::filesystem::path saveFolder);
+
+    Outcome Play(const Setup& setup) const;
+
+private:
+    const WorldData& data;
+    std::filesystem::path saveFolder;
+};
