@@ -1,5 +1,6 @@
 #include "battle/GameplayManager.h"
 
+#include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/Arrow.h"
 #include "battle/Unit.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Reachability.h"
 #include "heroes/UnitsAbilitiesManager.h"
 #include "progress/Progress.h"
+#include "progress/StaticUtilities.h"
 #include "world/LevelSettings.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
@@ -32,6 +34,7 @@ const StaticReset resetFlags([] {
 });
 
 constexpr int LevelsPerMap = 13;
+constexpr std::array<PVP_Mode, 3> PVPModes = {PVP_Mode::Noob, PVP_Mode::Mid, PVP_Mode::Pro};
 constexpr int LastDesignedLevel = 25;
 }
 
@@ -92,6 +95,16 @@ void GameplayManager::Init(bool isSingle)
 
     IsPlayerMoved = true;
     CountOfGroups = 5;
+
+    for (AIEnemy* enemy : enemies)
+        enemy->InitAi(!isSingle);
+    if (!isSingle && enemies.size() >= PVPModes.size()) {
+        // Which enemy colour plays at which skill is drawn anew for every match.
+        const std::vector<AIEnemy*> shuffled =
+            StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + PVPModes.size()));
+        for (std::size_t i = 0; i < PVPModes.size(); ++i)
+            shuffled[i]->SetPVPEnemyMode(PVPModes[i]);
+    }
 
     for (Area* area : Areas) {
         area->Activate(true);

@@ -1,5 +1,6 @@
 #include "scenes/battle/BattleSceneBuilder.h"
 
+#include "ai/AIEnemy.h"
 #include "battle/Arrow.h"
 #include "battle/GameStateManager.h"
 #include "battle/GameTimer.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr float CameraDepth = -10.0f;
+constexpr int FirstEnemyGroup = 2;
+constexpr int LastEnemyGroup = 4;
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
 constexpr float RingSize = 2.6f;
@@ -104,6 +107,11 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (Map* pvp = MapsManager::Instance()->MapPVP)
         scene.mapSettings->PVPLevelSettings = pvp->Levels;
     scene.gameplay->MapSettingsCached = scene.mapSettings;
+    for (int group = FirstEnemyGroup; group <= LastEnemyGroup; ++group) {
+        AIEnemy* enemy = world.CreateGameObject("AI_" + std::to_string(group))->AddComponent<AIEnemy>();
+        enemy->GroupID = group;
+        scene.gameplay->enemies.push_back(enemy);
+    }
 
     // The play-time counter outlives scene loads; one is enough.
     if (!world.FindObjectOfType<GameTimer>())

@@ -1,5 +1,6 @@
-#include "BattleFixture.h"
+#include "support/BattleFixture.h"
 
+#include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/PoolManager.h"
@@ -58,6 +59,9 @@ std::vector<Area*> BattleFixture::BuildLevel(const std::vector<AreaSpec>& areas)
 {
     scene = BattleSceneBuilder::Build(world, TestWorld(areas));
     gameplay = scene.gameplay;
+    if (!enemiesPlay)
+        for (AIEnemy* enemy : gameplay->enemies)
+            enemy->gameObject->SetActive(false);
     Run(2 * Dt);
     std::vector<Area*> built;
     for (Area* area : world.FindObjectsOfType<Area>())
