@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/DataFolder.h"
+#include "app/NumberArgument.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -12,14 +12,6 @@ constexpr int BadUsage = 2;
 CommandLine::Exit Bad(const std::string& message)
 {
     return {BadUsage, "territories: " + message + "\nTry 'territories --help'."};
-}
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& out)
-{
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 }
@@ -89,18 +81,18 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             options.settingOverrides.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--fixed-dt") {
             float dt = 0;
-            if (!value(v) || !ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0.0f || dt > 1.0f)
+            if (!value(v) || !ParseNumberArgument(v, dt) || !std::isfinite(dt) || dt <= 0.0f || dt > 1.0f)
                 return Bad("--fixed-dt needs a number of seconds above 0 and at most 1, got '" + v + "'");
             options.fixedDt = dt;
             options.fixedDtGiven = true;
         } else if (arg == "--frames") {
             std::uint64_t frames = 0;
-            if (!value(v) || !ParseNumber(v, frames) || frames == 0)
+            if (!value(v) || !ParseNumberArgument(v, frames) || frames == 0)
                 return Bad("--frames needs a whole number above 0, got '" + v + "'");
             options.frames = frames;
         } else if (arg == "--seed") {
             std::uint32_t seed = 0;
-            if (!value(v) || !ParseNumber(v, seed))
+            if (!value(v) || !ParseNumberArgument(v, seed))
                 return Bad("--seed needs a whole number from 0 to 4294967295, got '" + v + "'");
             options.seed = seed;
             options.seedGiven = true;

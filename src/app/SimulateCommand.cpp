@@ -1,13 +1,14 @@
 #include "app/SimulateCommand.h"
 
+#include "engine/platform/TempFolder.h"
 #include "scenes/simulation/BattleSimulation.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -31,22 +32,6 @@ std::string Seconds(double value)
     return text;
 }
 
-// A folder of its own for the throw-away saves, removed when the command ends.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "territories-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 }
 
 int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& errors)
@@ -58,13 +43,15 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
         return 1;
     }
-    ScratchFolder scratch;
-    if (scratch.path.empty()) {
-        errors << "territories simulate: cannot make a folder for the simulated saves\n";
+    std::optional<TempFolder> saves;
+    try {
+        saves.emplace("territories-simulate");
+    } catch (const std::runtime_error& error) {
+        errors << "territories simulate: " << error.what() << "\n";
         return 1;
     }
 
-    BattleSimulation simulation(data, scratch.path);
+    BattleSimulation simulation(data, saves->path());
     int battles = 0, playerWins = 0, enemyWins = 0, timeouts = 0;
     auto play = [&](BattleSimulation::Setup setup) {
         const BattleSimulation::Outcome outcome = simulation.Play(setup);

@@ -1,6 +1,7 @@
 #include "app/SimulateCommandLine.h"
 
-#include <charconv>
+#include "app/NumberArgument.h"
+
 #include <cmath>
 
 namespace {
@@ -8,14 +9,6 @@ namespace {
 SimulateCommandLine::Exit Bad(const std::string& message)
 {
     return {2, "territories simulate: " + message + "\nTry 'territories simulate --help'."};
-}
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& out)
-{
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 }
@@ -68,22 +61,22 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             options.pvp = true;
         } else if (arg == "--level") {
             int level = 0;
-            if (!value() || !ParseNumber(v, level) || level < 0)
+            if (!value() || !ParseNumberArgument(v, level) || level < 0)
                 return Bad("--level needs a level number from 0, got '" + v + "'");
             options.firstLevel = options.lastLevel = level;
         } else if (arg == "--levels") {
             const std::size_t dash = value() ? v.find('-') : std::string::npos;
             int first = 0, last = 0;
-            if (dash == std::string::npos || !ParseNumber(std::string_view(v).substr(0, dash), first) ||
-                !ParseNumber(std::string_view(v).substr(dash + 1), last) || first < 0 || last < first)
+            if (dash == std::string::npos || !ParseNumberArgument(std::string_view(v).substr(0, dash), first) ||
+                !ParseNumberArgument(std::string_view(v).substr(dash + 1), last) || first < 0 || last < first)
                 return Bad("--levels needs A-B with 0 <= A <= B, got '" + v + "'");
             options.firstLevel = first;
             options.lastLevel = last;
         } else if (arg == "--league") {
-            if (!value() || !ParseNumber(v, options.league) || options.league < 1 || options.league > 13)
+            if (!value() || !ParseNumberArgument(v, options.league) || options.league < 1 || options.league > 13)
                 return Bad("--league needs a league from 1 to 13, got '" + v + "'");
         } else if (arg == "--runs") {
-            if (!value() || !ParseNumber(v, options.runs) || options.runs < 1 || options.runs > 100000)
+            if (!value() || !ParseNumberArgument(v, options.runs) || options.runs < 1 || options.runs > 100000)
                 return Bad("--runs needs a whole number from 1, got '" + v + "'");
         } else if (arg == "--player") {
             value();
@@ -96,14 +89,14 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             else
                 return Bad("--player needs idle, greedy or ai, got '" + v + "'");
         } else if (arg == "--seed") {
-            if (!value() || !ParseNumber(v, options.seed))
+            if (!value() || !ParseNumberArgument(v, options.seed))
                 return Bad("--seed needs a whole number, got '" + v + "'");
         } else if (arg == "--time-limit") {
-            if (!value() || !ParseNumber(v, options.timeLimitSeconds) || !std::isfinite(options.timeLimitSeconds) ||
+            if (!value() || !ParseNumberArgument(v, options.timeLimitSeconds) || !std::isfinite(options.timeLimitSeconds) ||
                 options.timeLimitSeconds <= 0.0f)
                 return Bad("--time-limit needs a number of seconds above 0, got '" + v + "'");
         } else if (arg == "--fixed-dt") {
-            if (!value() || !ParseNumber(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||
+            if (!value() || !ParseNumberArgument(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||
                 options.fixedDt <= 0.0f || options.fixedDt > 0.25f)
                 return Bad("--fixed-dt needs seconds above 0 and at most 0.25, got '" + v + "'");
         } else {

@@ -1,14 +1,35 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SimulateCommand.h"
 
 #include <iostream>
+
+namespace {
+
+template <typename Exit>
+int Report(const Exit& exit)
+{
+    (exit.code == 0 ? std::cout : std::cerr) << exit.message << "\n";
+    return exit.code;
+}
+
+int Simulate(const std::vector<std::string>& args)
+{
+    SimulateCommandLine::Result parsed = SimulateCommandLine::Parse(args);
+    if (auto* exit = std::get_if<SimulateCommandLine::Exit>(&parsed))
+        return Report(*exit);
+    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr);
+}
+
+}
 
 int main(int argc, char** argv)
 {
     CommandLine::Result parsed = CommandLine::Parse({argv + 1, argv + argc});
-    if (auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {
-        (exit->code == 0 ? std::cout : std::cerr) << exit->message << "\n";
-        return exit->code;
-    }
-    return GameApp(std::get<LaunchOptions>(std::move(parsed))).Run();
+    if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
+        return Report(*exit);
+    LaunchOptions& options = std::get<LaunchOptions>(parsed);
+    if (options.simulate)
+        return Simulate(options.simulateArgs);
+    return GameApp(std::move(options)).Run();
 }

@@ -34,7 +34,6 @@ const StaticReset resetFlags([] {
 });
 
 constexpr int LevelsPerMap = 13;
-constexpr std::array<PVP_Mode, 3> PVPModes = {PVP_Mode::Noob, PVP_Mode::Mid, PVP_Mode::Pro};
 constexpr int LastDesignedLevel = 25;
 }
 
@@ -98,12 +97,13 @@ void GameplayManager::Init(bool isSingle)
 
     for (AIEnemy* enemy : enemies)
         enemy->InitAi(!isSingle);
-    if (!isSingle && enemies.size() >= PVPModes.size()) {
+    if (!isSingle && enemies.size() >= 3) {
         // Which enemy colour plays at which skill is drawn anew for every match.
-        const std::vector<AIEnemy*> shuffled =
-            StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + PVPModes.size()));
-        for (std::size_t i = 0; i < PVPModes.size(); ++i)
-            shuffled[i]->SetPVPEnemyMode(PVPModes[i]);
+        const std::vector<AIEnemy*> modes =
+            StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + 3));
+        modes[0]->SetPVPEnemyMode(PVP_Mode::Noob);
+        modes[1]->SetPVPEnemyMode(PVP_Mode::Mid);
+        modes[2]->SetPVPEnemyMode(PVP_Mode::Pro);
     }
 
     for (Area* area : Areas) {

@@ -2,6 +2,7 @@
 // Header-only so the heroes and services tests can use it too.
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,25 +14,10 @@
 // A data folder that outlives the launches made on it; removed at the end of the test.
 class TempDataFolder {
 public:
-    TempDataFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "territories-progress-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder from " + pattern);
-        folder = pattern;
-    }
-    ~TempDataFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    std::filesystem::path Store() const { return KeyValueStore::FileIn(folder); }
+    std::filesystem::path Store() const { return KeyValueStore::FileIn(folder.path()); }
 
 private:
-    std::filesystem::path folder;
+    TempFolder folder{"territories-progress"};
 };
 
 // One run of the game on a data folder: a fresh world with the folder's store as its service.

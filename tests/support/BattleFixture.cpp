@@ -59,9 +59,9 @@ std::vector<Area*> BattleFixture::BuildLevel(const std::vector<AreaSpec>& areas)
 {
     scene = BattleSceneBuilder::Build(world, TestWorld(areas));
     gameplay = scene.gameplay;
-    if (!enemiesPlay)
-        for (AIEnemy* enemy : gameplay->enemies)
-            enemy->gameObject->SetActive(false);
+    // The tests play both sides by hand; the scene's enemy AIs would act on their own.
+    for (AIEnemy* enemy : gameplay->enemies)
+        enemy->gameObject->SetActive(false);
     Run(2 * Dt);
     std::vector<Area*> built;
     for (Area* area : world.FindObjectsOfType<Area>())

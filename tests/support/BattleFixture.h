@@ -31,8 +31,6 @@ protected:
     World world;
     BattleSceneObjects scene;
     GameplayManager* gameplay = nullptr;
-    // The scene's three enemy controllers stay idle unless a test wants them to play.
-    bool enemiesPlay = false;
 
     static LevelData Level(const std::vector<AreaSpec>& areas);
     static WorldData TestWorld(const std::vector<AreaSpec>& areas);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
     Token Add(Handler handler)
     {
         Token token = ++lastToken;
-        handlers.push_back({token, std::move(handler)});
+        handlers.push_back({token, std::make_shared<Handler>(std::move(handler))});
         return token;
     }
 
@@ -30,15 +31,17 @@ public:
 
     void Invoke(Args... args) const
     {
+        // A snapshot of shared handlers: handlers may add or remove others while this runs, and a
+        // handler with state of its own (a mutable lambda) keeps that state between raises.
         std::vector<Entry> snapshot = handlers;
         for (const Entry& e : snapshot)
-            e.handler(args...);
+            (*e.handler)(args...);
     }
 
 private:
     struct Entry {
         Token token;
-        Handler handler;
+        std::shared_ptr<Handler> handler;
     };
     std::vector<Entry> handlers;
     Token lastToken = 0;

@@ -4,13 +4,31 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+glm::mat4 Transform::RotationMatrix() const
+{
+    glm::mat4 m(1.0f);
+    if (localEulerAngles.z != 0.0f)
+        m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
+    if (localEulerAngles.y != 0.0f)
+        m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
+    if (localEulerAngles.x != 0.0f)
+        m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
+    return m;
+}
+
 glm::mat4 Transform::LocalMatrix() const
 {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
-    m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
-    m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * RotationMatrix();
     return glm::scale(m, localScale);
+}
+
+glm::vec3 Transform::ApplyLocal(const glm::vec3& point) const
+{
+    glm::vec3 v = point * localScale;
+    // Most objects are not rotated; the fight test asks for thousands of positions a frame.
+    if (localEulerAngles != glm::vec3(0.0f))
+        v = glm::vec3(RotationMatrix() * glm::vec4(v, 0.0f));
+    return v + localPosition;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const
@@ -21,8 +39,10 @@ glm::mat4 Transform::LocalToWorldMatrix() const
 
 glm::vec3 Transform::position() const
 {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    glm::vec3 point = localPosition;
+    for (const Transform* p = parent(); p; p = p->parent())
+        point = p->ApplyLocal(point);
+    return point;
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition)
@@ -45,7 +65,10 @@ float Transform::RotationZ() const
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const
 {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    glm::vec3 point = ApplyLocal(local);
+    for (const Transform* p = parent(); p; p = p->parent())
+        point = p->ApplyLocal(point);
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const

@@ -13,7 +13,9 @@ public:
     glm::vec3 localEulerAngles{0.0f};
     glm::vec3 localScale{1.0f};
 
+    glm::mat4 RotationMatrix() const;
     glm::mat4 LocalMatrix() const;
+    glm::vec3 ApplyLocal(const glm::vec3& point) const; // this object's own scale, turn and offset
     glm::mat4 LocalToWorldMatrix() const;
 
     glm::vec3 position() const;

@@ -6,6 +6,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/render/Screen.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -54,7 +55,7 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
         const char* name;
         Command::Kind kind;
         std::size_t numbers; // numeric arguments after the name
-        bool takesText;      // one word of text after them
+        bool takesText;      // a key name, or a path or file (the rest of the line)
         const char* usage;
     };
     static const Syntax syntaxes[] = {
@@ -80,14 +81,19 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
             return Error{number, "unknown command '" + words[0] + "'"};
         Command command{syntax->kind, number, {}, {}, KeyCode::None};
         const std::size_t given = words.size() - 1;
-        const bool optionalSeconds = syntax->kind == Command::Kind::Key && given == 2;
-        if (given != syntax->numbers + (syntax->takesText ? 1 : 0) && !optionalSeconds)
+        const bool isKey = syntax->kind == Command::Kind::Key;
+        const bool optionalSeconds = isKey && given == 2;
+        // A path or a file name is the rest of the line and may hold spaces.
+        const bool restOfLine = syntax->takesText && !isKey;
+        const bool countOk = restOfLine ? given >= 1 : given == syntax->numbers + (isKey ? 1 : 0) || optionalSeconds;
+        if (!countOk)
             return Error{number, "expected '" + std::string(syntax->usage) + "'"};
-        if (syntax->takesText) {
-            // A path or file name may hold spaces: everything after the command word.
+        if (isKey) {
+            command.argument = words[1];
+        } else if (restOfLine) {
             const std::size_t start = line.find(words[0]) + words[0].size();
-            command.argument = syntax->kind == Command::Kind::Key ? words[1] : line.substr(line.find_first_not_of(" \t", start));
-            while (!command.argument.empty() && (command.argument.back() == '\r' || command.argument.back() == ' '))
+            command.argument = line.substr(line.find_first_not_of(" \t", start));
+            while (!command.argument.empty() && std::isspace(static_cast<unsigned char>(command.argument.back())))
                 command.argument.pop_back();
         }
         std::vector<std::string> numbers(words.begin() + 1, words.begin() + 1 + syntax->numbers);

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <limits>
 
-GameObject* RaycastHit2D::gameObject() const { return collider ? collider->gameObject : nullptr; }
-
 std::vector<RaycastHit2D> Physics2D::Cast(glm::vec2 worldPoint, float fromZ, const LayerMask& layers)
 {
     std::vector<RaycastHit2D> hits;

@@ -38,3 +38,23 @@ std::string Bitmap::SavePng(const std::filesystem::path& path) const
     SDL_FreeSurface(surface);
     return error;
 }
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return {};
+    Bitmap out(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        std::copy(row, row + rgba->w, out.pixels.begin() + std::ptrdiff_t(y) * rgba->w);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}

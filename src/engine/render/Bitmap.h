@@ -27,6 +27,8 @@ public:
 
     // Writes a PNG; the error text when it cannot.
     std::string SavePng(const std::filesystem::path& path) const;
+    // Reads a PNG (or any picture SDL_image knows); empty when it cannot.
+    static Bitmap LoadPng(const std::filesystem::path& path);
 
 private:
     int w = 0;

@@ -18,6 +18,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     error = SdlSubsystems::Start(SDL_INIT_VIDEO);
     if (!error.empty())
         return nullptr;
+    // Without a display SDL falls back to drivers that draw nowhere; that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display (SDL offers only its '" + driver + "' video driver)";
+        SdlSubsystems::Stop(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<GameWindow> w(new GameWindow());
     w->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -26,7 +26,6 @@ public:
     bool PollEvents(World& world);
     Painter* BeginFrame() override;
     void EndFrame() override;
-    const std::string& RendererName() const { return rendererName; }
     bool VSync() const { return vsync; }
 
 private:

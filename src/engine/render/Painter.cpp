@@ -224,11 +224,6 @@ void Painter::PopClip()
     ApplyClip();
 }
 
-bool Painter::ClippedAway(const Rect& bounds) const
-{
-    return !clips.empty() && clips.back().Intersect(bounds).Empty();
-}
-
 void Painter::ApplyClip()
 {
     if (clips.empty()) {

@@ -56,7 +56,6 @@ public:
     // Clipping rectangles nest; drawing outside the innermost is cut away.
     void PushClip(const Rect& rect);
     void PopClip();
-    bool ClippedAway(const Rect& bounds) const;
 
     static Quad RectQuad(const Rect& rect);
 

@@ -10,6 +10,7 @@
 // A shadow in shadowColor (none while its alpha is 0) lifts light text off bright panels.
 class Text : public Graphic {
 public:
+    // Labels let the pointer through: a count over the map must not stop a drag on it.
     Text() { raycastTarget = false; }
 
     std::string text;

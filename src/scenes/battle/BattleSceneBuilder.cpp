@@ -1,6 +1,7 @@
 #include "scenes/battle/BattleSceneBuilder.h"
 
 #include "ai/AIEnemy.h"
+
 #include "battle/Arrow.h"
 #include "battle/GameStateManager.h"
 #include "battle/GameTimer.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-constexpr float CameraDepth = -10.0f;
 constexpr int FirstEnemyGroup = 2;
-constexpr int LastEnemyGroup = 4;
+constexpr int EnemyCount = 3;
+constexpr float CameraDepth = -10.0f;
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
 constexpr float RingSize = 2.6f;
@@ -100,6 +101,12 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         scene.gameplay->ColorDefaultIconMars = mars->Icon;
     }
 
+    for (int group = FirstEnemyGroup; group < FirstEnemyGroup + EnemyCount; ++group) {
+        AIEnemy* enemy = world.CreateGameObject("AIEnemy_" + std::to_string(group))->AddComponent<AIEnemy>();
+        enemy->GroupID = group;
+        scene.gameplay->enemies.push_back(enemy);
+    }
+
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
     scene.mapSettings->Camera = mainCamera;
@@ -107,11 +114,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (Map* pvp = MapsManager::Instance()->MapPVP)
         scene.mapSettings->PVPLevelSettings = pvp->Levels;
     scene.gameplay->MapSettingsCached = scene.mapSettings;
-    for (int group = FirstEnemyGroup; group <= LastEnemyGroup; ++group) {
-        AIEnemy* enemy = world.CreateGameObject("AI_" + std::to_string(group))->AddComponent<AIEnemy>();
-        enemy->GroupID = group;
-        scene.gameplay->enemies.push_back(enemy);
-    }
 
     // The play-time counter outlives scene loads; one is enough.
     if (!world.FindObjectOfType<GameTimer>())

@@ -1,5 +1,6 @@
 #include "scenes/demo/DemoScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -14,12 +15,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "engine/tween/Tween.h"
 #include "scenes/demo/DemoArea.h"
 
 #include <array>
@@ -114,10 +117,10 @@ void AddUnit(World& world, GameObject* map, glm::vec2 at, const Color& color)
     AddSprite(world, rim->gameObject, "Body", {0, 0}, {SpriteLibrary::Circle(), {0.26f, 0.26f}, {0.5f, 0.5f}, color, "Units", 1});
 }
 
-// Places an element by its top-left corner inside its parent.
+// Places an element by its top-left corner inside its parent; it scales about its centre.
 void At(Component* element, glm::vec2 topLeft, glm::vec2 size)
 {
-    element->gameObject->GetComponent<RectTransform>()->Place({0, 0}, topLeft, size, {0, 0});
+    element->gameObject->GetComponent<RectTransform>()->Place({0, 0}, topLeft + size * 0.5f, size);
 }
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 topLeft,
@@ -162,8 +165,17 @@ void BuildButtons(GameObject* panel, Text* clicks, Image* progress, Text* percen
     Image* lockIcon = UIFactory::CreateIcon(locked->gameObject, "Lock", SpriteLibrary::Lock(), 72);
     At(lockIcon, {24, 24}, {72, 72});
 
-    play->onClick.AddListener([clicks, progress, percent, count = 0]() mutable {
+    GameObject* coin = panel->Find("Icon0");
+    auto* burst = UIFactory::CreateRect(coin, "Burst")->gameObject->AddComponent<ParticleBurst>();
+    burst->rectTransform().Stretch();
+    burst->color = UIPalette::Gold;
+    burst->playOnEnable = false;
+    play->onClick.AddListener([clicks, progress, percent, coin, burst, count = 0]() mutable {
         ++count;
+        burst->Play();
+        // The coin pops and settles back: a tween and its completion.
+        Tween::Scale(coin->transform, {1.3f, 1.3f, 1}, 0.12f).OnComplete(
+            [coin] { Tween::Scale(coin->transform, {1, 1, 1}, 0.2f, Ease::OutBack); });
         clicks->text = "Clicks: <color=#FFD23F><b>" + std::to_string(count) + "</b></color>";
         const int share = (int(std::lround(progress->fillAmount * 100)) + 10) % 110;
         progress->fillAmount = share / 100.0f;
@@ -191,6 +203,24 @@ void BuildMeters(GameObject* panel)
     slider->wholeNumbers = true;
     slider->onValueChanged.AddListener([value](float v) { value->text = "Volume " + std::to_string(int(v)); });
     slider->SetValue(50);
+}
+
+void BuildMusic(World& world, GameObject* panel)
+{
+    auto* music = world.CreateGameObject("Music")->AddComponent<AudioSource>();
+    music->clip = "music/theme.ogg";
+    music->Play();
+    Button* toggle = UIFactory::CreateButton(panel, "ButtonMusic", "Music on", UIPalette::Blue);
+    At(toggle, {760, 500}, {242, 68});
+    Text* label = UIFactory::LabelOf(*toggle);
+    label->fontSize = 40;
+    toggle->onClick.AddListener([music, label] {
+        if (music->isPlaying())
+            music->Stop();
+        else
+            music->Play();
+        label->text = music->isPlaying() ? "Music on" : "Music off";
+    });
 }
 
 void BuildField(GameObject* panel)
@@ -297,5 +327,6 @@ void DemoScene::BuildInterface(World& world)
     BuildButtons(p, clicks, p->Find("Progress/Fill")->GetComponent<Image>(), p->Find("TextProgress")->GetComponent<Text>(),
                  faded);
     BuildField(p);
+    BuildMusic(world, p);
     BuildScroll(p);
 }

@@ -8,7 +8,7 @@ class World;
 //   Canvas/TopBar/Coins, Canvas/TopBar/Crystals
 //   Canvas/Panel/ButtonPlay, ButtonShop, ButtonLocked, TextClicks
 //   Canvas/Panel/Progress, Canvas/Panel/Tank, Canvas/Panel/Slider, Canvas/Panel/TextSlider
-//   Canvas/Panel/InputName, Canvas/Panel/TextName, Canvas/Panel/Faded
+//   Canvas/Panel/InputName, Canvas/Panel/TextName, Canvas/Panel/Faded, Canvas/Panel/ButtonMusic
 //   Canvas/Panel/Scroll (rows "Row0".."Row11" under Viewport/Content)
 class DemoScene {
 public:

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A PvP match opens with the HUD's 3-2-1 countdown; the simulation has no HUD and waits as long.
+constexpr double PvpCountdownSeconds = 3.7;
+
 void AddPlayerBot(World& world, BattleSimulation::Bot bot)
 {
     GameObject* holder = world.CreateGameObject("PlayerBot");
@@ -57,8 +60,11 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     Outcome outcome;
     outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
     std::unordered_set<const Unit*> walking;
+    const double startTime = world.time.time;
     while (!won && world.time.time < setup.timeLimitSeconds) {
         world.Step(setup.fixedDt);
+        if (setup.pvp && !gameplay->IsGameActive && world.time.time - startTime >= PvpCountdownSeconds)
+            gameplay->IsGameActive = true;
         std::unordered_set<const Unit*> now(gameplay->Units.begin(), gameplay->Units.end());
         for (const Unit* unit : now)
             outcome.unitsSent += !walking.contains(unit);

@@ -9,7 +9,7 @@
 #include "engine/platform/UrlOpener.h"
 
 #include "LoopbackHttpServer.h"
-#include "TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

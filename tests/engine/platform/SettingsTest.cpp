@@ -1,6 +1,6 @@
 #include "engine/platform/Settings.h"
 
-#include "TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

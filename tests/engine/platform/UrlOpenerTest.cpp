@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 
-#include "TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -137,6 +138,13 @@ TEST_F(UIToolkit, ListenersAreAddedRemovedAndAllRemoved)
     EXPECT_EQ(button->onClick.ListenerCount(), 0u);
     Click(world, {540, 960});
     EXPECT_EQ(b, 2);
+    // A listener keeps its own state from click to click.
+    std::vector<int> seen;
+    button->onClick.AddListener([&seen, n = 0]() mutable { seen.push_back(++n); });
+    Click(world, {540, 960});
+    Click(world, {540, 960});
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    button->onClick.RemoveAllListeners();
     // A listener that removes itself while clicks run does not disturb the others.
     int c = 0;
     Event<>::Token self = 0;
@@ -320,6 +328,25 @@ TEST_F(UIToolkit, ScriptedTapReachesAButtonByPathEvenUnderAnotherElement)
     Input::SimulateTap("Canvas/Cover"); // takes the pointer but answers nothing
     world.Step(Frame);
     EXPECT_TRUE(world.log.Contains("nothing to press at 'Canvas/Cover'"));
+}
+
+TEST_F(UIToolkit, ABurstPlaysWhenShownUnlessToldNotToAndThenFades)
+{
+    auto* shown = UIFactory::CreateRect(root, "Win")->gameObject->AddComponent<ParticleBurst>();
+    auto* quiet = UIFactory::CreateRect(root, "Quiet")->gameObject->AddComponent<ParticleBurst>();
+    quiet->playOnEnable = false; // set after creation, still in time
+    world.Step(Frame);
+    EXPECT_TRUE(shown->IsPlaying());
+    EXPECT_FALSE(quiet->IsPlaying());
+    quiet->Play();
+    EXPECT_TRUE(quiet->IsPlaying());
+    for (int i = 0; i < 60; ++i)
+        world.Step(Frame);
+    EXPECT_FALSE(shown->IsPlaying());
+    shown->gameObject->SetActive(false);
+    shown->gameObject->SetActive(true);
+    world.Step(Frame);
+    EXPECT_TRUE(shown->IsPlaying());
 }
 
 }

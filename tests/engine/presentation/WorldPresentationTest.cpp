@@ -224,7 +224,12 @@ TEST(WorldRendering, DrawsSpritesPolygonsAndLabelsInSortingOrder)
     text->size = 2.0f;
     text->color = Color::White();
 
+    // Headless frames draw nothing; only an off-screen request does.
+    world.Step(0.016f);
+    world.Render();
+    EXPECT_EQ(Presentation::Of(world).FramesDrawn(), 0u);
     const Bitmap frame = Presentation::Of(world).RenderOffscreen();
+    EXPECT_EQ(Presentation::Of(world).FramesDrawn(), 1u);
     ASSERT_EQ(frame.width(), Screen::width());
     auto at = [&](glm::vec2 w) {
         const glm::vec3 s = camera->WorldToScreenPoint({w, 0});

@@ -1,13 +1,12 @@
-#include "TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 #include <system_error>
 
-TempFolder::TempFolder()
+TempFolder::TempFolder(const std::string& prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "territories-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder from " + pattern);
     folder = pattern;
