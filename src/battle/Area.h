@@ -76,5 +76,4 @@ private:
     Routine SendUnitsToAreaCoroutine(Area* target);
     void StopSending();
     void UpdateDrag();
-    void Capture(Unit* unit);
 };

@@ -7,6 +7,16 @@
 
 #include <string>
 
+namespace {
+// Built by appending: g++ 12 warns falsely about a literal added to a temporary string here.
+std::string Numbered(const char* prefix, int index)
+{
+    std::string name = prefix;
+    name += std::to_string(index);
+    return name;
+}
+}
+
 void PoolForLevel::Start() { StartRoutine(WarmUp()); }
 
 template <typename T>
@@ -39,12 +49,12 @@ Routine PoolForLevel::WarmUp()
     std::vector<GameObject*> made;
     for (int i = 0; i < WarmUpCount; ++i)
         if (Tower* tower = GetTower()) {
-            tower->gameObject->name = "t" + std::to_string(i);
+            tower->gameObject->name = Numbered("t", i);
             made.push_back(tower->gameObject);
         }
     for (int i = 0; i < WarmUpCount; ++i)
         if (TextLabel* text = GetAreaText()) {
-            text->gameObject->name = "txt" + std::to_string(i);
+            text->gameObject->name = Numbered("txt", i);
             made.push_back(text->gameObject);
         }
     for (GameObject* object : made)

@@ -47,7 +47,8 @@ GameObject* PoolManager::LoadObject(const std::string& type, GameObject* contain
 
 GameObject* PoolManager::GetObject(const std::string& type)
 {
-    if (SerializableDictionary::DictionaryItem* item = Objects.Find(type)) {
+    SerializableDictionary::DictionaryItem* item = Objects.Find(type);
+    if (item) {
         for (GameObject* object : item->Value)
             if (!object->activeSelf())
                 return object;
@@ -55,8 +56,12 @@ GameObject* PoolManager::GetObject(const std::string& type)
         DebugVORN::LogError("[POOL] No Such Type -> " + type + "\n" + "no pooled objects of this type" + " " +
                             "at PoolManager::GetObject");
     }
-    // Exhausted or unknown: a new object that the list does not track, so it is never handed out again.
-    return LoadObject(type, FindStorage(type));
+    GameObject* made = LoadObject(type, FindStorage(type));
+    // Exhausted: the new object joins the list, so that once returned it is handed out again
+    // instead of a further one being made for every later request.
+    if (made && item)
+        item->Value.push_back(made);
+    return made;
 }
 
 void PoolManager::ReturnToPool(GameObject* obj, const std::string& type)

@@ -29,7 +29,7 @@ public:
     void Init();
     void Add(const std::string& type, int count);
     GameObject* LoadObject(const std::string& type, GameObject* container);
-    // The first free object of the type, still inactive; a new untracked one when all are in use.
+    // The first free object of the type, still inactive; a new one when all are in use.
     GameObject* GetObject(const std::string& type);
     void ReturnToPool(GameObject* obj, const std::string& type);
     void DestroyPool();

@@ -1,5 +1,6 @@
 #include "support/BattleFixture.h"
 
+#include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/Arrow.h"
 #include "battle/GameplayManager.h"
@@ -10,6 +11,7 @@
 #include "progress/Progress.h"
 
 #include <memory>
+#include <set>
 
 #include <optional>
 
@@ -233,6 +235,30 @@ TEST_F(Battle, HalfASecondOfflineEndsAPvPMatchAndTheStreak)
     for (const Area* area : gameplay->Areas)
         EXPECT_FALSE(area->IsActivated);
     EXPECT_FALSE(ended.has_value()) << "no result";
+}
+
+TEST_F(Battle, EveryEnemyIsSetUpAndEachPvPMatchDealsTheSkillsAnew)
+{
+    areas[1]->aISettings.WaitTime = 2.0f;
+    gameplay->Init(true);
+    ASSERT_EQ(gameplay->enemies.size(), 3u);
+    for (const AIEnemy* enemy : gameplay->enemies)
+        EXPECT_FALSE(enemy->IS_MULTIPLAYER);
+    EXPECT_EQ(gameplay->enemies[0]->GroupID, 2);
+    EXPECT_EQ(gameplay->enemies[0]->aISettings.WaitTime, 2.0f) << "from group 2's first area";
+
+    std::set<PVP_Mode> firstEnemyModes;
+    for (int match = 0; match < 12; ++match) {
+        gameplay->Init(false);
+        std::set<PVP_Mode> modes;
+        for (const AIEnemy* enemy : gameplay->enemies) {
+            EXPECT_TRUE(enemy->IS_MULTIPLAYER);
+            modes.insert(enemy->PVPMode);
+        }
+        EXPECT_EQ(modes.size(), 3u) << "Noob, Mid and Pro once each";
+        firstEnemyModes.insert(gameplay->enemies[0]->PVPMode);
+    }
+    EXPECT_GT(firstEnemyModes.size(), 1u);
 }
 
 }

@@ -32,7 +32,7 @@ TEST_F(Pools, ThreeHundredUnitsWaitUnderTheirStorage)
     }
 }
 
-TEST_F(Pools, BeyondThreeHundredEveryRequestMakesANewUntrackedUnit)
+TEST_F(Pools, BeyondThreeHundredTheNextRequestMakesAUnitThatIsThenReused)
 {
     BuildLevel({{{0, 0}, 1}, {{6, 0}, 2}});
     PoolManager* pool = PoolManager::Instance();
@@ -47,14 +47,13 @@ TEST_F(Pools, BeyondThreeHundredEveryRequestMakesANewUntrackedUnit)
     GameObject* extra = pool->GetObject("Unit");
     EXPECT_FALSE(handedOut.contains(extra));
     EXPECT_EQ(extra->parent(), Storage());
-    EXPECT_EQ(pool->Objects.Items[0].Value.size(), 300u);
     extra->SetActive(true);
     pool->ReturnToPool(extra, "Unit");
     EXPECT_FALSE(extra->activeSelf());
 
-    GameObject* another = pool->GetObject("Unit");
-    EXPECT_NE(another, extra) << "the untracked unit is not handed out again";
-    EXPECT_EQ(Storage()->ChildCount(), 302u);
+    // A battle that keeps more than 300 units walking must not make a new one for every send.
+    EXPECT_EQ(pool->GetObject("Unit"), extra);
+    EXPECT_EQ(Storage()->ChildCount(), 301u);
 }
 
 TEST_F(Pools, UnknownTypesAndStoragesAreLoggedAndPlayGoesOn)

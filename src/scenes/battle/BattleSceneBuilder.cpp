@@ -26,7 +26,6 @@ namespace {
 
 constexpr int FirstEnemyGroup = 2;
 constexpr int EnemyCount = 3;
-constexpr float CameraDepth = -10.0f;
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
 constexpr float RingSize = 2.6f;
@@ -64,7 +63,7 @@ Camera* BuildView(World& world, const WorldData& data, MainCamera*& mainCamera)
     GameObject* object = world.CreateGameObject("Main Camera");
     Camera* camera = object->AddComponent<Camera>();
     const CameraData start = data.Maps.empty() ? CameraData{} : data.Maps.front().CameraMap;
-    object->transform.SetPosition({start.Position, CameraDepth});
+    object->transform.SetPosition({start.Position, BattleWorldBuilder::CameraDepth});
     camera->orthographicSize = start.Size;
     mainCamera = object->AddComponent<MainCamera>();
     mainCamera->Camera = camera;

@@ -26,7 +26,7 @@ constexpr float GroundSize = 1000.0f;
 Camera* Placement(World& world, GameObject* parent, const CameraData& data)
 {
     GameObject* object = world.CreateGameObject("Camera", parent);
-    object->transform.SetPosition({data.Position, 0.0f});
+    object->transform.SetPosition({data.Position, BattleWorldBuilder::CameraDepth});
     Camera* camera = object->AddComponent<Camera>();
     camera->orthographicSize = data.Size;
     camera->SetEnabled(false);

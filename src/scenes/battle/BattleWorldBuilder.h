@@ -14,6 +14,8 @@ class BattleWorldBuilder {
 public:
     static constexpr const char* AreaLayer = "Area";
     static constexpr const char* GroundLayer = "Ground";
+    // Cameras stand in front of the map, which lies at z = 0.
+    static constexpr float CameraDepth = -10.0f;
 
     // view: the camera that shows the maps and clears to the sea of the one in play.
     static void Build(World& world, const WorldData& data, Camera* view);
