@@ -1,14 +1,12 @@
 #include "progress/Progress.h"
 
 #include "GameLaunch.h"
+#include "support/KilledWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
-#include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -39,29 +37,11 @@ TEST(ProgressCrashTest, AProcessKilledDuringASaveKeepsThePreviousSaveReadable)
     std::mt19937 random(777);
     int acknowledged = 0;
     for (int round = 0; round < 5; ++round) {
-        int ack[2];
-        ASSERT_EQ(pipe(ack), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ack[0]);
-            SaveForever(folder, acknowledged + 1, ack[1]);
-        }
-        close(ack[1]);
-        char byte;
-        const int savesBeforeKill = std::uniform_int_distribution(1, 15)(random);
-        for (int i = 0; i < savesBeforeKill; ++i)
-            ASSERT_EQ(read(ack[0], &byte, 1), 1) << "the saving process died on its own";
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        int acknowledgedThisRound = savesBeforeKill;
-        while (read(ack[0], &byte, 1) == 1)
-            ++acknowledgedThisRound;
-        close(ack[0]);
-        acknowledged += acknowledgedThisRound;
+        const int saved = RunAndKillMidWrite(random, 15, 3000, [&](int ackPipe) {
+            SaveForever(folder, acknowledged + 1, ackPipe);
+        });
+        ASSERT_GE(saved, 1) << "the saving process died on its own";
+        acknowledged += saved;
 
         GameLaunch launch(folder);
         const int coins = Progress::game().Coins();

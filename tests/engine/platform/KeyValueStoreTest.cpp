@@ -1,15 +1,13 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include "engine/platform/TempFolder.h"
+#include "support/KilledWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <random>
-#include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -125,30 +123,11 @@ TEST(KeyValueStoreTest, AKilledWriterLeavesWholeGroupsAndEveryAcknowledgedWrite)
     std::mt19937 random(12345);
     long acknowledged = 0;
     for (int round = 0; round < 6; ++round) {
-        int ack[2];
-        ASSERT_EQ(pipe(ack), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ack[0]);
-            WriteGroupsForever(file, acknowledged + 1, ack[1]);
-        }
-        close(ack[1]);
-        const int commitsBeforeKill = std::uniform_int_distribution(1, 20)(random);
-        char byte;
-        for (int i = 0; i < commitsBeforeKill; ++i)
-            ASSERT_EQ(read(ack[0], &byte, 1), 1) << "the writer died on its own";
-        // Land the kill at varying points inside the next transactions.
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 4000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer exited with " << WEXITSTATUS(status);
-        long acknowledgedThisRound = commitsBeforeKill;
-        while (read(ack[0], &byte, 1) == 1)
-            ++acknowledgedThisRound;
-        close(ack[0]);
-        acknowledged += acknowledgedThisRound;
+        const int written = RunAndKillMidWrite(random, 20, 4000, [&](int ackPipe) {
+            WriteGroupsForever(file, acknowledged + 1, ackPipe);
+        });
+        ASSERT_GE(written, 1) << "the writer died on its own";
+        acknowledged += written;
 
         KeyValueStore store(file);
         ASSERT_TRUE(store.CheckIntegrity());
