@@ -55,19 +55,6 @@ float WeakOrJoinValue(int margin, int marginLimit, int toSupport, int toThreat, 
 
 }
 
-const char* PVP_ModeName(PVP_Mode mode)
-{
-    switch (mode) {
-    case PVP_Mode::Noob:
-        return "Noob";
-    case PVP_Mode::Mid:
-        return "Mid";
-    case PVP_Mode::Pro:
-        return "Pro";
-    }
-    return "Noob";
-}
-
 void AIEnemy::InitAi(bool isMultiplayer)
 {
     IS_MULTIPLAYER = isMultiplayer;
@@ -231,7 +218,7 @@ void AIEnemy::SetPVPEnemyMode(PVP_Mode mode)
 {
     PVPMode = mode;
     static constexpr const char* Colours[] = {"_red", "_yellow", "_blue"};
-    std::string name = std::string("AI_") + PVP_ModeName(mode) + "_" + std::to_string(GroupID);
+    std::string name = "AI_" + std::string(NameOf(mode)) + "_" + std::to_string(GroupID);
     if (GroupID >= 2 && GroupID <= 4)
         name += Colours[GroupID - 2];
     gameObject->name = name;

@@ -12,19 +12,6 @@
 
 namespace {
 
-BattleSimulation::Bot BotOf(SimulateOptions::PlayerBot bot)
-{
-    switch (bot) {
-    case SimulateOptions::PlayerBot::Idle:
-        return BattleSimulation::Bot::Idle;
-    case SimulateOptions::PlayerBot::Ai:
-        return BattleSimulation::Bot::Ai;
-    case SimulateOptions::PlayerBot::Greedy:
-        break;
-    }
-    return BattleSimulation::Bot::Greedy;
-}
-
 std::string Seconds(double value)
 {
     char text[32];
@@ -68,7 +55,7 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
     BattleSimulation::Setup setup;
     setup.pvp = options.pvp;
     setup.league = options.league;
-    setup.bot = BotOf(options.player);
+    setup.bot = options.player;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
     std::uint32_t seed = options.seed;
@@ -85,7 +72,7 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
                 play(setup);
             }
     }
-    out << "{\"summary\":true,\"player\":\"" << SimulateCommandLine::BotName(options.player)
+    out << "{\"summary\":true,\"player\":\"" << NameOf(options.player)
         << "\",\"battles\":" << battles << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
         << ",\"timeouts\":" << timeouts << "}\n";
     return 0;

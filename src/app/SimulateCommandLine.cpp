@@ -30,19 +30,6 @@ std::string SimulateCommandLine::Usage()
            "  --fixed-dt S         frame length in seconds (default 0.02)\n";
 }
 
-const char* SimulateCommandLine::BotName(SimulateOptions::PlayerBot bot)
-{
-    switch (bot) {
-    case SimulateOptions::PlayerBot::Idle:
-        return "idle";
-    case SimulateOptions::PlayerBot::Greedy:
-        return "greedy";
-    case SimulateOptions::PlayerBot::Ai:
-        return "ai";
-    }
-    return "greedy";
-}
-
 SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::string>& args)
 {
     SimulateOptions options;
@@ -79,15 +66,10 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             if (!value() || !ParseNumberArgument(v, options.runs) || options.runs < 1 || options.runs > 100000)
                 return Bad("--runs needs a whole number from 1, got '" + v + "'");
         } else if (arg == "--player") {
-            value();
-            if (v == "idle")
-                options.player = SimulateOptions::PlayerBot::Idle;
-            else if (v == "greedy")
-                options.player = SimulateOptions::PlayerBot::Greedy;
-            else if (v == "ai")
-                options.player = SimulateOptions::PlayerBot::Ai;
-            else
+            const auto bot = value() ? ValueOf<BattleSimulation::Bot>(v) : std::nullopt;
+            if (!bot)
                 return Bad("--player needs idle, greedy or ai, got '" + v + "'");
+            options.player = *bot;
         } else if (arg == "--seed") {
             if (!value() || !ParseNumberArgument(v, options.seed))
                 return Bad("--seed needs a whole number, got '" + v + "'");

@@ -1,4 +1,6 @@
 #pragma once
+#include "scenes/simulation/BattleSimulation.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -6,14 +8,12 @@
 
 // The options of "territories simulate".
 struct SimulateOptions {
-    enum class PlayerBot { Idle, Greedy, Ai };
-
     int firstLevel = 0;
     int lastLevel = 0;
     bool pvp = false;
     int league = 1;
     int runs = 1;
-    PlayerBot player = PlayerBot::Greedy;
+    BattleSimulation::Bot player = BattleSimulation::Bot::Greedy;
     std::uint32_t seed = 1;
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
@@ -29,5 +29,4 @@ public:
 
     static Result Parse(const std::vector<std::string>& args);
     static std::string Usage();
-    static const char* BotName(SimulateOptions::PlayerBot bot);
 };

@@ -30,6 +30,16 @@ void AddPlayerBot(World& world, BattleSimulation::Bot bot)
 
 }
 
+std::span<const EnumName<BattleSimulation::Bot>> EnumNamesOf(BattleSimulation::Bot)
+{
+    static constexpr EnumName<BattleSimulation::Bot> Names[] = {
+        {BattleSimulation::Bot::Idle, "idle"},
+        {BattleSimulation::Bot::Greedy, "greedy"},
+        {BattleSimulation::Bot::Ai, "ai"},
+    };
+    return Names;
+}
+
 BattleSimulation::BattleSimulation(const WorldData& data, std::filesystem::path saveFolder)
     : data(data), saveFolder(std::move(saveFolder))
 {

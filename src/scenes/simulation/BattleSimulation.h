@@ -1,4 +1,5 @@
 #pragma once
+#include "progress/EnumName.h"
 #include "world/WorldData.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 // went. Each battle gets a fresh world, so the same seed always plays the same battle.
 class BattleSimulation {
 public:
+    // Who plays the player's side.
     enum class Bot { Idle, Greedy, Ai };
 
     struct Setup {
@@ -39,3 +41,5 @@ private:
     const WorldData& data;
     std::filesystem::path saveFolder;
 };
+
+std::span<const EnumName<BattleSimulation::Bot>> EnumNamesOf(BattleSimulation::Bot);
