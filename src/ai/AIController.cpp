@@ -1,5 +1,6 @@
 #include "ai/AIController.h"
 
+#include "ai/AreasByDistance.h"
 #include "battle/Area.h"
 #include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
@@ -8,8 +9,6 @@
 #include "engine/core/Time.h"
 #include "services/DebugVORN.h"
 
-#include <algorithm>
-#include <glm/geometric.hpp>
 #include <string>
 
 namespace AI {
@@ -63,11 +62,7 @@ void AIController::MakeDecision()
     if (others.empty())
         return;
     for (Area* from : myAreas) {
-        const glm::vec3 origin = from->transform().position();
-        // min_element keeps the first of equally near areas, as a stable sort would.
-        Area* nearest = *std::min_element(others.begin(), others.end(), [&](const Area* a, const Area* b) {
-            return glm::distance(origin, a->transform().position()) < glm::distance(origin, b->transform().position());
-        });
+        Area* nearest = AreasByDistance(others, from->transform().position()).front();
         from->SendUnitsToArea(nearest);
     }
 }

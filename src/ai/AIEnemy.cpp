@@ -1,5 +1,6 @@
 #include "ai/AIEnemy.h"
 
+#include "ai/AreasByDistance.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
@@ -9,7 +10,6 @@
 #include "progress/Progress.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 namespace {
 
@@ -134,11 +134,7 @@ void AIEnemy::MakeDecision()
         for (Area* to : own)
             if (to != from)
                 consider(from, to);
-        std::vector<Area*> byDistance = others;
-        const glm::vec3 origin = from->transform().position();
-        std::stable_sort(byDistance.begin(), byDistance.end(), [&](const Area* a, const Area* b) {
-            return glm::distance(origin, a->transform().position()) < glm::distance(origin, b->transform().position());
-        });
+        const std::vector<Area*> byDistance = AreasByDistance(others, from->transform().position());
         for (Area* to : byDistance)
             consider(from, to);
     }

@@ -1,12 +1,12 @@
 #include "ai/GreedyPlayerBot.h"
 
+#include "ai/AreasByDistance.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 void GreedyPlayerBot::Update()
 {
@@ -28,11 +28,7 @@ void GreedyPlayerBot::Decide()
     for (Area* from : own) {
         if (from->IsSennding)
             continue;
-        const glm::vec3 origin = from->transform().position();
-        std::vector<Area*> targets = foreign;
-        std::stable_sort(targets.begin(), targets.end(), [&](const Area* a, const Area* b) {
-            return glm::distance(origin, a->transform().position()) < glm::distance(origin, b->transform().position());
-        });
+        const std::vector<Area*> targets = AreasByDistance(foreign, from->transform().position());
         for (Area* to : targets)
             if (from->UnitsCount >= to->UnitsCount + SafetyMargin) {
                 from->SendUnitsToArea(to);
