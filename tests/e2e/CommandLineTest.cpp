@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,13 @@
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name)
-{
-    auto folder = std::filesystem::temp_directory_path() / ("territories-e2e-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    return folder;
-}
-
 TEST(CommandLineTest, HeadlessRunCreatesTheDataFolderAndItsLog)
 {
-    const auto folder = FreshFolder("headless");
+    TempFolder scratch("territories-e2e");
+    const auto folder = scratch / "new-data-folder";
     ProgramRun run = ProgramRun::Start("--headless --frames 10 --seed 1 --data-dir " + folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "territories.log"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndSayWhy)
@@ -50,12 +44,12 @@ TEST(CommandLineTest, HelpAndVersionSucceed)
 
 TEST(CommandLineTest, UnusableDataFolderIsAClearError)
 {
-    const auto blocker = FreshFolder("blocker");
+    TempFolder scratch("territories-e2e");
+    const auto blocker = scratch / "blocker";
     std::ofstream(blocker) << "a file where a folder should be";
     ProgramRun run = ProgramRun::Start("--headless --frames 1 --data-dir " + (blocker / "save").string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("cannot create the data folder"), std::string::npos) << run.output;
-    std::filesystem::remove(blocker);
 }
 
 }
@@ -64,16 +58,15 @@ namespace {
 
 TEST(CommandLineTest, SettingsComeFromFileAndCommandLineAndSecretsNeverReachTheLog)
 {
-    const auto folder = FreshFolder("settings");
-    std::filesystem::create_directories(folder);
+    TempFolder folder("territories-e2e");
     std::ofstream(folder / "bad.cfg") << "# comment\nNoSuchSetting = 1\n";
-    ProgramRun bad = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+    ProgramRun bad = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.path().string() + " --config " +
                                        (folder / "bad.cfg").string());
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("bad.cfg:2"), std::string::npos) << bad.output;
 
     std::ofstream(folder / "good.cfg") << "ScoreSubmitKey = file-secret-1234\n";
-    ProgramRun good = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.string() + " --config " +
+    ProgramRun good = ProgramRun::Start("--headless --frames 1 --data-dir " + folder.path().string() + " --config " +
                                         (folder / "good.cfg").string() + " --set ScoreSubmitKey=cli-secret-5678");
     EXPECT_EQ(good.status, 0) << good.output;
     std::ifstream log(folder / "territories.log");
@@ -83,7 +76,6 @@ TEST(CommandLineTest, SettingsComeFromFileAndCommandLineAndSecretsNeverReachTheL
         EXPECT_EQ(text.find("cli-secret-5678"), std::string::npos);
         EXPECT_NE(text.find("ScoreSubmitKey = ***"), std::string::npos);
     }
-    std::filesystem::remove_all(folder);
 }
 
 }

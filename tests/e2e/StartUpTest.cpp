@@ -1,9 +1,9 @@
 #include "ProgramRun.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -17,9 +17,8 @@ std::size_t Occurrences(const std::string& text, const std::string& fragment)
 
 TEST(StartUpTest, FirstStartSavesTheTwoRecordsAndASecondStartAddsNothing)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("territories-startup-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    const std::string arguments = "--headless --frames 400 --seed 5 --data-dir " + folder.string();
+    TempFolder folder("territories-startup");
+    const std::string arguments = "--headless --frames 400 --seed 5 --data-dir " + folder.path().string();
 
     ProgramRun first = ProgramRun::Start(arguments);
     ASSERT_EQ(first.status, 0) << first.output;
@@ -43,7 +42,6 @@ TEST(StartUpTest, FirstStartSavesTheTwoRecordsAndASecondStartAddsNothing)
     const std::string again = store.GetString("Progress+Game+_game");
     EXPECT_EQ(Occurrences(again, "<Unit>"), 21u);
     EXPECT_NE(again.find("<Retention>2</Retention>"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 }
