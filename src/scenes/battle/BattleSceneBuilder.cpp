@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "pvp/PVPManager.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
 #include "scenes/battle/HeroLooks.h"
@@ -105,6 +106,9 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         enemy->GroupID = group;
         scene.gameplay->enemies.push_back(enemy);
     }
+
+    scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
+    scene.gameplay->PVPPlayers = &scene.pvp->Players;
 
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
