@@ -14,6 +14,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "missions/MissionsManager.h"
+#include "pvp/PVPManager.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
 #include "scenes/battle/HeroLooks.h"
@@ -106,6 +107,9 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         enemy->GroupID = group;
         scene.gameplay->enemies.push_back(enemy);
     }
+
+    scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
+    scene.gameplay->PVPPlayers = &scene.pvp->Players;
 
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
