@@ -10,6 +10,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "world/ColorSettingsGlobal.h"
 
@@ -137,7 +138,13 @@ void Unit::Die(const Unit* killer)
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
     LeaveWalkingList();
     if (killer->GroupID == 1)
-        Progress::game().KilledEnemyUnits += 1;
+        CountPlayerKill();
+}
+
+void Unit::CountPlayerKill()
+{
+    Progress::game().KilledEnemyUnits += 1;
+    MissionsManager::Instance()->IncrementMission(MissionType::DefeatEnemyUnits, 1);
 }
 
 void Unit::LeaveWalkingList()
