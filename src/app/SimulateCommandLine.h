@@ -17,6 +17,8 @@ struct SimulateOptions {
     std::uint32_t seed = 1;
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
+    int jobs = 0; // battles played at once; 0 for one per core
+    std::string worldFolder = TERRITORIES_DATA_DIR "/world";
 };
 
 class SimulateCommandLine {

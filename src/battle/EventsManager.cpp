@@ -2,7 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 
-Event<int> EventsManager::OnUnitReachedArea;
+thread_local Event<int> EventsManager::OnUnitReachedArea;
 
 namespace {
 // Handlers of one run must not outlive its world.

@@ -5,5 +5,5 @@
 class EventsManager {
 public:
     // Raised with the new owner's group id each time an area changes owner.
-    static Event<int> OnUnitReachedArea;
+    static thread_local Event<int> OnUnitReachedArea;
 };

@@ -21,10 +21,10 @@
 #include "world/MapSettings.h"
 #include "world/MapsManager.h"
 
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
-bool GameplayManager::IS_SINGLE_PLAYER = true;
+thread_local bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
+thread_local bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
+thread_local bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
+thread_local bool GameplayManager::IS_SINGLE_PLAYER = true;
 
 namespace {
 const StaticReset resetFlags([] {

@@ -28,10 +28,10 @@ public:
     static constexpr float OfflineSecondsToLeave = 0.5f;
 
     // Each battle offers one video upgrade of every kind; taking it clears the flag.
-    static bool CAN_WATCH_VIDEO_UPGRADE_PROFIT;
-    static bool CAN_WATCH_VIDEO_UPGRADE_SPAWN;
-    static bool CAN_WATCH_VIDEO_UPGRADE_UNITS;
-    static bool IS_SINGLE_PLAYER;
+    static thread_local bool CAN_WATCH_VIDEO_UPGRADE_PROFIT;
+    static thread_local bool CAN_WATCH_VIDEO_UPGRADE_SPAWN;
+    static thread_local bool CAN_WATCH_VIDEO_UPGRADE_UNITS;
+    static thread_local bool IS_SINGLE_PLAYER;
 
     GameObject* shop = nullptr;
     class HUD* HUD = nullptr;

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
-bool DebugVORN::IsDebug = false;
+thread_local bool DebugVORN::IsDebug = false;
 
 namespace {
 

@@ -10,7 +10,7 @@ class GameObject;
 // nothing in the game does; LogForce always writes. A context object is named after the message.
 class DebugVORN {
 public:
-    static bool IsDebug;
+    static thread_local bool IsDebug;
 
     template <typename Message>
     static void Log(const Message& message, const GameObject* context = nullptr)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
@@ -14,6 +17,28 @@ TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
         << first.output;
     EXPECT_NE(first.output.find("\"seed\":5,"), std::string::npos);
     EXPECT_NE(first.output.find("{\"summary\":true,\"player\":\"greedy\",\"battles\":2,"), std::string::npos);
+}
+
+// The campaign as recorded before the battle was made faster, on a copy of the world data of that
+// day (see fixtures/campaign-before-tuning/README.md): the same battles, byte for byte, on any
+// number of threads.
+TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
+{
+    const std::string fixture = std::string(TERRITORIES_TEST_DIR) + "/e2e/fixtures/campaign-before-tuning";
+    std::ifstream file(fixture + "/simulate-greedy-0-25-seed1.txt");
+    std::stringstream recorded;
+    recorded << file.rdbuf();
+    ASSERT_FALSE(recorded.str().empty());
+
+    const std::string campaign = "simulate --levels 0-25 --player greedy --seed 1 --world " + fixture + "/world";
+    ProgramRun parallel = ProgramRun::Start(campaign + " --jobs 4");
+    ASSERT_EQ(parallel.status, 0) << parallel.output;
+    EXPECT_EQ(parallel.output, recorded.str());
+
+    const std::string some = "simulate --levels 0-3 --runs 2 --player ai --seed 9 --world " + fixture + "/world";
+    ProgramRun one = ProgramRun::Start(some + " --jobs 1");
+    ASSERT_EQ(one.status, 0) << one.output;
+    EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
 }
 
 TEST(SimulateTest, AnIdlePlayerRunsOutOfTimeOrLoses)
@@ -30,6 +55,7 @@ TEST(SimulateTest, BadOptionsSayWhy)
         {"simulate --league 14", "--league needs a league from 1 to 13"},
         {"simulate --player expert", "--player needs idle, greedy or ai"},
         {"simulate --frames 3", "unknown option '--frames'"},
+        {"simulate --jobs 0", "--jobs needs a whole number from 1 to 256"},
     };
     for (auto [arguments, message] : cases) {
         ProgramRun run = ProgramRun::Start(arguments);

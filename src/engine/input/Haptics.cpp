@@ -6,8 +6,9 @@
 #include <algorithm>
 
 namespace {
-std::uint64_t pulses = 0;
-double lastPulse = -1.0;
+// Per thread, like the world that resets them.
+thread_local std::uint64_t pulses = 0;
+thread_local double lastPulse = -1.0;
 StaticReset resetPulses([] {
     pulses = 0;
     lastPulse = -1.0;

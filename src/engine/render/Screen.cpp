@@ -6,8 +6,9 @@
 #include <cmath>
 
 namespace {
-int viewWidth = Screen::DefaultWidth;
-int viewHeight = Screen::DefaultHeight;
+// Per thread, like the world that resets them.
+thread_local int viewWidth = Screen::DefaultWidth;
+thread_local int viewHeight = Screen::DefaultHeight;
 // Each world starts with the default view, as a fresh launch would.
 StaticReset resetSize([] {
     viewWidth = Screen::DefaultWidth;

@@ -7,8 +7,9 @@
 #include <set>
 
 namespace {
-std::vector<std::string> layers;
-std::set<std::string, std::less<>> reportedUnknown;
+// Per thread, like the world that resets them.
+thread_local std::vector<std::string> layers;
+thread_local std::set<std::string, std::less<>> reportedUnknown;
 StaticReset resetLayers([] {
     layers = {"Background", "Default", "Foreground"};
     reportedUnknown.clear();
