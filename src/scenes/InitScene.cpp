@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "services/Analytics.h"
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 namespace InitScene {
 

@@ -3,7 +3,7 @@
 #include "GameLaunch.h"
 #include "missions/MissionsManager.h"
 #include "progress/XML.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Reachability.h"
 #include "progress/GameLaunch.h"
 #include "progress/Progress.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
 namespace {
@@ -105,6 +105,8 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         enemy->GroupID = group;
         scene.gameplay->enemies.push_back(enemy);
     }
+    scene.gameplay->StartEnemies.Add(
+        [gameplay = scene.gameplay](bool isMultiplayer) { AIEnemy::StartAll(gameplay->enemies, isMultiplayer); });
 
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();

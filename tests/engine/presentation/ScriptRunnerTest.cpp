@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptRunner.h"
+#include "engine/window/ScriptRunner.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 #include "engine/core/World.h"
 #include "scenes/SceneNames.h"

@@ -1,10 +1,10 @@
-#include "missions/MissionsManager.h"
+#include "progress/MissionCatalogue.h"
 
 #include <initializer_list>
 
 namespace {
 
-using Mission = MissionsManager::Mission;
+using Mission = MissionCatalogue::Mission;
 
 constexpr int AchievementReward = 5;
 
@@ -66,9 +66,9 @@ std::vector<Mission> BuildAchievements()
 
 } // namespace
 
-const std::vector<Mission> MissionsManager::Achievements = BuildAchievements();
+const std::vector<Mission> MissionCatalogue::Achievements = BuildAchievements();
 
-const std::vector<Mission> MissionsManager::DailyMissions = {
+const std::vector<Mission> MissionCatalogue::DailyMissions = {
     {"1000", MissionType::CompleteLevels, 5, 15},
     {"3000", MissionType::TimeSpent, 900, 15},
     {"0100", MissionType::EnterGame, 1, 10},
@@ -81,7 +81,7 @@ const std::vector<Mission> MissionsManager::DailyMissions = {
     {"0900", MissionType::WinLeague, 1, 25},
 };
 
-const std::vector<MissionsManager::MissionData> MissionsManager::MissionsData = {
+const std::vector<MissionCatalogue::MissionData> MissionCatalogue::MissionsData = {
     {MissionType::CompleteLevels, "Complete {X} Levels"},
     {MissionType::ConquerAreas, "Conquer {X} Areas"},
     {MissionType::DefeatEnemyUnits, "Defeat {X} Enemy Units"},
