@@ -4,6 +4,7 @@
 # src/<folder>. Its include root holds a single link, <folder> -> src/<folder>, so a folder's
 # headers are reachable only by linking its library: what a folder USES, and what those use in
 # turn, is all it can include. A folder without sources (one still to come) passes its uses on.
+# A program's main in src/<folder>/program/ is left to territories_program.
 set(TERRITORIES_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 set_property(GLOBAL PROPERTY TERRITORIES_FOLDERS "")
 
@@ -33,6 +34,7 @@ function(territories_folder folder)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${folder}/program/")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${root})
@@ -69,7 +71,8 @@ function(territories_program name folder)
     list(APPEND uses ${used_target})
   endforeach()
   set(root ${TERRITORIES_INCLUDE_ROOTS}/program_${name})
-  file(MAKE_DIRECTORY ${root})
+  get_filename_component(link_parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   add_executable(${name} ${sources})

@@ -1,6 +1,6 @@
 #include "common/DateTime.h"
 
-#include "LocalZone.h"
+#include "support/LocalZone.h"
 
 #include <gtest/gtest.h>
 

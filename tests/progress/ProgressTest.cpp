@@ -1,6 +1,6 @@
 #include "progress/Progress.h"
 
-#include "GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "missions/MissionsManager.h"
 #include "progress/XML.h"
 #include "common/DebugVORN.h"

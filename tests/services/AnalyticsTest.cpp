@@ -1,7 +1,7 @@
 #include "services/Analytics.h"
 
 #include "engine/platform/Reachability.h"
-#include "progress/GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "progress/Progress.h"
 #include "common/DebugVORN.h"
 

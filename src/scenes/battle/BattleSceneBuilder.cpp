@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionsManager.h"
+#include "pvp/PVPManager.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
 #include "scenes/battle/HeroLooks.h"
@@ -108,6 +110,9 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     scene.gameplay->StartEnemies.Add(
         [gameplay = scene.gameplay](bool isMultiplayer) { AIEnemy::StartAll(gameplay->enemies, isMultiplayer); });
 
+    scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
+    scene.gameplay->PVPPlayers = &scene.pvp->Players;
+
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
     scene.mapSettings->Camera = mainCamera;
@@ -120,5 +125,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (!world.FindObjectOfType<GameTimer>())
         world.CreateGameObject("GameTimer")->AddComponent<GameTimer>();
     world.CreateGameObject("GameStateManager")->AddComponent<GameStateManager>();
+    world.CreateGameObject("MissionsManager")->AddComponent<MissionsManager>();
     return scene;
 }
