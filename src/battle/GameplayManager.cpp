@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Reachability.h"
 #include "heroes/UnitsAbilitiesManager.h"
+#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "progress/StaticUtilities.h"
 #include "world/LevelSettings.h"
@@ -187,9 +188,12 @@ void GameplayManager::OnGameWin()
 {
     IsGameActive = false;
     Reset();
-    if (!IS_SINGLE_PLAYER) {
+    if (IS_SINGLE_PLAYER) {
+        MissionsManager::Instance()->IncrementMission(MissionType::CompleteLevels, 1);
+    } else {
         Progress::game().PVPWinsInRow += 1;
         Progress::game().PVPSingleWins += 1;
+        MissionsManager::Instance()->IncrementMission(MissionType::CompletePVPLevels, 1);
     }
     BattleEnded.Invoke(true);
 }

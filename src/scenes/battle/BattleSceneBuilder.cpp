@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionsManager.h"
 #include "pvp/PVPManager.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
@@ -122,5 +123,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (!world.FindObjectOfType<GameTimer>())
         world.CreateGameObject("GameTimer")->AddComponent<GameTimer>();
     world.CreateGameObject("GameStateManager")->AddComponent<GameStateManager>();
+    world.CreateGameObject("MissionsManager")->AddComponent<MissionsManager>();
     return scene;
 }
