@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "leaderboard/Leaderboard.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "services/InitController.h"
 
@@ -15,6 +16,7 @@ namespace InitScene {
 void Build(World& world)
 {
     world.CreateGameObject("Analytics")->AddComponent<Analytics>();
+    world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
     world.CreateGameObject("Leaderboard")->AddComponent<Leaderboard>();
 
     GameObject* controllerObject = world.CreateGameObject("InitController");
