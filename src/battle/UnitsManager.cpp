@@ -2,7 +2,7 @@
 
 #include "battle/FightGrid.h"
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include <algorithm>
 

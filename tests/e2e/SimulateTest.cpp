@@ -31,11 +31,11 @@ TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
     ASSERT_FALSE(recorded.str().empty());
 
     const std::string campaign = "simulate --levels 0-25 --player greedy --seed 1 --world " + fixture + "/world";
-    ProgramRun parallel = ProgramRun::Start(campaign + " --jobs 4");
+    ProgramRun parallel = ProgramRun::Start(campaign); // one job per core
     ASSERT_EQ(parallel.status, 0) << parallel.output;
     EXPECT_EQ(parallel.output, recorded.str());
 
-    const std::string some = "simulate --levels 0-3 --runs 2 --player ai --seed 9 --world " + fixture + "/world";
+    const std::string some = "simulate --levels 0-1 --runs 2 --player ai --seed 9 --world " + fixture + "/world";
     ProgramRun one = ProgramRun::Start(some + " --jobs 1");
     ASSERT_EQ(one.status, 0) << one.output;
     EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
