@@ -35,7 +35,7 @@ TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
     ASSERT_EQ(parallel.status, 0) << parallel.output;
     EXPECT_EQ(parallel.output, recorded.str());
 
-    const std::string some = "simulate --levels 0-1 --runs 2 --player ai --seed 9 --world " + fixture + "/world";
+    const std::string some = "simulate --levels 0-2 --runs 2 --player greedy --seed 9 --world " + fixture + "/world";
     ProgramRun one = ProgramRun::Start(some + " --jobs 1");
     ASSERT_EQ(one.status, 0) << one.output;
     EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
