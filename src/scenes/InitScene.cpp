@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "leaderboard/Leaderboard.h"
 #include "scenes/AdsPanels.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
@@ -18,6 +19,7 @@ void Build(World& world)
 {
     world.CreateGameObject("Analytics")->AddComponent<Analytics>();
     world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+    world.CreateGameObject("Leaderboard")->AddComponent<Leaderboard>();
     AdsPanels::BuildVideoAdConfirm(world);
 
     GameObject* controllerObject = world.CreateGameObject("InitController");
