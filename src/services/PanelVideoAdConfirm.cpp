@@ -7,6 +7,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "leaderboard/ScoreServerAddress.h"
+#include "scoreserver/ScoreProtocol.h"
 
 namespace {
 StaticReset resetConfirmSwitch([] { PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = true; });
@@ -29,10 +31,17 @@ Routine PanelVideoAdConfirm::CheckServer()
     HttpClient* http = world().Service<HttpClient>();
     const Settings* settings = world().Service<Settings>();
     if (!http || !settings) {
-        Log::Error("[Server] ERROR 'no HTTP client or settings'");
+        Log::Info("[Server] ERROR 'no HTTP client or settings'");
         co_return;
     }
-    http->Get(SwitchUrl(settings->String(Settings::ScoreServerHost)), [](const HttpResponse& response) {
+    std::string problem;
+    const std::optional<ScoreServerAddress> server =
+        ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem);
+    if (!server) {
+        Log::Info("[Server] ERROR '" + problem + "'");
+        co_return;
+    }
+    http->Get(server->Root(ScoreProtocol::ConfirmSwitch), [](const HttpResponse& response) {
         if (!response.success) {
             Log::Info("[Server] ERROR '" + response.error + "'");
             return;
@@ -51,13 +60,6 @@ std::optional<bool> PanelVideoAdConfirm::ParseSwitch(std::string_view body)
     std::string_view value = body.substr(body.find('=') + 1);
     value = value.substr(0, value.find('='));
     return value == "1";
-}
-
-std::string PanelVideoAdConfirm::SwitchUrl(std::string_view host)
-{
-    const std::size_t authority = host.find("://");
-    const std::size_t path = host.find('/', authority == std::string_view::npos ? 0 : authority + 3);
-    return std::string(host.substr(0, path)) + std::string(SwitchScript);
 }
 
 void PanelVideoAdConfirm::Show(const std::string& title, const std::string& info, std::function<void()> action)

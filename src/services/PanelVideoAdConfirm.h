@@ -17,7 +17,6 @@ class Text;
 class PanelVideoAdConfirm : public Singletone<PanelVideoAdConfirm> {
 public:
     static inline bool IS_CONFIRM_SHOW_NEED = true;
-    static constexpr std::string_view SwitchScript = "/getvalue.php";
 
     GameObject* Root = nullptr;
     Text* TextTitle = nullptr;
@@ -31,8 +30,6 @@ public:
 
     // What a body of the switch script says: on, off, or nothing (no "value=" in it).
     static std::optional<bool> ParseSwitch(std::string_view body);
-    // The switch script's address on the server of host ("https://host:port/anything").
-    static std::string SwitchUrl(std::string_view host);
 
     void Awake() override;
 

@@ -70,7 +70,7 @@ TEST(PanelVideoAdConfirmTest, TheServersSwitchTurnsTheConfirmationOnOrOffOnlyByI
 TEST(PanelVideoAdConfirmTest, AFailedReadKeepsTheSwitchAndIsNotRetried)
 {
     LoopbackHttpServer server; // answers 404 to everything
-    ConfirmLaunch launch(server.Url("/scripts/"));
+    ConfirmLaunch launch(server.Url(""));
     PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = false;
     launch.RunUntilAnswered();
     EXPECT_TRUE(launch.world.log.Contains("[Server] ERROR 'HTTP status 404'"));
@@ -78,6 +78,15 @@ TEST(PanelVideoAdConfirmTest, AFailedReadKeepsTheSwitchAndIsNotRetried)
     for (int i = 0; i < 60; ++i)
         launch.world.Step(1.0f / 60.0f);
     EXPECT_EQ(launch.world.log.CountContaining("[Server] "), 1u);
+}
+
+TEST(PanelVideoAdConfirmTest, PlainHttpToAServerOnTheInternetIsRefused)
+{
+    ConfirmLaunch launch("http://scores.territories.example");
+    PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = false;
+    launch.RunUntilAnswered();
+    EXPECT_TRUE(launch.world.log.Contains("[Server] ERROR 'plain http is accepted only for a loopback score server"));
+    EXPECT_FALSE(PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED);
 }
 
 TEST(PanelVideoAdConfirmTest, TheSwitchWaitsForTheInternetWithoutATimeLimit)
