@@ -1,6 +1,7 @@
 #include "scenes/AdsPanels.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "leaderboard/ScoreServerAddress.h"
+#include "scoreserver/ScoreProtocol.h"
 #include "services/AdsPreloader.h"
 #include "services/PanelVideoAdConfirm.h"
 
@@ -36,6 +39,19 @@ Text* CardText(GameObject* card, const char* name, float size, float y, float he
     return text;
 }
 
+// The switch lives beside the score server's scripts, under the same address rules.
+void FillSwitchAddress(World& world, PanelVideoAdConfirm& panel)
+{
+    const Settings* settings = world.Service<Settings>();
+    if (!settings)
+        return;
+    std::string problem;
+    if (auto server = ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem))
+        panel.SwitchAddress = server->Root(ScoreProtocol::ConfirmSwitch);
+    else
+        panel.SwitchAddressProblem = problem;
+}
+
 // A purple button with a play triangle before its label: what a video pays for.
 Button* VideoButton(GameObject* parent, const char* name, const char* label)
 {
@@ -52,7 +68,11 @@ void BuildVideoAdConfirm(World& world)
 {
     Canvas* canvas = UIFactory::CreateCanvas(world, "CanvasAdsConfirm", ConfirmSortingOrder);
     world.DontDestroyOnLoad(canvas->gameObject);
-    auto* panel = canvas->gameObject->AddComponent<PanelVideoAdConfirm>();
+    GameObject* holder = canvas->gameObject;
+    // Filled before it wakes: the panel reads its switch as soon as it is up.
+    holder->SetActive(false);
+    auto* panel = holder->AddComponent<PanelVideoAdConfirm>();
+    FillSwitchAddress(world, *panel);
     Image* card = CardOverBackdrop(canvas->gameObject, panel->Root, {920, 700});
     GameObject* c = card->gameObject;
     panel->TextTitle = CardText(c, "TextTitle", 64, 110, 100);
@@ -64,6 +84,7 @@ void BuildVideoAdConfirm(World& world)
     panel->ButtonClose->gameObject->GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-20, 20}, {120, 120},
                                                                            {1.0f, 0.0f});
     UIFactory::CreateIcon(panel->ButtonClose->gameObject, "Cross", SpriteLibrary::Cross(), 60);
+    holder->SetActive(true);
 }
 
 void RegisterLoadingOverlay(World& world)

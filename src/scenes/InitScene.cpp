@@ -11,7 +11,7 @@
 #include "scenes/AdsPanels.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 namespace InitScene {
 

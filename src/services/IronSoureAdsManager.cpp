@@ -4,7 +4,7 @@
 #include "engine/core/TypeName.h"
 #include "progress/Progress.h"
 #include "services/AdsPreloader.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <cstdio>
 #include <exception>

@@ -4,11 +4,8 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "leaderboard/ScoreServerAddress.h"
-#include "scoreserver/ScoreProtocol.h"
 
 namespace {
 StaticReset resetConfirmSwitch([] { PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = true; });
@@ -29,19 +26,11 @@ Routine PanelVideoAdConfirm::CheckServer()
     co_await Until{IsReachable};
     Log::Info("Check Server Start _ Internet OK");
     HttpClient* http = world().Service<HttpClient>();
-    const Settings* settings = world().Service<Settings>();
-    if (!http || !settings) {
-        Log::Info("[Server] ERROR 'no HTTP client or settings'");
+    if (!http || SwitchAddress.empty()) {
+        Log::Info("[Server] ERROR '" + (http ? SwitchAddressProblem : std::string("no HTTP client")) + "'");
         co_return;
     }
-    std::string problem;
-    const std::optional<ScoreServerAddress> server =
-        ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem);
-    if (!server) {
-        Log::Info("[Server] ERROR '" + problem + "'");
-        co_return;
-    }
-    http->Get(server->Root(ScoreProtocol::ConfirmSwitch), [](const HttpResponse& response) {
+    http->Get(SwitchAddress, [](const HttpResponse& response) {
         if (!response.success) {
             Log::Info("[Server] ERROR '" + response.error + "'");
             return;

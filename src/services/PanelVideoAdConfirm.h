@@ -12,8 +12,8 @@ class Text;
 
 // An optional "watch a video for this?" question before a rewarded video. Whether it is asked
 // at all comes from the game's server, read once when the panel first comes up: the script
-// "getvalue.php" at the root of the score server's host. The panel's component sits above Root,
-// so the check runs while the panel is hidden.
+// "getvalue.php" at the root of the score server's host, whose address the scene fills in. The
+// panel's component sits above Root, so the check runs while the panel is hidden.
 class PanelVideoAdConfirm : public Singletone<PanelVideoAdConfirm> {
 public:
     static inline bool IS_CONFIRM_SHOW_NEED = true;
@@ -24,6 +24,9 @@ public:
     Button* ButtonConfirm = nullptr;
     Button* ButtonClose = nullptr;
     std::function<void()> act = [] {};
+    // Where the switch is read; empty when the host setting was refused, for the reason given.
+    std::string SwitchAddress;
+    std::string SwitchAddressProblem = "no address for the switch";
 
     // Asks first while the switch is on; otherwise runs act at once.
     void Show(const std::string& title, const std::string& info, std::function<void()> act);

@@ -4,7 +4,7 @@
 #include "progress/Progress.h"
 #include "scenes/AdsPanels.h"
 #include "services/AdsPreloader.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 #include "engine/core/World.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 void InitController::Start()
 {
