@@ -1,6 +1,6 @@
 #include "services/IronSoureAdsManager.h"
 
-#include "progress/GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "progress/Progress.h"
 #include "scenes/AdsPanels.h"
 #include "services/AdsPreloader.h"
