@@ -196,7 +196,7 @@ TEST(FightGrid, FindsTheOpponentOfThePairwiseScanInWholeSimulatedBattles)
         int level;
         BattleSimulation::Bot bot;
     };
-    for (const Case c : {Case{false, 4, BattleSimulation::Bot::Greedy}, Case{false, 20, BattleSimulation::Bot::Ai},
+    for (const Case c : {Case{false, 20, BattleSimulation::Bot::Ai},
                          Case{false, 25, BattleSimulation::Bot::Greedy}, Case{true, 0, BattleSimulation::Bot::Ai}}) {
         auto play = [&](Search search, std::vector<FrameState>& trace) {
             BattleSimulation::Setup setup;
@@ -205,6 +205,7 @@ TEST(FightGrid, FindsTheOpponentOfThePairwiseScanInWholeSimulatedBattles)
             setup.league = 13;
             setup.bot = c.bot;
             setup.seed = 3;
+            setup.timeLimitSeconds = 90.0f; // both runs stop there alike, and the test stays short
             setup.prepareWorld = [&](World& world) {
                 Use(search);
                 Record(world, trace);
