@@ -153,8 +153,13 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
+    // Listed first: outside a frame each Destroy detaches its object at once, which would
+    // shift the indices under a loop over the children and spare every other object.
+    std::vector<GameObject*> previous;
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        Destroy(sceneRoot->Child(i));
+        previous.push_back(sceneRoot->Child(i));
+    for (GameObject* object : previous)
+        Destroy(object);
     ProcessDestroys();
     activeScene = name;
     buildingScene = true;
