@@ -153,12 +153,11 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
-    // Listed first: outside a frame each Destroy detaches its object at once, which would
-    // shift the indices under a loop over the children and spare every other object.
-    std::vector<GameObject*> previous;
+    // Outside a frame each Destroy takes its object off at once, so the list is taken first.
+    std::vector<GameObject*> leaving;
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        previous.push_back(sceneRoot->Child(i));
-    for (GameObject* object : previous)
+        leaving.push_back(sceneRoot->Child(i));
+    for (GameObject* object : leaving)
         Destroy(object);
     ProcessDestroys();
     activeScene = name;

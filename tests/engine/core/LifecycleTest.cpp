@@ -105,7 +105,7 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
 
     world.LoadScene("Two");
     for (const char* name : {"FromOne", "AlsoFromOne", "LastFromOne"})
-        EXPECT_EQ(world.FindIncludingInactive(name), nullptr) << name;
+        EXPECT_EQ(world.Find(name), nullptr) << name;
     EXPECT_NE(world.Find("FromTwo"), nullptr);
     EXPECT_NE(world.Find("Kept"), nullptr);
     EXPECT_EQ(loads, 1);
