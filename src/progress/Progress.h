@@ -1,5 +1,5 @@
 #pragma once
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 #include "progress/PVP_UserData.h"
 #include "progress/PersistedField.h"
 #include "progress/ProgressBase.h"
@@ -200,6 +200,7 @@ public:
 
     static const std::vector<PersistedField<Progress>>& PersistedFields();
 
+    void CheckLoadedValues() override;
     // Completes what a first start, or an older save, lacks; runs once per launch.
     void SetupStartingProgressData() override;
 
