@@ -130,6 +130,8 @@ Routine GameplayManager::ActivateGame()
     co_await NextFrame{};
     if (IS_SINGLE_PLAYER)
         IsGameActive = true;
+    else if (HUD)
+        HUD->StartPVPLevelCountDown();
 }
 
 void GameplayManager::Wait()
@@ -170,6 +172,8 @@ void GameplayManager::OnGameWin()
 {
     IsGameActive = false;
     Reset();
+    if (HUD)
+        HUD->OnWin();
     if (!IS_SINGLE_PLAYER) {
         Progress::game().PVPWinsInRow += 1;
         Progress::game().PVPSingleWins += 1;
@@ -180,6 +184,8 @@ void GameplayManager::OnGameWin()
 void GameplayManager::OnGameLost()
 {
     IsGameActive = false;
+    if (HUD)
+        HUD->OnLose();
     Reset();
     Progress::game().PVPWinsInRow = 0;
     BattleEnded.Invoke(false);
@@ -230,6 +236,8 @@ void GameplayManager::Update()
     // The match ends with no result and the win streak breaks.
     timeOffline = 0.0f;
     IsGameActive = false;
+    if (HUD)
+        HUD->Close();
     Reset();
     Progress::game().PVPWinsInRow = 0;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "scenes/InitScene.h"
-#include "scenes/battle/BattleScenes.h"
+#include "scenes/MainScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
@@ -10,7 +10,7 @@ namespace Scenes {
 void RegisterAll(World& world)
 {
     world.RegisterScene(SceneNames::StartScene, InitScene::Build);
-    RegisterBattleScenes(world);
+    MainScene::Register(world);
     DemoScene::Register(world);
 }
 

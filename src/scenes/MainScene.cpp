@@ -1,0 +1,62 @@
+#include "scenes/MainScene.h"
+
+#include "battle/GameplayManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "feedback/AudioManager.h"
+#include "feedback/Vibrate.h"
+#include "hud/HUD.h"
+#include "menu/Menu.h"
+#include "scenes/SceneNames.h"
+#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/hud/HudLayout.h"
+#include "scenes/menu/MenuLayout.h"
+#include "world/WorldDataError.h"
+#include "world/WorldDataLoader.h"
+
+namespace {
+
+constexpr const char* MusicClip = "music/theme.ogg";
+
+// The music outlives scene loads, so a second load finds it already playing.
+void AddMusic(World& world)
+{
+    if (world.FindObjectOfType<AudioManager>(true))
+        return;
+    GameObject* object = world.CreateGameObject("AudioManager");
+    object->SetActive(false);
+    auto* music = world.CreateGameObject("Music", object)->AddComponent<AudioSource>();
+    music->clip = MusicClip;
+    object->AddComponent<AudioManager>()->Music = music;
+    object->SetActive(true);
+}
+
+}
+
+namespace MainScene {
+
+void Register(World& world) { world.RegisterScene(SceneNames::MainScene, Build); }
+
+void Build(World& world)
+{
+    WorldData data;
+    try {
+        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+    } catch (const WorldDataError& error) {
+        Log::Error(std::string("[World] The world data cannot be loaded: ") + error.what());
+        return;
+    }
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
+    AddMusic(world);
+    world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
+
+    HUD* hud = HudLayout::Build(world);
+    scene.gameplay->HUD = hud;
+    Menu* menu = MenuLayout::Build(world);
+    menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
+    menu->gameObject->SetActive(true);
+}
+
+}
