@@ -101,7 +101,8 @@ void Progress::SetupStartingProgressData()
 
 void Progress::Reset()
 {
-    ProgressStore::DeleteAll();
+    if (ProgressStore::DeleteAll())
+        ReleaseHeldRecords();
     ProgressStore::Flush();
     ClearAllFields();
 }
