@@ -13,7 +13,7 @@
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
 #include "scenes/layout/Layout.h"
-#include "shop/TextCurrency.h"
+#include "ui/TextCurrency.h"
 
 #include <array>
 
