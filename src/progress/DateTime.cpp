@@ -207,8 +207,10 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text)
     if (IsAt(text, at, '.')) {
         std::int64_t fraction = 0;
         std::size_t digits = 0;
+        // Counted before they are added: a long fraction must not overflow on its way to refusal.
         for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
-            fraction = fraction * 10 + (text[at] - '0');
+            if (digits < 7)
+                fraction = fraction * 10 + (text[at] - '0');
         if (digits == 0 || digits > 7)
             return std::nullopt;
         for (; digits < 7; ++digits)

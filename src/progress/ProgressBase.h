@@ -39,13 +39,17 @@ public:
         Slot().instance = created;
         created->SubscribeSaveTriggers();
         LoadAllFields(*created);
+        created->CheckLoadedValues();
         created->SetupStartingProgressData();
         return *created;
     }
 
     static T& GetInstance() { return instance(); }
 
-    // Called once, right after the first load.
+    // Called once, right after the first load: brings stored values into the ranges their
+    // uses need.
+    virtual void CheckLoadedValues() {}
+    // Called once, after CheckLoadedValues.
     virtual void SetupStartingProgressData() {}
 
     static void LoadAllFields(T& _instance)
