@@ -15,6 +15,7 @@
 #include "hud/UIPanelLevelComplete.h"
 #include "hud/UIPanelLevelLost.h"
 #include "hud/UIPanelPause.h"
+#include "leaderboard/Leaderboard.h"
 #include "menu/Menu.h"
 #include "progress/Progress.h"
 #include "progress/StaticUtilities.h"
@@ -135,6 +136,7 @@ void HUD::OnWin()
     } else if (PanelLevelCompletePVP) {
         PanelLevelCompletePVP->Show(reward);
     }
+    Leaderboard::Instance()->SaveUserScore();
 }
 
 void HUD::OnLose()
@@ -147,6 +149,7 @@ void HUD::OnLose()
     } else if (PanelLosePVP) {
         PanelLosePVP->Show(reward);
     }
+    Leaderboard::Instance()->SaveUserScore();
 }
 
 void HUD::Close()

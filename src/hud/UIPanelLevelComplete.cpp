@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "heroes/Perk.h"
 #include "hud/HUD.h"
+#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
+#include "services/AdsManager.h"
 
 #include <string>
 
@@ -43,6 +45,7 @@ void UIPanelLevelComplete::Show(int reward)
 void UIPanelLevelComplete::OnEnable()
 {
     listeners.Add(ButtonClose, [this] { OnButtonCloseClick(); });
+    listeners.Add(ButtonX3, [this] { OnButtonX3Click(); });
 }
 
 void UIPanelLevelComplete::OnDisable() { listeners.RemoveAll(); }
@@ -54,9 +57,26 @@ void UIPanelLevelComplete::OnButtonCloseClick()
     Close();
 }
 
+void UIPanelLevelComplete::OnButtonX3Click()
+{
+    // Without a video to show no answer comes and the panel stays open.
+    AdsManager::Instance()->ShowRewarded([this](bool watched) {
+        if (!watched) {
+            OnButtonCloseClick();
+            return;
+        }
+        Progress::Game& game = Progress::game();
+        game.AdsWatchedTotal += 1;
+        game.SetCoins(game.Coins() + 3 * rewardCoins);
+        MissionsManager::Instance()->IncrementMission(MissionType::WatchAdsAfterLevel, 1);
+        Close();
+    });
+}
+
 void UIPanelLevelComplete::Close()
 {
     Hide();
+    AdsManager::Instance()->TryToShowInterstitial();
     // The way back is the HUD's: menu in (which saves), HUD out, board cleared, world repainted.
     HUD::Instance()->Close();
 }

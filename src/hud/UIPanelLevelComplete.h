@@ -26,6 +26,7 @@ public:
 
     void Show(int reward) override;
     void OnButtonCloseClick();
+    void OnButtonX3Click();
     void Close();
 
     void OnEnable() override;

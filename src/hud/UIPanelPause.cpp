@@ -6,6 +6,7 @@
 #include "feedback/AudioManager.h"
 #include "hud/HUD.h"
 #include "progress/Progress.h"
+#include "services/AdsManager.h"
 
 void UIPanelPause::OnEnable()
 {
@@ -30,6 +31,7 @@ void UIPanelPause::PauseRestart()
     Time::SetTimeScale(1.0f);
     Hide();
     GameplayManager::Instance()->Init(GameplayManager::IS_SINGLE_PLAYER);
+    AdsManager::Instance()->TryToShowInterstitial();
 }
 
 void UIPanelPause::PauseMenu()
@@ -37,6 +39,7 @@ void UIPanelPause::PauseMenu()
     Time::SetTimeScale(1.0f);
     Hide();
     HUD::Instance()->Close();
+    AdsManager::Instance()->TryToShowInterstitial();
 }
 
 void UIPanelPause::AudioClick()

@@ -9,11 +9,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
+#include "leaderboard/Leaderboard.h"
 #include "menu/ProgressionManager.h"
+#include "missions/MissionsManager.h"
+#include "missions/UIPanelAchievements.h"
+#include "missions/UIPanelDailyMissions.h"
 #include "progress/DateTime.h"
 #include "progress/Progress.h"
 #include "progress/ProgressBase.h"
 #include "progress/StaticUtilities.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
@@ -60,6 +65,8 @@ bool Menu::IsFunnelLevel(int level)
     return number < FunnelEveryLevelBelow || number % FunnelLevelStep == 0;
 }
 
+void Menu::Awake() { MissionsManager::Instance()->SubmitMission(MissionType::EnterGame, 1); }
+
 void Menu::OnEnable()
 {
     if (CanvasMenu)
@@ -69,14 +76,23 @@ void Menu::OnEnable()
     listeners.Add(ButtonUpgradeUnitsBuy, [this] { UpgradeUnitsBuy(); });
     listeners.Add(ButtonUpgradeSpawnBuy, [this] { UpgradeSpawnBuy(); });
     listeners.Add(ButtonUpgradeProfitBuy, [this] { UpgradeProfitBuy(); });
+    listeners.Add(ButtonUpgradeUnitsVideo, [this] { UpgradeUnitsVideo(); });
+    listeners.Add(ButtonUpgradeSpawnVideo, [this] { UpgradeSpawnVideo(); });
+    listeners.Add(ButtonUpgradeProfitVideo, [this] { UpgradeProfitVideo(); });
     listeners.Add(ButtonPlay, [this] { OnButtonPlayClick(); });
     listeners.Add(ButtonShop, [this] { OnButtonShopClick(); });
+    listeners.Add(ButtonUnits, [this] { OnButtonUnitsClick(); });
     listeners.Add(buttonSettings, [this] { OnbuttonSettingsClick(); });
+    listeners.Add(ButtonPortal, [this] { OnButtonPortalClick(); });
     listeners.Add(ButtonPVPLeaderboard, [this] { OnButtonPVPLeaderboardClick(); });
     listeners.Add(ButtonStartPVP, [this] { OnButtonStartPVPClick(); });
     listeners.Add(ButtonUserInfo, [this] { OnButtonUserInfoClick(); });
     SetupUpgrades();
     Analytics::LogFunnel("Menu_Loaded");
+    listeners.Add(ButtonMissions, [this] { ShowMissions(); });
+    listeners.Add(ButtonAchievements, [this] { ShowAchievements(); });
+    UIPanelDailyMissions::GenerateMissions();
+    Leaderboard::Instance();
     SetCameraToLevel();
 }
 
@@ -90,6 +106,17 @@ void Menu::Update()
         Progress::game().timeLastGame = DateTime::Now();
     }
     SetupUpgrades();
+    CheckMissions();
+}
+
+void Menu::CheckMissions()
+{
+    // Nothing can be collected before missions and achievements open.
+    const bool open = Progress::game().CurrentLevel > 1;
+    if (ObjMissionDone)
+        ObjMissionDone->SetActive(open && MissionsManager::IsAnythingCompleted());
+    if (ObjAchievementDone)
+        ObjAchievementDone->SetActive(open && UIPanelAchievements::CheckAnyAchievementCompletion());
 }
 
 void Menu::SetupUpgrades()
@@ -124,6 +151,9 @@ void Menu::ShowMenu(bool show)
         ProgressBase<Progress>::Save();
         GameplayManager::Instance()->DisableLight();
         ProgressionManager::Instance()->Setup();
+        UIPanelDailyMissions::GenerateMissions();
+        if (Progress::game().CurrentLevel > TutorialUnitsFromLevel && !Progress::game().TutorialUnitsDone)
+            StartTutorialUnits();
     }
     // A new fade replaces one still under way, which would otherwise finish after it and hide
     // a menu that is being shown.
@@ -180,18 +210,44 @@ void Menu::SetCameraToLevel()
         PlaceView(*cameras.big, *cameras.big, 1.0f);
 }
 
-void Menu::UpgradeUnitsBuy() { UpgradeBuy(); }
+void Menu::UpgradeUnitsBuy() { UpgradeBuy(&Menu::UpgradeUnitsVideo); }
 
-void Menu::UpgradeSpawnBuy() { UpgradeBuy(); }
+void Menu::UpgradeSpawnBuy() { UpgradeBuy(&Menu::UpgradeSpawnVideo); }
 
-void Menu::UpgradeProfitBuy() { UpgradeBuy(); }
+void Menu::UpgradeProfitBuy() { UpgradeBuy(&Menu::UpgradeProfitVideo); }
 
-void Menu::UpgradeBuy()
+void Menu::UpgradeUnitsVideo() { UpgradeVideo(GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS); }
+
+void Menu::UpgradeSpawnVideo() { UpgradeVideo(GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN); }
+
+void Menu::UpgradeProfitVideo() { UpgradeVideo(GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT); }
+
+void Menu::UpgradeBuy(void (Menu::*video)())
 {
     Progress::Game& game = Progress::game();
-    if (game.Coins() < UpgradePrice)
+    if (game.Coins() < UpgradePrice) {
+        (this->*video)();
         return;
+    }
     game.SetCoins(game.Coins() - UpgradePrice);
+    CountUpgrade();
+}
+
+void Menu::UpgradeVideo(bool& canWatch)
+{
+    if (!canWatch)
+        return;
+    AdsManager::Instance()->ShowRewarded([this, &canWatch](bool watched) {
+        if (!watched)
+            return;
+        canWatch = false;
+        CountUpgrade();
+    });
+}
+
+void Menu::CountUpgrade()
+{
+    MissionsManager::Instance()->IncrementMission(MissionType::PurchaseUpgrades, 1);
     SetupUpgrades();
 }
 
@@ -202,6 +258,67 @@ void Menu::Open(UIPanel* panel)
 }
 
 void Menu::OnButtonShopClick() { Open(PanelShop); }
+
+void Menu::OnButtonPortalClick()
+{
+    Open(PanelCharacters);
+    Open(PanelPortal);
+}
+
+void Menu::OnButtonUnitsClick()
+{
+    Open(PanelCharacters);
+    if (ObjColorsActive)
+        ObjColorsActive->SetActive(false);
+    if (ObjUnitsActive)
+        ObjUnitsActive->SetActive(true);
+    if (PanelPortal)
+        PanelPortal->Hide();
+}
+
+void Menu::ShowMissions() { Open(PanelMissions); }
+
+void Menu::ShowAchievements() { Open(PanelAchievements); }
+
+void Menu::StartTutorialUnits()
+{
+    // The tutorial walks through the portal and heroes screens; without them it waits for them.
+    if (!PanelUnitsAvailable || !PanelPortal || !PanelCharacters || !ObjCards)
+        return;
+    StartRoutine(TutorialUnitsCoroutine());
+}
+
+Routine Menu::TutorialUnitsCoroutine()
+{
+    auto show = [](GameObject* object, bool visible) {
+        if (object)
+            object->SetActive(visible);
+    };
+    PanelUnitsAvailable->SetActive(true);
+    co_await Until{[this] { return !PanelUnitsAvailable->activeSelf(); }};
+    SetInteractable(ButtonsToDisableMenuTutorialUnits, false);
+    show(ObjTutorialArrowPortal, true);
+    co_await Until{[this] { return PanelPortal->IsShown(); }};
+    show(ObjTutorialArrowPortal, false);
+    show(ObjTutorialArrowPortalSelectCard, true);
+    co_await Until{[this] { return ObjCards->activeInHierarchy(); }};
+    SetInteractable(ButtonsToDisableMenuTutorialUnits, true);
+    show(ObjTutorialArrowPortalSelectCard, false);
+    co_await Until{[this] { return !PanelCharacters->IsShown(); }};
+    SetInteractable(ButtonsToDisableMenuTutorialUnits2, false);
+    show(ObjTutorialArrowUnits, true);
+    co_await Until{[this] { return PanelCharacters->IsShown(); }};
+    show(ObjTutorialArrowUnits, false);
+    SetInteractable(ButtonsToDisableMenuTutorialUnits2, true);
+    ProgressionManager::Instance()->Setup();
+    Progress::game().TutorialUnitsDone = true;
+}
+
+void Menu::SetInteractable(const std::vector<Button*>& buttons, bool interactable)
+{
+    for (Button* button : buttons)
+        button->interactable = interactable;
+}
 
 void Menu::OnbuttonSettingsClick() { Open(PanelSettings); }
 

@@ -22,6 +22,8 @@ public:
     // Every level of the first stretch is reported to the funnel, then every fifth.
     static constexpr int FunnelEveryLevelBelow = 15;
     static constexpr int FunnelLevelStep = 5;
+    // The hero tutorial waits until the heroes open, after the third level won.
+    static constexpr int TutorialUnitsFromLevel = 2;
 
     CanvasGroup* CanvasMenu = nullptr;
     CanvasGroup* CanvasHUD = nullptr;
@@ -54,6 +56,18 @@ public:
     Text* textCurentLevel = nullptr;
     GameObject* ObjMissionDone = nullptr;
     GameObject* ObjAchievementDone = nullptr;
+    // The hero tutorial's notice, pointer arrows and the buttons it locks meanwhile.
+    GameObject* PanelUnitsAvailable = nullptr;
+    GameObject* ObjTutorialArrowPortal = nullptr;
+    GameObject* ObjTutorialArrowPortalSelectCard = nullptr;
+    GameObject* ObjTutorialArrowUnits = nullptr;
+    std::vector<Button*> ButtonsToDisableMenuTutorialUnits;
+    std::vector<Button*> ButtonsToDisableMenuTutorialUnits2;
+    // Views inside the heroes and portal panels (colours, heroes, the portal's cards), set by
+    // the scene together with those panels.
+    GameObject* ObjColorsActive = nullptr;
+    GameObject* ObjUnitsActive = nullptr;
+    GameObject* ObjCards = nullptr;
     float timeToWriteOffline = 0.0f;
 
     // Whether starting this campaign level (0-based) is a funnel step.
@@ -66,20 +80,36 @@ public:
     void UpgradeUnitsBuy();
     void UpgradeSpawnBuy();
     void UpgradeProfitBuy();
+    void UpgradeUnitsVideo();
+    void UpgradeSpawnVideo();
+    void UpgradeProfitVideo();
+    void CheckMissions();
+    void StartTutorialUnits();
     void SetCameraToLevel();
     void OnButtonPlayClick() { Play(true); }
     void OnButtonShopClick();
     void OnbuttonSettingsClick();
+    void OnButtonPortalClick();
+    void OnButtonUnitsClick();
+    void ShowMissions();
+    void ShowAchievements();
     void OnButtonStartPVPClick();
     void OnButtonPVPLeaderboardClick();
     void OnButtonUserInfoClick();
 
     void OnEnable() override;
     void OnDisable() override;
+    void Awake() override;
     void Update() override;
 
 private:
-    void UpgradeBuy();
+    // The coin price of an upgrade, or its video when the coins do not reach.
+    void UpgradeBuy(void (Menu::*video)());
+    // A video upgrade, once per battle: its flag is cleared when the video is watched.
+    void UpgradeVideo(bool& canWatch);
+    void CountUpgrade();
+    Routine TutorialUnitsCoroutine();
+    static void SetInteractable(const std::vector<Button*>& buttons, bool interactable);
     // Fades a canvas in (activating it first) or out (deactivating it at the end) over a second.
     Routine Fade(CanvasGroup* canvas, bool show);
     Routine WaitFrame();

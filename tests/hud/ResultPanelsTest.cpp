@@ -14,10 +14,12 @@
 #include "hud/UIPanelPause.h"
 #include "menu/Menu.h"
 #include "progress/Progress.h"
+#include "services/AdsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -172,6 +174,55 @@ TEST_F(ResultPanels, ThePauseSoundButtonSwitchesTheMusic)
     EXPECT_FALSE(Progress::settings().IsSound);
     EXPECT_FALSE(pause->ObjAudioOn->activeSelf());
     EXPECT_TRUE(pause->ObjAudioOff->activeSelf());
+}
+
+TEST_F(ResultPanels, TheTripleRewardPaysThreeTimesForAWatchedVideo)
+{
+    gameplay->OnGameWin();
+    const int reward = hud->PanelLevelComplete->rewardCoins;
+    AdsManager::Instance()->AdvertCallback = nullptr;
+    Press("CanvasHUD/PanelLevelComplete/Card/ButtonX3");
+    EXPECT_TRUE(hud->PanelLevelComplete->IsShown()) << "open until the video answers";
+    std::exchange(AdsManager::Instance()->AdvertCallback, nullptr)(true);
+    EXPECT_EQ(Progress::game().Coins(), 3 * reward);
+    EXPECT_EQ(Progress::game().AdsWatchedTotal, 1);
+    EXPECT_FALSE(hud->PanelLevelComplete->IsShown());
+}
+
+TEST_F(ResultPanels, ARestartWithBoostDoublesThePlayersFirstArea)
+{
+    gameplay->OnGameLost();
+    AdsManager::Instance()->AdvertCallback = nullptr;
+    Press("CanvasHUD/PanelLose/Card/ButtonRestartBoost");
+    std::exchange(AdsManager::Instance()->AdvertCallback, nullptr)(true);
+    EXPECT_FALSE(hud->PanelLose->IsShown());
+    EXPECT_EQ(areas[0]->UnitsCount, 20);
+    EXPECT_EQ(areas[1]->UnitsCount, 10);
+    EXPECT_EQ(areas[2]->UnitsCount, 10);
+    Run(Dt);
+    EXPECT_TRUE(gameplay->IsGameActive);
+}
+
+TEST_F(ResultPanels, AnInterstitialFollowsAPauseRestartOnlyAfterFiftySeconds)
+{
+    AdsManager* ads = AdsManager::Instance();
+    ads->interstitialTimer = 49.0f;
+    Press("CanvasHUD/ButtonPause");
+    Press("CanvasHUD/PanelPause/Card/ButtonRestart");
+    EXPECT_GT(ads->interstitialTimer, 0.0f) << "too soon: no interstitial";
+    ads->interstitialTimer = 50.0f;
+    Press("CanvasHUD/ButtonPause");
+    Press("CanvasHUD/PanelPause/Card/ButtonRestart");
+    EXPECT_LT(ads->interstitialTimer, 1.0f) << "an interstitial was shown and the pacing restarted";
+}
+
+TEST(ExtraUnitsLabel, GrowsWithTheCampaign)
+{
+    EXPECT_STREQ(HUD::ExtraUnitsLabel(0), "+100\nUnits");
+    EXPECT_STREQ(HUD::ExtraUnitsLabel(74), "+100\nUnits");
+    EXPECT_STREQ(HUD::ExtraUnitsLabel(75), "+200\nUnits");
+    EXPECT_STREQ(HUD::ExtraUnitsLabel(124), "+200\nUnits");
+    EXPECT_STREQ(HUD::ExtraUnitsLabel(125), "+300\nUnits");
 }
 
 }
