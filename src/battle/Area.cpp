@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "feedback/Vibrate.h"
+#include "services/Vibrate.h"
 #include "heroes/Perk.h"
 #include "missions/MissionsManager.h"
 #include "world/ColorSettingsGlobal.h"

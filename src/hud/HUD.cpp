@@ -16,11 +16,10 @@
 #include "hud/UIPanelLevelLost.h"
 #include "hud/UIPanelPause.h"
 #include "leaderboard/Leaderboard.h"
-#include "menu/Menu.h"
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
-#include "services/DebugVORN.h"
-#include "world/MapSettings.h"
+#include "common/StaticUtilities.h"
+#include "common/DebugVORN.h"
+#include "battle/MapSettings.h"
 
 const char* HUD::ExtraUnitsLabel(int level)
 {
@@ -154,9 +153,10 @@ void HUD::OnLose()
 
 void HUD::Close()
 {
-    Menu* menu = Menu::Instance();
-    menu->ShowMenu(true);
-    menu->ShowHud(false);
+    if (Menu) {
+        Menu->ShowMenu(true);
+        Menu->ShowHud(false);
+    }
     GameplayManager* gameplay = GameplayManager::Instance();
     gameplay->IsGameActive = false;
     gameplay->DisableLight();

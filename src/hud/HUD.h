@@ -3,6 +3,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Singletone.h"
 #include "engine/ui/ButtonListeners.h"
+#include "hud/MenuPassage.h"
 
 #include <array>
 
@@ -48,6 +49,8 @@ public:
     UIPanelPause* PanelPause = nullptr;
     UIPanelLevelLost* PanelLose = nullptr;
     UIPanelReward* PanelLosePVP = nullptr;
+    // The menu the battle closes to.
+    MenuPassage* Menu = nullptr;
 
     // The extra-units button's label for a campaign level index.
     static const char* ExtraUnitsLabel(int level);

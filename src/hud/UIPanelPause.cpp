@@ -3,7 +3,7 @@
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "feedback/AudioManager.h"
+#include "services/AudioManager.h"
 #include "hud/HUD.h"
 #include "progress/Progress.h"
 #include "services/AdsManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Singletone.h"
 #include "engine/ui/ButtonListeners.h"
+#include "hud/MenuPassage.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class UIPanel;
 // The hub between battles: the level label and Play, the three upgrades, the buttons of the
 // other screens, and the passage to a battle and back (canvas fades, camera glides between the
 // world map and the level). It keeps the time the game was last seen running.
-class Menu : public Singletone<Menu> {
+class Menu : public Singletone<Menu>, public MenuPassage {
 public:
     static constexpr int UpgradePrice = 50;
     static constexpr float FadeSeconds = 1.0f;
@@ -74,8 +75,8 @@ public:
     static bool IsFunnelLevel(int level);
 
     void Play(bool singlePlayer);
-    void ShowMenu(bool show);
-    void ShowHud(bool show);
+    void ShowMenu(bool show) override;
+    void ShowHud(bool show) override;
     void SetupUpgrades();
     void UpgradeUnitsBuy();
     void UpgradeSpawnBuy();

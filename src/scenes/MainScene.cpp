@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "feedback/AudioManager.h"
-#include "feedback/Vibrate.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/hud/HudLayout.h"
 #include "scenes/menu/MenuLayout.h"
@@ -56,6 +56,7 @@ void Build(World& world)
     scene.gameplay->HUD = hud;
     Menu* menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
+    hud->Menu = menu;
     menu->gameObject->SetActive(true);
 }
 

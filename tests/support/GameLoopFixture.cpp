@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "feedback/AudioManager.h"
-#include "feedback/Vibrate.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
 #include "scenes/hud/HudLayout.h"
@@ -28,6 +28,7 @@ std::vector<Area*> GameLoopFixture::BuildGame(const std::vector<AreaSpec>& areas
     gameplay->HUD = hud;
     menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
+    hud->Menu = menu;
     menu->gameObject->SetActive(true);
     Run(2 * Dt);
     return built;

@@ -153,8 +153,12 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
+    // Outside a frame each Destroy detaches its object at once: list them all before the first.
+    std::vector<GameObject*> previous;
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        Destroy(sceneRoot->Child(i));
+        previous.push_back(sceneRoot->Child(i));
+    for (GameObject* object : previous)
+        Destroy(object);
     ProcessDestroys();
     activeScene = name;
     buildingScene = true;

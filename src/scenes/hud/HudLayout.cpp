@@ -15,7 +15,7 @@
 #include "scenes/hud/LevelLostLayout.h"
 #include "scenes/hud/PauseLayout.h"
 #include "scenes/layout/Layout.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "feedback/Vibrate.h"
+#include "services/Vibrate.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Haptics.h"

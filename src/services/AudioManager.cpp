@@ -1,4 +1,4 @@
-#include "feedback/AudioManager.h"
+#include "services/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"

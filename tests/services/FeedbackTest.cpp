@@ -3,8 +3,8 @@
 #include "battle/Area.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Haptics.h"
-#include "feedback/AudioManager.h"
-#include "feedback/Vibrate.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
 #include "progress/Progress.h"
 
 #include <gtest/gtest.h>
