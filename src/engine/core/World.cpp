@@ -153,11 +153,11 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
-    // Outside a frame each Destroy detaches its object at once: list them all before the first.
-    std::vector<GameObject*> previous;
+    // Outside a frame each Destroy takes its object off at once, so the list is taken first.
+    std::vector<GameObject*> leaving;
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        previous.push_back(sceneRoot->Child(i));
-    for (GameObject* object : previous)
+        leaving.push_back(sceneRoot->Child(i));
+    for (GameObject* object : leaving)
         Destroy(object);
     ProcessDestroys();
     activeScene = name;

@@ -94,9 +94,8 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
 {
     world.RegisterScene("One", [](World& w) {
-        w.CreateGameObject("FromOne");
-        w.CreateGameObject("AlsoFromOne");
-        w.CreateGameObject("LastFromOne");
+        for (const char* name : {"FromOne", "AlsoFromOne", "LastFromOne"})
+            w.CreateGameObject(name);
     });
     world.RegisterScene("Two", [](World& w) { w.CreateGameObject("FromTwo"); });
     world.LoadScene("One");
