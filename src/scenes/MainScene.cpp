@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/AudioManager.h"
 #include "services/Vibrate.h"
@@ -12,6 +13,8 @@
 #include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/hud/HudLayout.h"
+#include "scenes/layout/Layout.h"
+#include "scenes/leaderboard/LeaderboardLayout.h"
 #include "scenes/menu/MenuLayout.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
@@ -19,6 +22,9 @@
 namespace {
 
 constexpr const char* MusicClip = "music/theme.ogg";
+constexpr float LeaderboardButtonSize = 100.0f;
+constexpr float LeaderboardButtonLeft = 920.0f;
+constexpr float LeaderboardButtonTop = 12.0f;
 
 // The music outlives scene loads, so a second load finds it already playing.
 void AddMusic(World& world)
@@ -31,6 +37,15 @@ void AddMusic(World& world)
     music->clip = MusicClip;
     object->AddComponent<AudioManager>()->Music = music;
     object->SetActive(true);
+}
+
+// The online leaderboard opens from the right end of the menu's currency bar.
+void AddLeaderboard(const Menu& menu)
+{
+    GameObject* canvas = menu.CanvasMenu->gameObject;
+    const LeaderboardLayout::Screen screen = LeaderboardLayout::Build(canvas);
+    Button* open = LeaderboardLayout::OpenButton(canvas->Find("TopBar"), screen.leaderboard);
+    Layout::At(open, {LeaderboardButtonLeft, LeaderboardButtonTop}, glm::vec2(LeaderboardButtonSize));
 }
 
 }
@@ -57,6 +72,7 @@ void Build(World& world)
     Menu* menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
+    AddLeaderboard(*menu);
     menu->gameObject->SetActive(true);
 }
 
