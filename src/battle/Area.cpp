@@ -17,7 +17,7 @@
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "heroes/Perk.h"
-#include "progress/Progress.h"
+#include "missions/MissionsManager.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <algorithm>
@@ -261,7 +261,7 @@ void Area::OnUnitReachedArea(Unit* unit)
         IsAutoGanerate = false;
         UnitsCount = before - 1;
         if (unit->GroupID == 1)
-            Progress::game().KilledEnemyUnits += 1;
+            Unit::CountPlayerKill();
         if (UnitsCount != 0) {
             gameplay->CheckWinLose();
             return;
@@ -274,6 +274,8 @@ void Area::OnUnitReachedArea(Unit* unit)
         EventsManager::OnUnitReachedArea.Invoke(unit->GroupID);
     }
     gameplay->CheckWinLose();
+    if (unit->GroupID == 1)
+        MissionsManager::Instance()->IncrementMission(MissionType::ConquerAreas, 1);
 }
 
 void Area::SetEnemySettings(Unit* unit)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "missions/MissionsManager.h"
 
 void GameTimer::Awake() { world().DontDestroyOnLoad(gameObject); }
 
@@ -10,6 +11,6 @@ void GameTimer::Update()
     inGameTimer += Time::deltaTime();
     if (inGameTimer >= 1.0f) {
         inGameTimer -= 1.0f;
-        // The TimeSpent mission report goes here once missions are tracked.
+        MissionsManager::Instance()->IncrementMission(MissionType::TimeSpent, 1);
     }
 }

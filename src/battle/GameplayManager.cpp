@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Reachability.h"
 #include "heroes/UnitsAbilitiesManager.h"
+#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "progress/StaticUtilities.h"
 #include "world/LevelSettings.h"
@@ -90,6 +91,7 @@ void GameplayManager::Init(bool isSingle)
     } else {
         PlayersAbilitiesData.clear();
         PlayersAbilitiesData.push_back(PlayerAbilitiesData);
+        SetUpOpponents();
     }
 
     IsPlayerMoved = true;
@@ -114,6 +116,22 @@ void GameplayManager::Init(bool isSingle)
         ObjLevelLight->SetActive(true);
     Invoke([this] { Wait(); }, 1.0f);
     StartRoutine(ActivateGame());
+}
+
+void GameplayManager::SetUpOpponents()
+{
+    if (!PVPPlayers)
+        return;
+    const std::size_t slots = MaxUnitsCount.size() - 2;
+    if (PVPPlayers->size() > slots)
+        Log::Error("[Gameplay] " + std::to_string(PVPPlayers->size()) + " PvP opponents; only the first " +
+                   std::to_string(slots) + " play");
+    for (std::size_t i = 0; i < PVPPlayers->size() && i < slots; ++i) {
+        const PVP_UserData& opponent = (*PVPPlayers)[i];
+        PlayersAbilitiesData.push_back(
+            UnitsAbilitiesManager::GenerateUnitDataDetails(opponent.CharacterID.value_or(""), opponent.CharacterLevel));
+        MaxUnitsCount[i + 2] = CapFor(PlayersAbilitiesData.back());
+    }
 }
 
 void GameplayManager::Reset()
@@ -170,9 +188,12 @@ void GameplayManager::OnGameWin()
 {
     IsGameActive = false;
     Reset();
-    if (!IS_SINGLE_PLAYER) {
+    if (IS_SINGLE_PLAYER) {
+        MissionsManager::Instance()->IncrementMission(MissionType::CompleteLevels, 1);
+    } else {
         Progress::game().PVPWinsInRow += 1;
         Progress::game().PVPSingleWins += 1;
+        MissionsManager::Instance()->IncrementMission(MissionType::CompletePVPLevels, 1);
     }
     BattleEnded.Invoke(true);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singletone.h"
 #include "heroes/UnitDataDetails.h"
+#include "progress/PVP_UserData.h"
 
 #include <array>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     std::vector<Area*> Areas;
     std::vector<Unit*> Units;
     std::vector<AIEnemy*> enemies;
+    // The opponents of a PvP match, as matchmaking invented them.
+    const std::vector<PVP_UserData>* PVPPlayers = nullptr;
     Tutorial* tutorial = nullptr;
     glm::vec4 ColorDefaultEarth{1.0f};
     glm::vec4 ColorDefaultIconEarth{1.0f};
@@ -68,6 +71,8 @@ public:
     static int MapLevelIndexOfLevel(int level);
 
     void Init(bool isSingle);
+    // Each opponent's hero stats, and the unit cap they raise for its group.
+    void SetUpOpponents();
     void Reset();
     Routine ActivateGame();
     void Wait();

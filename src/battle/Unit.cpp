@@ -9,6 +9,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "world/ColorSettingsGlobal.h"
 
@@ -145,5 +146,11 @@ void Unit::Die(const Unit* killer)
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
     std::erase(GameplayManager::Instance()->Units, this);
     if (killer->GroupID == 1)
-        Progress::game().KilledEnemyUnits += 1;
+        CountPlayerKill();
+}
+
+void Unit::CountPlayerKill()
+{
+    Progress::game().KilledEnemyUnits += 1;
+    MissionsManager::Instance()->IncrementMission(MissionType::DefeatEnemyUnits, 1);
 }

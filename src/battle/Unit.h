@@ -43,6 +43,8 @@ public:
     Routine MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFinal, float timeToPosEnd, glm::vec3 FromS);
     // The fight test of this frame; true when the unit met nobody.
     bool CheckOtherUnits();
+    // An enemy or neutral unit taken out by one of the player's, on the way or at an area.
+    static void CountPlayerKill();
 
     void Update() override;
 

@@ -1,6 +1,9 @@
 #include "progress/DateTime.h"
 
+#include "engine/core/WallClock.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +13,7 @@ namespace {
 
 constexpr std::int64_t DaysFrom0001To1970 = 719'162;
 constexpr std::int64_t UnixEpochTicks = DaysFrom0001To1970 * DateTime::TicksPerDay;
+using TickDuration = std::chrono::duration<std::int64_t, std::ratio<1, DateTime::TicksPerSecond>>;
 
 struct CivilDate {
     int year, month, day;
@@ -106,10 +110,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow()
 {
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
-    return {UnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * TicksPerSecond + now.tv_nsec / 100,
-            DateTimeKind::Utc};
+    const auto sinceEpoch = std::chrono::duration_cast<TickDuration>(WallClock::CurrentNow().time_since_epoch());
+    return {UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc};
+}
+
+std::chrono::system_clock::time_point DateTime::ToSystemTime() const
+{
+    const TickDuration sinceEpoch(ToUniversalTime().ticks - UnixEpochTicks);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
@@ -198,8 +207,10 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text)
     if (IsAt(text, at, '.')) {
         std::int64_t fraction = 0;
         std::size_t digits = 0;
+        // Counted before they are added: a long fraction must not overflow on its way to refusal.
         for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
-            fraction = fraction * 10 + (text[at] - '0');
+            if (digits < 7)
+                fraction = fraction * 10 + (text[at] - '0');
         if (digits == 0 || digits > 7)
             return std::nullopt;
         for (; digits < 7; ++digits)

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     static constexpr DateTime MinValue() { return {}; }
     static DateTime Now();    // local
     static DateTime UtcNow();
+    // The same instant on the system clock (a local time converts through the time zone first).
+    std::chrono::system_clock::time_point ToSystemTime() const;
 
     std::int64_t Ticks() const { return ticks; }
     DateTimeKind Kind() const { return kind; }

@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include "missions/MissionsManager.h"
+#include "progress/GameRanges.h"
 #include "services/DebugVORN.h"
 
 #include <cstdint>
@@ -24,7 +25,6 @@ const MissionType StartingAchievements[] = {
 };
 
 constexpr int DailyChests = 6;
-constexpr int Colours = 10;
 
 // The id of the first rung of the ladder whose type has that name.
 std::optional<std::string> FirstRungOf(const std::optional<std::string>& typeName)
@@ -56,6 +56,8 @@ const std::vector<PersistedField<Progress>>& Progress::PersistedFields()
     };
     return fields;
 }
+
+void Progress::CheckLoadedValues() { GameRanges::Clamp(_game); }
 
 void Progress::SetupStartingProgressData()
 {
@@ -94,14 +96,15 @@ void Progress::SetupStartingProgressData()
     // A game record made afresh because the stored one was unreadable needs its colours back
     // too, or the player would own none.
     if (firstStart || game.SaveColors.empty()) {
-        game.SaveColors.insert(game.SaveColors.end(), Colours, false);
+        game.SaveColors.insert(game.SaveColors.end(), GameRanges::Colours, false);
         game.SaveColors[0] = true;
     }
 }
 
 void Progress::Reset()
 {
-    ProgressStore::DeleteAll();
+    if (ProgressStore::DeleteAll())
+        ReleaseHeldRecords();
     ProgressStore::Flush();
     ClearAllFields();
 }

@@ -200,6 +200,7 @@ public:
 
     static const std::vector<PersistedField<Progress>>& PersistedFields();
 
+    void CheckLoadedValues() override;
     // Completes what a first start, or an older save, lacks; runs once per launch.
     void SetupStartingProgressData() override;
 

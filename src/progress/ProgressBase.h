@@ -2,10 +2,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "progress/HeldRecords.h"
 #include "progress/PersistedField.h"
 #include "progress/ProgressStore.h"
 #include "progress/XmlError.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -16,7 +19,8 @@
 // text of its record under its own key. The singleton lives on a scene object named "Progress"
 // that survives scene loads, and saves itself whenever a scene has loaded, the application
 // pauses or resumes, and when it quits (then the store is flushed too). There is no dirty
-// tracking: every save rewrites every field, in one transaction.
+// tracking: every save rewrites every field, in one transaction. A stored record that was not
+// safely set aside is never saved over (HeldRecords).
 template <typename T>
 class ProgressBase : public Component {
 public:
@@ -35,13 +39,17 @@ public:
         Slot().instance = created;
         created->SubscribeSaveTriggers();
         LoadAllFields(*created);
+        created->CheckLoadedValues();
         created->SetupStartingProgressData();
         return *created;
     }
 
     static T& GetInstance() { return instance(); }
 
-    // Called once, right after the first load.
+    // Called once, right after the first load: brings stored values into the ranges their
+    // uses need.
+    virtual void CheckLoadedValues() {}
+    // Called once, after CheckLoadedValues.
     virtual void SetupStartingProgressData() {}
 
     static void LoadAllFields(T& _instance)
@@ -51,12 +59,13 @@ public:
     }
 
     // The stored record, or a fresh one when the key is absent. A record that cannot be read is
-    // kept aside under a backup key and replaced by a fresh one, so the next save loses nothing.
+    // kept aside under a backup key and replaced by a fresh one, so the next save loses nothing;
+    // until it is kept aside, it is not saved over.
     static void LoadField(const Field& field) { LoadField(field, instance()); }
 
     static void CreateDefaultField(const Field& field) { field.createDefault(instance()); }
 
-    void SaveField(const Field& field) { ProgressStore::Write({Entry(field)}); }
+    void SaveField(const Field& field) { WriteFields({&field}); }
 
     // The first persisted field of that exact name; no match does nothing.
     void SaveField(std::string_view fieldName)
@@ -77,6 +86,14 @@ public:
 
     static void Save() { SaveWhere([](const Field&) { return true; }); }
 
+    // Why the last save left progress unsaved, or nothing when it wrote everything it was asked
+    // to. Asks only a live progress: nothing is created for it.
+    static std::optional<std::string> UnsavedProblem()
+    {
+        Component* live = Slot().instance;
+        return live ? static_cast<T*>(live)->unsaved : std::nullopt;
+    }
+
     // Only the fields whose declared record type is exactly R.
     template <typename R>
     static void Save()
@@ -96,37 +113,63 @@ protected:
             Slot().instance = nullptr;
     }
 
+    // The stored records are gone (a reset deleted them), so none is held back any more.
+    void ReleaseHeldRecords() { held.Clear(); }
+
 private:
     static World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(T)); }
     T& Self() { return static_cast<T&>(*this); }
 
-    std::pair<std::string, std::string> Entry(const Field& field) { return {field.key, field.serialize(Self())}; }
-
     static void LoadField(const Field& field, T& target)
     {
-        const std::optional<std::string> text = ProgressStore::Read(field.key);
-        if (!text) {
+        HeldRecords& held = static_cast<ProgressBase&>(target).held;
+        const ProgressStore::Stored stored = ProgressStore::Read(field.key);
+        switch (stored.state) {
+        case ProgressStore::Stored::State::Absent:
             field.createDefault(target);
             return;
+        case ProgressStore::Stored::State::Unreachable:
+            field.createDefault(target);
+            held.HoldUnreachable(field.key, stored.problem);
+            return;
+        case ProgressStore::Stored::State::Present:
+            break;
         }
         try {
-            field.deserialize(target, *text);
+            field.deserialize(target, stored.text);
         } catch (const XmlError& error) {
-            ProgressStore::KeepUnreadable(field.key, *text, error.what());
             field.createDefault(target);
+            if (!ProgressStore::KeepUnreadable(field.key, stored.text, error.what()))
+                held.HoldUnreadable(field.key, stored.text, error.what());
         }
     }
 
     template <typename Predicate>
     static void SaveWhere(Predicate wanted)
     {
-        T& self = instance();
-        std::vector<std::pair<std::string, std::string>> values;
+        std::vector<const Field*> fields;
         for (const Field& field : T::PersistedFields())
             if (wanted(field))
-                values.push_back(self.Entry(field));
-        if (!values.empty())
-            ProgressStore::Write(values);
+                fields.push_back(&field);
+        instance().WriteFields(fields);
+    }
+
+    // Writes the fields that may be written in one transaction and notes what was left unsaved.
+    void WriteFields(const std::vector<const Field*>& fields)
+    {
+        std::vector<std::pair<std::string, std::string>> values;
+        std::string withheld;
+        for (const Field* field : fields) {
+            if (held.MayWrite(field->key))
+                values.push_back({field->key, field->serialize(Self())});
+            else
+                withheld += (withheld.empty() ? "\"" : ", \"") + field->key + "\"";
+        }
+        unsaved.reset();
+        if (!values.empty() && !ProgressStore::Write(values))
+            unsaved = "the store refused the save";
+        else if (!withheld.empty())
+            unsaved = "the stored " + withheld + " could not be read or set aside, so it was not saved over";
     }
 
     void SubscribeSaveTriggers()
@@ -137,10 +180,13 @@ private:
         pauseToken = world.applicationPause.Add([](bool) { Save(); });
         quitToken = world.applicationQuit.Add([] {
             Save();
-            ProgressStore::Flush();
+            if (!ProgressStore::Flush())
+                instance().unsaved = "the store could not be flushed to disk";
         });
     }
 
+    HeldRecords held;
+    std::optional<std::string> unsaved;
     typename Event<const std::string&>::Token sceneLoadedToken = 0;
     typename Event<bool>::Token pauseToken = 0;
     typename Event<>::Token quitToken = 0;

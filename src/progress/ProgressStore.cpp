@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,17 +20,21 @@ KeyValueStore* Store()
     return store;
 }
 
-// Runs one store operation; a failure becomes an error line naming what was being done.
-void Attempt(const char* what, const std::function<void(KeyValueStore&)>& operation)
+// Runs one store operation; a failure becomes an error line naming what was being done, and the
+// message is handed back. A world without a store (a simulation) neither loads nor saves, and
+// that is no failure.
+std::optional<std::string> Attempt(const std::string& what, const std::function<void(KeyValueStore&)>& operation)
 {
     KeyValueStore* store = Store();
     if (!store)
-        return;
+        return std::nullopt;
     try {
         operation(*store);
     } catch (const std::runtime_error& error) {
-        Log::Error(std::string("[Progress] ") + what + " failed: " + error.what());
+        Log::Error("[Progress] " + what + " failed: " + error.what());
+        return error.what();
     }
+    return std::nullopt;
 }
 
 std::string CompactTimestamp(const DateTime& time)
@@ -42,34 +47,40 @@ std::string CompactTimestamp(const DateTime& time)
 
 } // namespace
 
-std::optional<std::string> ProgressStore::Read(const std::string& key)
+ProgressStore::Stored ProgressStore::Read(const std::string& key)
 {
-    std::optional<std::string> text;
-    Attempt(("Reading \"" + key + "\"").c_str(), [&](KeyValueStore& store) {
-        if (store.HasKey(key))
-            text = store.GetString(key);
+    Stored stored;
+    const std::optional<std::string> failure = Attempt("Reading \"" + key + "\"", [&](KeyValueStore& store) {
+        if (store.HasKey(key)) {
+            stored.text = store.GetString(key);
+            stored.state = Stored::State::Present;
+        }
     });
-    return text;
+    if (failure) {
+        stored.state = Stored::State::Unreachable;
+        stored.problem = *failure;
+    }
+    return stored;
 }
 
-void ProgressStore::Write(const std::vector<std::pair<std::string, std::string>>& values)
+bool ProgressStore::Write(const std::vector<std::pair<std::string, std::string>>& values)
 {
-    Attempt("Saving the progress", [&](KeyValueStore& store) { store.SetMany(values); });
+    return !Attempt("Saving the progress", [&](KeyValueStore& store) { store.SetMany(values); });
 }
 
-void ProgressStore::Flush()
+bool ProgressStore::Flush()
 {
-    Attempt("Flushing the store", [](KeyValueStore& store) { store.Flush(); });
+    return !Attempt("Flushing the store", [](KeyValueStore& store) { store.Flush(); });
 }
 
-void ProgressStore::DeleteAll()
+bool ProgressStore::DeleteAll()
 {
-    Attempt("Deleting the stored progress", [](KeyValueStore& store) { store.DeleteAll(); });
+    return !Attempt("Deleting the stored progress", [](KeyValueStore& store) { store.DeleteAll(); });
 }
 
-void ProgressStore::KeepUnreadable(const std::string& key, const std::string& text, const std::string& problem)
+bool ProgressStore::KeepUnreadable(const std::string& key, const std::string& text, const std::string& problem)
 {
-    Attempt(("Keeping the unreadable \"" + key + "\"").c_str(), [&](KeyValueStore& store) {
+    return !Attempt("Keeping the unreadable \"" + key + "\"", [&](KeyValueStore& store) {
         const std::string base = key + "+unreadable-" + CompactTimestamp(DateTime::Now());
         std::string backup = base;
         for (int n = 2; store.HasKey(backup); ++n)

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "services/InitController.h"
 
@@ -14,6 +15,7 @@ namespace InitScene {
 void Build(World& world)
 {
     world.CreateGameObject("Analytics")->AddComponent<Analytics>();
+    world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
 
     GameObject* controllerObject = world.CreateGameObject("InitController");
     auto* controller = controllerObject->AddComponent<InitController>();

@@ -23,8 +23,8 @@ private:
 // One run of the game on a data folder: a fresh world with the folder's store as its service.
 class GameLaunch {
 public:
-    explicit GameLaunch(const TempDataFolder& folder)
-        : store(world.SetService(std::make_unique<KeyValueStore>(folder.Store())))
+    explicit GameLaunch(const TempDataFolder& folder, int busyMilliseconds = KeyValueStore::DefaultBusyMilliseconds)
+        : store(world.SetService(std::make_unique<KeyValueStore>(folder.Store(), busyMilliseconds)))
     {
         world.log.SetEcho(false);
     }

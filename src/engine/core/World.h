@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 #include <functional>
 #include <map>
@@ -41,6 +42,7 @@ public:
     RoutineScheduler routines{*this};
     Random random;
     Logger log;
+    WallClock clock{time};
 
     // Scene objects.
     GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);

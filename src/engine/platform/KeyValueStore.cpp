@@ -17,7 +17,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 }
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file(file)
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, int busyMilliseconds) : file(file)
 {
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
@@ -26,7 +26,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file(file)
         // SQLite quietly falls back to reading only; a store that cannot save must say so now.
         if (sqlite3_db_readonly(db, "main") == 1)
             throw std::runtime_error("Key-value store '" + file.string() + "': the file is read-only");
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, busyMilliseconds);
         // With a write-ahead log and a full sync at each commit, a crash keeps every committed
         // transaction and none of an unfinished one.
         Run("cannot open", "PRAGMA journal_mode=WAL");

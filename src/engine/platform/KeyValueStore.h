@@ -17,8 +17,11 @@ class KeyValueStore {
 public:
     static constexpr std::string_view FileName = "prefs.sqlite";
 
+    // How long an operation waits for another connection's lock before it fails.
+    static constexpr int DefaultBusyMilliseconds = 5000;
+
     // Opens or creates the database; throws std::runtime_error with SQLite's message on failure.
-    explicit KeyValueStore(const std::filesystem::path& file);
+    explicit KeyValueStore(const std::filesystem::path& file, int busyMilliseconds = DefaultBusyMilliseconds);
     // The store of a data folder: <dataFolder>/prefs.sqlite.
     static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
     ~KeyValueStore();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
@@ -25,6 +26,7 @@ void PlatformServices::Install(World& world, const std::filesystem::path& dataFo
         Log::Info("[Settings] " + line);
 
     world.AddSystem(std::move(dispatcher));
+    world.AddSystem(std::make_unique<AdNetwork>(world, settings));
     world.SetService(std::move(store));
     world.SetService(std::move(deviceId));
     world.SetService(std::move(http));

@@ -4,8 +4,8 @@
 class Settings;
 class World;
 
-// Fits a world with the desktop's platform services: the main-thread dispatcher as a frame
-// system, and as services the settings, the key-value store (<dataFolder>/prefs.sqlite), the
+// Fits a world with the desktop's platform services: the main-thread dispatcher and the simulated
+// ad network as frame systems, and as services the settings, the key-value store (<dataFolder>/prefs.sqlite), the
 // device id, the HTTP client, reachability (off when the Offline setting is on) and the URL
 // opener. Logs the settings, secrets hidden.
 class PlatformServices {

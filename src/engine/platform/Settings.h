@@ -30,6 +30,9 @@ public:
     static constexpr std::string_view CommunityInviteLink = "CommunityInviteLink";
     static constexpr std::string_view AdFillRate = "AdFillRate";
     static constexpr std::string_view AdLatencySeconds = "AdLatencySeconds";
+    static constexpr std::string_view AdVideoSeconds = "AdVideoSeconds";
+    static constexpr std::string_view AdInterstitialSeconds = "AdInterstitialSeconds";
+    static constexpr std::string_view AdTestButtons = "AdTestButtons";
     static constexpr std::string_view HttpConnectTimeoutSeconds = "HttpConnectTimeoutSeconds";
     static constexpr std::string_view HttpTotalTimeoutSeconds = "HttpTotalTimeoutSeconds";
     static constexpr std::string_view Offline = "Offline";

@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionsManager.h"
+#include "pvp/PVPManager.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
 #include "scenes/battle/HeroLooks.h"
@@ -106,6 +108,9 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         scene.gameplay->enemies.push_back(enemy);
     }
 
+    scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
+    scene.gameplay->PVPPlayers = &scene.pvp->Players;
+
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
     scene.mapSettings->Camera = mainCamera;
@@ -118,5 +123,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (!world.FindObjectOfType<GameTimer>())
         world.CreateGameObject("GameTimer")->AddComponent<GameTimer>();
     world.CreateGameObject("GameStateManager")->AddComponent<GameStateManager>();
+    world.CreateGameObject("MissionsManager")->AddComponent<MissionsManager>();
     return scene;
 }

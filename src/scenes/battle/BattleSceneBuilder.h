@@ -7,6 +7,7 @@ class GameplayManager;
 class MapSettings;
 class PoolForLevel;
 class PoolManager;
+class PVPManager;
 class UnitsManager;
 class World;
 
@@ -19,6 +20,7 @@ struct BattleSceneObjects {
     PoolManager* pool = nullptr;
     PoolForLevel* levelPool = nullptr;
     UnitsManager* units = nullptr;
+    PVPManager* pvp = nullptr;
 };
 
 // Builds the battle's managers, the view, the drag arrow, the pools and the world itself.

@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"
+#include "pvp/PVPManager.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 
 #include <optional>
@@ -67,6 +68,8 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
+    if (setup.pvp)
+        scene.pvp->GenerateUsersForMatch();
     gameplay->Init(!setup.pvp);
     if (playerAi && playerAi->GroupID == 1)
         playerAi->InitAi(setup.pvp);

@@ -1,0 +1,78 @@
+// territories-scores: the score server of the Territories leaderboard.
+#include "scoreserver/RedisScoreStore.h"
+#include "scoreserver/ScoreServer.h"
+#include "scoreserver/ScoresCommandLine.h"
+#include "scoreserver/SqliteScoreStore.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace {
+// The game's development default; a real deployment gives --key-file.
+constexpr const char* DevelopmentKey = "quirn";
+
+SubmitKey ReadKey(const ScoresCommandLine& line)
+{
+    if (!line.keyFile.empty())
+        return SubmitKey::FromFile(line.keyFile);
+    if (const char* fromEnvironment = std::getenv("TERRITORIES_SCORESUBMITKEY"))
+        return SubmitKey(fromEnvironment);
+    std::cerr << "territories-scores: warning: no --key-file, using the development submit key\n";
+    return SubmitKey(DevelopmentKey);
+}
+
+std::unique_ptr<ScoreStore> OpenStore(const ScoresCommandLine& line)
+{
+    if (!line.redisHost.empty())
+        return std::make_unique<RedisScoreStore>(line.redisHost, line.redisPort, line.redisPrefix);
+    return std::make_unique<SqliteScoreStore>(line.database);
+}
+}
+
+int main(int argc, char** argv)
+{
+    ScoresCommandLine line;
+    try {
+        line = ScoresCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "territories-scores: " << e.what() << "\n\n" << ScoresCommandLine::Usage;
+        return 2;
+    }
+    if (line.help) {
+        std::cout << ScoresCommandLine::Usage;
+        return 0;
+    }
+
+    // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
+    // made from here on inherits the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const std::unique_ptr<ScoreStore> store = OpenStore(line);
+        line.server.log = [](const std::string& message) { std::cerr << "territories-scores: " << message << "\n"; };
+        ScoreServer server(*store, ReadKey(line), line.server);
+        std::cout << "territories-scores: serving " << server.Url() << std::endl;
+        std::thread stopper([&] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            server.Stop();
+        });
+        server.Run();
+        if (stopper.joinable()) {
+            pthread_kill(stopper.native_handle(), SIGTERM);
+            stopper.join();
+        }
+        std::cout << "territories-scores: stopped" << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "territories-scores: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
