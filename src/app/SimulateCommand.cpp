@@ -1,6 +1,7 @@
 #include "app/SimulateCommand.h"
 
 #include "app/ParallelBattles.h"
+#include "scenes/simulation/SimulationReport.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -53,23 +54,33 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             }
     }
 
+    SimulationReport report;
+    const bool table = options.format == SimulateOptions::Format::Table;
     int playerWins = 0, enemyWins = 0, timeouts = 0;
-    auto report = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
-        out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
-            << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
-            << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
-            << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+    auto reportBattle = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
+        report.Add(outcome);
+        if (!table) {
+            out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
+                << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
+                << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
+                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+        }
         playerWins += outcome.winner == "player";
         enemyWins += outcome.winner == "enemy";
         timeouts += outcome.winner == "timeout";
     };
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     try {
-        ParallelBattles::Play(data, battles, jobs, report);
+        ParallelBattles::Play(data, battles, jobs, reportBattle);
     } catch (const std::exception& error) {
         errors << "territories simulate: " << error.what() << "\n";
         return 1;
     }
+    if (table) {
+        report.WriteTable(out);
+        return 0;
+    }
+    report.WriteJsonLines(out, options.pvp);
     out << "{\"summary\":true,\"player\":\"" << NameOf(options.player)
         << "\",\"battles\":" << battles.size() << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
         << ",\"timeouts\":" << timeouts << "}\n";

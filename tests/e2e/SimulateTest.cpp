@@ -16,7 +16,20 @@ TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
     EXPECT_NE(first.output.find("{\"mode\":\"campaign\",\"level\":0,\"seed\":4,\"winner\":\"player\""), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("\"seed\":5,"), std::string::npos);
+    EXPECT_NE(first.output.find("{\"level_summary\":true,\"mode\":\"campaign\",\"level\":0,\"battles\":2,"),
+              std::string::npos);
     EXPECT_NE(first.output.find("{\"summary\":true,\"player\":\"greedy\",\"battles\":2,"), std::string::npos);
+}
+
+// The battles' lines and the summary, without the figures reported per level.
+std::string BattlesAndSummary(const std::string& output)
+{
+    std::istringstream lines(output);
+    std::string kept, line;
+    while (std::getline(lines, line))
+        if (line.starts_with("{\"mode\":") || line.starts_with("{\"summary\":"))
+            kept += line + "\n";
+    return kept;
 }
 
 // The campaign as recorded before the battle was made faster, on a copy of the world data of that
@@ -33,12 +46,23 @@ TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
     const std::string campaign = "simulate --levels 0-25 --player greedy --seed 1 --world " + fixture + "/world";
     ProgramRun parallel = ProgramRun::Start(campaign); // one job per core
     ASSERT_EQ(parallel.status, 0) << parallel.output;
-    EXPECT_EQ(parallel.output, recorded.str());
+    EXPECT_EQ(BattlesAndSummary(parallel.output), recorded.str());
 
     const std::string some = "simulate --levels 0-2 --runs 2 --player greedy --seed 9 --world " + fixture + "/world";
     ProgramRun one = ProgramRun::Start(some + " --jobs 1");
     ASSERT_EQ(one.status, 0) << one.output;
     EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
+}
+
+TEST(SimulateTest, TheTableHasARowPerLevelAndOneForAllInsteadOfTheLines)
+{
+    ProgramRun run = ProgramRun::Start("simulate --levels 1-2 --runs 2 --player strong --format table --seed 3");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("level    wins  win rate  95% interval  median s  timeouts\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("\n    1     2/2      100%   34% - 100%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n    2     2/2      100%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n  all     4/4      100%"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('{'), std::string::npos) << run.output;
 }
 
 TEST(SimulateTest, AnIdlePlayerRunsOutOfTimeOrLoses)
@@ -53,7 +77,8 @@ TEST(SimulateTest, BadOptionsSayWhy)
     const std::pair<const char*, const char*> cases[] = {
         {"simulate --levels 5-2", "--levels needs A-B"},
         {"simulate --league 14", "--league needs a league from 1 to 13"},
-        {"simulate --player expert", "--player needs idle, greedy or ai"},
+        {"simulate --player expert", "--player needs idle, greedy, ai or strong"},
+        {"simulate --format xml", "--format needs json or table"},
         {"simulate --frames 3", "unknown option '--frames'"},
         {"simulate --jobs 0", "--jobs needs a whole number from 1 to 256"},
     };

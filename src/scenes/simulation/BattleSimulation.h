@@ -14,7 +14,7 @@ class World;
 class BattleSimulation {
 public:
     // Who plays the player's side.
-    enum class Bot { Idle, Greedy, Ai };
+    enum class Bot { Idle, Greedy, Ai, Strong };
 
     struct Setup {
         bool pvp = false;
