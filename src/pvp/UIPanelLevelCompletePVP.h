@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/ButtonListeners.h"
-#include "engine/ui/UIPanel.h"
+#include "ui/UIPanelReward.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,8 +12,9 @@ class Text;
 
 // The PvP victory panel: the rating gain, the reward wheel (one free spin, one more for a video)
 // and the coins of the match, paid when the panel closes.
-class UIPanelLevelCompletePVP : public UIPanel {
+class UIPanelLevelCompletePVP : public UIPanelReward {
 public:
+    using UIPanelReward::Show;
     static constexpr float CloseOfferSeconds = 2.0f;
 
     Text* TextWinScore = nullptr;
@@ -31,7 +32,7 @@ public:
     bool second_spin = false;
 
     // Applies the win to the rating at once, before any button is pressed.
-    void Show(int reward);
+    void Show(int reward) override;
     void OnButtonSpinClick();
     void OnButtonSpinAgainClick();
     void OnButtonCloseClick();

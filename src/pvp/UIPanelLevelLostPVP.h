@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/ButtonListeners.h"
-#include "engine/ui/UIPanel.h"
+#include "ui/UIPanelReward.h"
 
 #include <functional>
 
@@ -9,8 +9,9 @@ class UIPanel;
 
 // The PvP defeat panel: the rating drops by 5 when it shows; back to the menu or straight into
 // a new search.
-class UIPanelLevelLostPVP : public UIPanel {
+class UIPanelLevelLostPVP : public UIPanelReward {
 public:
+    using UIPanelReward::Show;
     Button* ButtonRestart = nullptr;
     Button* ButtonClose = nullptr;
     UIPanel* PanelMatchMaking = nullptr;
@@ -18,7 +19,7 @@ public:
     std::function<void()> CloseBattle;
 
     // The reward is not used: a lost match pays nothing.
-    void Show(int reward);
+    void Show(int reward) override;
     void OnButtonCloseClick();
     void OnButtonRestartClick();
 
