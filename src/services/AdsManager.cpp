@@ -33,6 +33,11 @@ void Guarded(const char* tag, Operation operation)
     }
 }
 
+void LogStartFailure(const std::exception& error)
+{
+    Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+}
+
 std::string Amount(double amount)
 {
     char text[32];
@@ -70,7 +75,7 @@ void AdsManager::Awake()
         appStateToken = Network().OnAppStateChanged.Add(
             OnMainThread<AppState>([this](AppState state) { OnAppStateChanged(state); }));
     } catch (const std::exception& error) {
-        Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+        LogStartFailure(error);
     }
     InitAds();
 }
@@ -81,7 +86,7 @@ void AdsManager::InitAds()
         Network().Initialize(OnMainThread<const std::string&>(
             [](const std::string& status) { Say("Ads initialised : " + status); }));
     } catch (const std::exception& error) {
-        Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+        LogStartFailure(error);
     }
     RequestBanner();
     RequestInterstitial();
