@@ -254,7 +254,7 @@ void Area::OnUnitReachedArea(Unit* unit)
         SetGroup(unit->GroupID);
         SetEnemySettings(unit);
         gameplay->CheckWinLose();
-        EventsManager::OnUnitReachedArea.Invoke(unit->GroupID);
+        EventsManager::OnUnitReachedArea->Invoke(unit->GroupID);
         ++UnitsCount;
         SetAreaColor(false);
     } else {
@@ -271,7 +271,7 @@ void Area::OnUnitReachedArea(Unit* unit)
         StopSending();
         SetGroup(unit->GroupID);
         SetEnemySettings(unit);
-        EventsManager::OnUnitReachedArea.Invoke(unit->GroupID);
+        EventsManager::OnUnitReachedArea->Invoke(unit->GroupID);
     }
     gameplay->CheckWinLose();
     if (unit->GroupID == 1)

@@ -6,7 +6,6 @@
 #include "battle/UnitsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Reachability.h"
@@ -19,19 +18,7 @@
 #include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
-bool GameplayManager::IS_SINGLE_PLAYER = true;
-
 namespace {
-const StaticReset resetFlags([] {
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
-    GameplayManager::IS_SINGLE_PLAYER = true;
-});
-
 constexpr int LevelsPerMap = 13;
 constexpr int LastDesignedLevel = 25;
 }

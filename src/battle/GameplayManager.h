@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
 #include "heroes/UnitDataDetails.h"
 #include "progress/PVP_UserData.h"
@@ -28,10 +29,10 @@ public:
     static constexpr float OfflineSecondsToLeave = 0.5f;
 
     // Each battle offers one video upgrade of every kind; taking it clears the flag.
-    static bool CAN_WATCH_VIDEO_UPGRADE_PROFIT;
-    static bool CAN_WATCH_VIDEO_UPGRADE_SPAWN;
-    static bool CAN_WATCH_VIDEO_UPGRADE_UNITS;
-    static bool IS_SINGLE_PLAYER;
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_PROFIT{true};
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_SPAWN{true};
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_UNITS{true};
+    static inline const RunValue<bool> IS_SINGLE_PLAYER{true};
 
     GameObject* shop = nullptr;
     class HUD* HUD = nullptr;
