@@ -5,7 +5,6 @@
 // strongest free area attacks the nearest foreign area it clearly outnumbers.
 class GreedyPlayerBot : public Component {
 public:
-    static constexpr int PlayerGroup = 1;
     static constexpr int SafetyMargin = 2;
 
     float DecisionInterval = 1.0f;

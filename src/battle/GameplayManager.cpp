@@ -4,6 +4,7 @@
 #include "battle/Arrow.h"
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
@@ -69,7 +70,7 @@ void GameplayManager::Init(bool isSingle)
     }
 
     PlayerAbilitiesData = UnitsAbilitiesManager::GenerateUnitDataDetails();
-    MaxUnitsCount[1] = CapFor(PlayerAbilitiesData);
+    MaxUnitsCount[GroupIds::Player] = CapFor(PlayerAbilitiesData);
     if (isSingle) {
         for (int group = 2; group <= 5; ++group)
             MaxUnitsCount[group] = DefaultMaxUnits;
@@ -143,11 +144,11 @@ void GameplayManager::CheckWinLose()
     int enemyAreas = 0;
     int enemyUnits = 0;
     for (const Area* area : Areas) {
-        playerAreas += area->GroupID == 1;
+        playerAreas += area->GroupID == GroupIds::Player;
         enemyAreas += area->GroupID > 1;
     }
     for (const Unit* unit : Units) {
-        playerUnits += unit->GroupID == 1;
+        playerUnits += unit->GroupID == GroupIds::Player;
         enemyUnits += unit->GroupID > 1;
     }
     // The loss comes first: a board with no strength left on either side is lost.
@@ -185,7 +186,7 @@ void GameplayManager::OnGameLost()
 void GameplayManager::ADD100(int count)
 {
     for (Area* area : Areas)
-        if (area->GroupID == 1) {
+        if (area->GroupID == GroupIds::Player) {
             area->UnitsCount += count;
             area->SetAreaColor(false);
         }
@@ -206,7 +207,7 @@ void GameplayManager::DisableLight()
 const UnitDataDetails* GameplayManager::AbilitiesOfGroup(int groupID) const
 {
     if (IS_SINGLE_PLAYER)
-        return groupID == 1 ? &PlayerAbilitiesData : nullptr;
+        return groupID == GroupIds::Player ? &PlayerAbilitiesData : nullptr;
     const int index = groupID - 1;
     return index >= 0 && index < static_cast<int>(PlayersAbilitiesData.size()) ? &PlayersAbilitiesData[index] : nullptr;
 }

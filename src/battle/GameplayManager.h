@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GroupIds.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
@@ -23,7 +24,7 @@ class Unit;
 // clears the board afterwards. Also owns the unit caps and hero stats the sending code reads.
 class GameplayManager : public Singletone<GameplayManager> {
 public:
-    static constexpr int GroupSlots = 7;
+    static constexpr int GroupSlots = GroupIds::Slots;
     static constexpr int DefaultMaxUnits = 50;
     static constexpr int NeutralMaxUnits = 10;
     static constexpr float OfflineSecondsToLeave = 0.5f;
@@ -54,7 +55,6 @@ public:
     bool IsGameActive = false;
     int LevelNumberPrev = -1;
     int CurrentPVPLevelIndex = -1;
-    int MultiplayerDifficulty = 1;
     UnitDataDetails PlayerAbilitiesData;
     std::vector<UnitDataDetails> PlayersAbilitiesData;
     std::array<int, GroupSlots> MaxUnitsCount{50, 50, 50, 50, 50, 50, 50};
