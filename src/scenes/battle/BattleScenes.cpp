@@ -7,6 +7,9 @@
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/CampaignLoop.h"
+#include "scenes/leaderboard/LeaderboardLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -35,6 +38,9 @@ void BuildCampaignBattle(World& world)
     loop->Gameplay = scene.gameplay;
     loop->WorldController = scene.mapSettings;
     loop->TextResult = label;
+
+    GameObject* canvas = UIFactory::CreateCanvas(world, "Canvas")->gameObject;
+    LeaderboardLayout::OpenButton(canvas, LeaderboardLayout::Build(canvas).leaderboard);
 }
 
 }
