@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "services/Vibrate.h"
 #include "heroes/Perk.h"
 #include "missions/MissionsManager.h"
 #include "world/ColorSettingsGlobal.h"
@@ -260,6 +261,8 @@ void Area::OnUnitReachedArea(Unit* unit)
         SetAreaColor(false);
     } else {
         IsAutoGanerate = false;
+        if (unit->Start && unit->Start->GroupID == 1)
+            Vibrate::Instance()->BattleVibration();
         UnitsCount = before - 1;
         if (unit->GroupID == GroupIds::Player)
             Unit::CountPlayerKill();
@@ -292,6 +295,7 @@ void Area::OnPointerDown(const PointerEvent& /*event*/)
     lastAreaOver = nullptr;
     isDrag = true;
     Arrow::Instance()->Enable(true);
+    Vibrate::Instance()->VibrateArea();
 }
 
 void Area::UpdateDrag()

@@ -125,6 +125,8 @@ Routine GameplayManager::ActivateGame()
     co_await NextFrame{};
     if (IS_SINGLE_PLAYER)
         IsGameActive = true;
+    else if (HUD)
+        HUD->StartPVPLevelCountDown();
 }
 
 void GameplayManager::Wait()
@@ -165,6 +167,8 @@ void GameplayManager::OnGameWin()
 {
     IsGameActive = false;
     Reset();
+    if (HUD)
+        HUD->OnWin();
     if (IS_SINGLE_PLAYER) {
         MissionsManager::Instance()->IncrementMission(MissionType::CompleteLevels, 1);
     } else {
@@ -178,6 +182,8 @@ void GameplayManager::OnGameWin()
 void GameplayManager::OnGameLost()
 {
     IsGameActive = false;
+    if (HUD)
+        HUD->OnLose();
     Reset();
     Progress::game().PVPWinsInRow = 0;
     BattleEnded.Invoke(false);
@@ -228,6 +234,8 @@ void GameplayManager::Update()
     // The match ends with no result and the win streak breaks.
     timeOffline = 0.0f;
     IsGameActive = false;
+    if (HUD)
+        HUD->Close();
     Reset();
     Progress::game().PVPWinsInRow = 0;
 }

@@ -18,6 +18,12 @@ public:
     operator T&() const { return get(); }
     T& operator*() const { return get(); }
     T* operator->() const { return &get(); }
+    // Compares the run's copy, also where a conversion would not be looked for (templates).
+    template <typename U>
+    bool operator==(const U& other) const
+    {
+        return get() == other;
+    }
     // Sets the run's copy; the declared value stays as it was.
     const RunValue& operator=(T value) const
     {
