@@ -25,6 +25,12 @@ const PVPLeagueData& LeagueOf(int leagueID)
 
 }
 
+void PVPLeaderboard::OnEnable()
+{
+    listeners.Add(ButtonClose, [this] { Hide(); });
+    SetupLeaderboard();
+}
+
 void PVPLeaderboard::SetupLeaderboard()
 {
     Progress::Game& game = Progress::game();

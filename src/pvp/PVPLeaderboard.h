@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/RunValue.h"
+#include "engine/ui/ButtonListeners.h"
 #include "engine/ui/UIPanel.h"
 #include "pvp/PVPLeagueGameObject.h"
 
 #include <vector>
 
+class Button;
 class GameObject;
 class PVPLeaderboardItem;
 class PVPPanelNewLeague;
@@ -17,6 +19,7 @@ public:
     // Set by the profile when the name changes, so the player's row is patched on next showing.
     static inline const RunValue<bool> NAME_CHANGED{false};
 
+    Button* ButtonClose = nullptr;
     PVPPanelNewLeague* PanelNewLeague = nullptr;
     std::vector<PVPLeaderboardItem*> Items;
     std::vector<PVPLeagueGameObject> LeagueBadges;
@@ -31,10 +34,13 @@ public:
 
     void SetupLeaderboard();
 
-    void OnEnable() override { SetupLeaderboard(); }
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
 
 private:
     // Promotes by one league when the rating has reached the top of the current one.
     void Promote();
     void PatchPlayerName();
+
+    ButtonListeners listeners;
 };
