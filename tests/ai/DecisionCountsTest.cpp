@@ -26,7 +26,7 @@ protected:
 
 TEST_F(DecisionCountsTest, OptionsMatchARecountForEveryOrderOnSeededBoards)
 {
-    std::vector<AreaSpec> specs;
+    std::vector<AreaPlacement> specs;
     for (int i = 0; i < 10; ++i)
         specs.push_back({{static_cast<float>(i % 4) * 3.0f, static_cast<float>(i / 4) * 3.0f}, i % 5});
     const std::vector<Area*> areas = BuildLevel(specs);

@@ -108,7 +108,7 @@ std::vector<FrameState> Play(const Board& board, Search search, int frames)
 {
     constexpr int GroupIds[] = {1, 2, 3, 4, 0};
     const float s = board.side;
-    const std::vector<AreaSpec> areas = {{{0, 0}, 1}, {{s, 0}, 2}, {{0, s}, 3}, {{s, s}, 4}, {{s / 2, s / 2}, 0}};
+    const std::vector<AreaPlacement> areas = {{{0, 0}, 1}, {{s, 0}, 2}, {{0, s}, 3}, {{s, s}, 4}, {{s / 2, s / 2}, 0}};
 
     World world(board.seed);
     world.log.SetEcho(false);
