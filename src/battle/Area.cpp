@@ -1,6 +1,7 @@
 #include "battle/Area.h"
 
 #include "battle/Arrow.h"
+#include "battle/Tutorial.h"
 #include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/PaletteColor.h"
@@ -338,6 +339,8 @@ void Area::OnPointerUp(const PointerEvent& /*event*/)
     if (GroupID != 1)
         return;
     Arrow::Instance()->Enable(false);
+    if (gameplay->tutorial)
+        gameplay->tutorial->CanShowTutorial(false);
     if (!lastAreaOver)
         return;
     if (lastAreaOver->IsActivated) {
