@@ -56,7 +56,7 @@ UIPanelAchievements* Build(GameObject* canvas)
                                                          {CardWidth - 2 * Inset, RowPitch - 14});
         auto* row = object->AddComponent<UIPanelAchievementsItem>();
         row->Controller = panel;
-        MissionRowLayout::Fill(*row, SpriteLibrary::Crystal());
+        MissionRowLayout::Fill(*row, SpriteLibrary::Crystal(), UIPalette::Purple);
         AddFrames(*row);
         panel->Achievements.push_back(row);
     }

@@ -172,7 +172,7 @@ UIPanelDailyMissions* Build(GameObject* canvas, const Balances& balances)
                                                          {CardWidth - 2 * Inset, RowPitch - 6});
         auto* row = object->AddComponent<UIPanelDailyMissionsItem>();
         row->Controller = panel;
-        MissionRowLayout::Fill(*row, SpriteLibrary::Star());
+        MissionRowLayout::Fill(*row, SpriteLibrary::Star(), UIPalette::Gold);
         panel->Missions.push_back(row);
     }
 
