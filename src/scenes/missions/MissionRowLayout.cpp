@@ -64,9 +64,9 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
 
     Image* done = UIFactory::CreatePanel(object, "ObjCollected", UIPalette::Panel.WithAlpha(0.55f));
     done->rectTransform().Stretch();
-    Image* check = UIFactory::CreateIcon(done->gameObject, "Check", SpriteLibrary::Check(), 88);
-    check->color = UIPalette::Green;
-    check->rectTransform().Place({1, 0.5f}, {-(Inset + ButtonWidth * 0.5f), 0}, {88, 88});
+    Image* badge = UIFactory::CreateCircle(done->gameObject, "Badge", UIPalette::Green, 96);
+    badge->rectTransform().Place({1, 0.5f}, {-(Inset * 0.5f + ButtonWidth * 0.5f), 0}, {96, 96});
+    UIFactory::CreateIcon(badge->gameObject, "Check", SpriteLibrary::Check(), 60);
     row.ObjsCollected = {done->gameObject};
 }
 
