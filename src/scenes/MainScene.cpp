@@ -20,8 +20,9 @@
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/missions/AchievementsLayout.h"
 #include "scenes/missions/DailyMissionsLayout.h"
-#include "world/WorldDataError.h"
+#include "scenes/pvp/PvpScreens.h"
 #include "ui/TextCurrency.h"
+#include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
 namespace {
@@ -90,6 +91,7 @@ void Build(World& world)
     hud->Menu = menu;
     AddLeaderboard(*menu);
     AddMissions(*menu);
+    PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     menu->gameObject->SetActive(true);
 }
 
