@@ -17,6 +17,9 @@
 #include "scenes/leaderboard/LeaderboardLayout.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/pvp/PvpScreens.h"
+#include "scenes/shop/ShopScreens.h"
+#include "scenes/ui/SettingsLayout.h"
+#include "ui/SettingsPanelMenu.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -75,6 +78,8 @@ void Build(World& world)
     hud->Menu = menu;
     AddLeaderboard(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
+    ShopScreens::Build(*menu);
+    menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
     menu->gameObject->SetActive(true);
 }
 
