@@ -1,14 +1,12 @@
 #include "services/PanelVideoAdConfirm.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
-StaticReset resetConfirmSwitch([] { PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = true; });
 
 bool IsReachable()
 {
@@ -30,7 +28,7 @@ Routine PanelVideoAdConfirm::CheckServer()
         Log::Info("[Server] ERROR '" + (http ? SwitchAddressProblem : std::string("no HTTP client")) + "'");
         co_return;
     }
-    http->Get(SwitchAddress, [](const HttpResponse& response) {
+    http->Get(SwitchAddress, SwitchCertificates, [](const HttpResponse& response) {
         if (!response.success) {
             Log::Info("[Server] ERROR '" + response.error + "'");
             return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class Text;
 // panel's component sits above Root, so the check runs while the panel is hidden.
 class PanelVideoAdConfirm : public Singletone<PanelVideoAdConfirm> {
 public:
-    static inline bool IS_CONFIRM_SHOW_NEED = true;
+    static inline const RunValue<bool> IS_CONFIRM_SHOW_NEED{true};
 
     GameObject* Root = nullptr;
     Text* TextTitle = nullptr;
@@ -27,6 +28,8 @@ public:
     // Where the switch is read; empty when the host setting was refused, for the reason given.
     std::string SwitchAddress;
     std::string SwitchAddressProblem = "no address for the switch";
+    // The score server's own certificate file when it has a self-made one; empty: the system's.
+    std::string SwitchCertificates;
 
     // Asks first while the switch is on; otherwise runs act at once.
     void Show(const std::string& title, const std::string& info, std::function<void()> act);
