@@ -12,6 +12,7 @@
 #include "menu/Menu.h"
 #include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/heroes/HeroesScreen.h"
 #include "scenes/hud/HudLayout.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
@@ -73,6 +74,7 @@ void Build(World& world)
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
     AddLeaderboard(*menu);
+    HeroesScreen::Build(*menu);
     menu->gameObject->SetActive(true);
 }
 
