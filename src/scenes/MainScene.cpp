@@ -17,6 +17,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/pvp/PvpScreens.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -75,6 +76,7 @@ void Build(World& world)
     hud->Menu = menu;
     AddLeaderboard(*menu);
     HeroesScreen::Build(*menu);
+    PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     menu->gameObject->SetActive(true);
 }
 
