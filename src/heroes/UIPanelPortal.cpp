@@ -124,8 +124,9 @@ void UIPanelPortal::OnSummon1()
 {
     Progress::Game& game = Progress::game();
     if (!game.FreeUnitGifted) {
-        GenerateUnits(1);
+        // Set before the summon, so the save that follows it holds the gift as given.
         game.FreeUnitGifted = true;
+        GenerateUnits(1);
         SetupPriceMarkers();
         return;
     }
