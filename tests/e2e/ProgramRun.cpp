@@ -1,13 +1,15 @@
-#include "ProgramRun.h"
+#include "e2e/ProgramRun.h"
 
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
 
-ProgramRun ProgramRun::Start(const std::string& arguments)
+ProgramRun ProgramRun::Start(const std::string& arguments, const std::filesystem::path& workingFolder)
 {
     ProgramRun run;
-    const std::string command = std::string(TERRITORIES_BINARY) + " " + arguments + " 2>&1";
+    const std::string inFolder = workingFolder.empty() ? "" : "cd '" + workingFolder.string() + "' && ";
+    const std::string command =
+        inFolder + "SDL_AUDIODRIVER=dummy '" + std::string(TERRITORIES_BINARY) + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
