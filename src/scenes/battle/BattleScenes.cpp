@@ -16,14 +16,14 @@ constexpr float ResultTextSize = 1.4f;
 
 void BuildCampaignBattle(World& world)
 {
-    WorldData data;
+    const WorldData* data = nullptr;
     try {
-        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+        data = &WorldDataLoader::Of(world);
     } catch (const WorldDataError& error) {
         Log::Error(std::string("[World] The world data cannot be loaded: ") + error.what());
         return;
     }
-    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
 
     GameObject* result = world.CreateGameObject("TextResult");
     TextLabel* label = result->AddComponent<TextLabel>();
