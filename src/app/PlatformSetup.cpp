@@ -1,9 +1,11 @@
 #include "app/PlatformSetup.h"
 
+#include "app/EmbeddedScoreServer.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
 
+#include <memory>
 #include <stdexcept>
 
 std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOptions& options)
@@ -20,10 +22,22 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
     } catch (const std::exception& e) {
         return std::string("bad settings: ") + e.what();
     }
+    std::unique_ptr<EmbeddedScoreServer> scores;
+    try {
+        if (settings.SourceOf(Settings::ScoreServerHost) == Settings::Source::Default) {
+            scores = std::make_unique<EmbeddedScoreServer>(options.dataDir, settings.String(Settings::ScoreSubmitKey),
+                                                           world.log);
+            settings.Override(Settings::ScoreServerHost, scores->Url(), "the embedded score server");
+        }
+    } catch (const std::exception& e) {
+        return std::string("cannot start the embedded score server: ") + e.what();
+    }
     try {
         PlatformServices::Install(world, options.dataDir, std::move(settings));
     } catch (const std::exception& e) {
         return std::string("cannot start the platform services: ") + e.what();
     }
+    if (scores)
+        world.SetService(std::move(scores));
     return std::nullopt;
 }

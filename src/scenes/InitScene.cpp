@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "leaderboard/Leaderboard.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "services/InitController.h"
@@ -16,6 +17,7 @@ void Build(World& world)
 {
     world.CreateGameObject("Analytics")->AddComponent<Analytics>();
     world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+    world.CreateGameObject("Leaderboard")->AddComponent<Leaderboard>();
 
     GameObject* controllerObject = world.CreateGameObject("InitController");
     auto* controller = controllerObject->AddComponent<InitController>();

@@ -1,11 +1,10 @@
 #include "ScoreServerFixture.h"
 
 #include "scoreserver/SqliteScoreStore.h"
+#include "support/SelfMadeCertificate.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -180,17 +179,14 @@ TEST(ScoreServerAddress, ServesPlainHttpOnlyOnLoopback)
 TEST(ScoreServerAddress, ServesHttpsWithACertificateAndItsKey)
 {
     TempFolder folder("territories-scores-test");
-    const std::string certificate = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                             " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + certificate +
-                             " 2>/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
+    const SelfMadeCertificate made(folder.path());
+    const std::string certificate = made.certificate.string();
     SqliteScoreStore store(folder / "scores.sqlite");
     store.Submit({"dev", "Ann", 10, 2});
     ScoreServerOptions options;
     options.port = 0;
     options.certificateFile = certificate;
-    options.privateKeyFile = key;
+    options.privateKeyFile = made.key;
     ScoreServer server(store, SubmitKey(TestKey), options);
     server.Start();
     EXPECT_EQ(server.Url(), "https://127.0.0.1:" + std::to_string(server.Port()));

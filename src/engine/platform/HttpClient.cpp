@@ -12,6 +12,7 @@
 
 struct HttpClient::Transfer {
     std::string url;
+    std::string trustedCertificates;
     Callback callback;
     std::size_t maxBodyBytes = 0;
     CURL* easy = nullptr;
@@ -81,10 +82,13 @@ std::size_t HttpClient::Receive(char* data, std::size_t size, std::size_t count,
     return bytes;
 }
 
-void HttpClient::Get(const std::string& url, Callback callback)
+void HttpClient::Get(const std::string& url, Callback callback) { Get(url, {}, std::move(callback)); }
+
+void HttpClient::Get(const std::string& url, const std::filesystem::path& trustedCertificates, Callback callback)
 {
     auto transfer = std::make_unique<Transfer>();
     transfer->url = url;
+    transfer->trustedCertificates = trustedCertificates.string();
     transfer->callback = std::move(callback);
     transfer->maxBodyBytes = maxBodyBytes;
     {
@@ -133,6 +137,10 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer)
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!transfer->trustedCertificates.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->trustedCertificates.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -3,6 +3,7 @@
 #include "engine/platform/HttpResponse.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,8 +31,10 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // From any thread; the callback always runs exactly once, on the main loop, unless the
-    // client is destroyed first.
+    // client is destroyed first. With a certificate file, the server's certificate must chain to
+    // one in that file instead of the system's authorities (a server with a self-made one).
     void Get(const std::string& url, Callback callback);
+    void Get(const std::string& url, const std::filesystem::path& trustedCertificates, Callback callback);
 
 private:
     struct Transfer;

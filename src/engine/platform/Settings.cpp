@@ -76,6 +76,7 @@ Settings::Settings()
         {AdUnitAppOpen, Kind::Text, false, NoBound, NoBound, "sim-app-open-1"},
         {ScoreServerHost, Kind::Link, false, NoBound, NoBound, "https://scores.territories.example"},
         {ScoreSubmitKey, Kind::Text, true, NoBound, NoBound, "quirn"},
+        {ScoreServerCertificate, Kind::Text, false, NoBound, NoBound, ""},
         {StoreLinkGame, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/territories"},
         {StoreLinkPromo1, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-1"},
         {StoreLinkPromo2, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-2"},
@@ -193,6 +194,14 @@ void Settings::Set(std::string_view key, std::string_view value)
     if (!entry)
         throw std::runtime_error("command line: unknown setting '" + std::string(key) + "'");
     Assign(*entry, value, Source::CommandLine, "command line");
+}
+
+void Settings::Override(std::string_view key, std::string_view value, const std::string& origin)
+{
+    Entry* entry = Find(key);
+    if (!entry)
+        throw std::logic_error("no setting named '" + std::string(key) + "'");
+    Assign(*entry, value, Source::CommandLine, origin);
 }
 
 const std::string& Settings::String(std::string_view key) const { return Get(key).text; }

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view AdUnitAppOpen = "AdUnitAppOpen";
     static constexpr std::string_view ScoreServerHost = "ScoreServerHost";
     static constexpr std::string_view ScoreSubmitKey = "ScoreSubmitKey";
+    // A PEM file that the score server's certificate must chain to, for a server with a
+    // self-made certificate; empty means the system's authorities.
+    static constexpr std::string_view ScoreServerCertificate = "ScoreServerCertificate";
     static constexpr std::string_view StoreLinkGame = "StoreLinkGame";
     static constexpr std::string_view StoreLinkPromo1 = "StoreLinkPromo1";
     static constexpr std::string_view StoreLinkPromo2 = "StoreLinkPromo2";
@@ -48,6 +51,9 @@ public:
     void LoadFile(const std::filesystem::path& file);
     void ApplyEnvironment(const EnvironmentLookup& lookup = SystemEnvironment);
     void Set(std::string_view key, std::string_view value); // a command-line override
+    // A value the program itself decides on, as strong as the command line; origin is what
+    // Describe() shows it came from.
+    void Override(std::string_view key, std::string_view value, const std::string& origin);
 
     // Unknown keys and the wrong kind of value are programming errors (std::logic_error).
     const std::string& String(std::string_view key) const;

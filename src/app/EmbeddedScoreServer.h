@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class Logger;
+class ScoreServer;
+class ScoreStore;
+
+// The score server that a game with the shipped ScoreServerHost runs for itself: plain HTTP on a
+// free loopback port, scores in <dataFolder>/scores.sqlite, the game's own submit key. So a
+// fresh machine has a working leaderboard; a configured host replaces it.
+class EmbeddedScoreServer {
+public:
+    static constexpr const char* FileName = "scores.sqlite";
+
+    // Throws std::runtime_error when the database cannot be opened or no port bound.
+    EmbeddedScoreServer(const std::filesystem::path& dataFolder, const std::string& submitKey, Logger& log);
+    ~EmbeddedScoreServer();
+
+    std::string Url() const;
+
+private:
+    std::unique_ptr<ScoreStore> store;
+    std::unique_ptr<ScoreServer> server;
+};
