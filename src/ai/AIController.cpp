@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,18 @@ float WeakOrJoinValue(int margin, int marginLimit, int toSupport, int toThreat, 
     return -1.0f;
 }
 
+}
+
+void AIEnemy::StartAll(const std::vector<AIEnemy*>& enemies, bool isMultiplayer)
+{
+    for (AIEnemy* enemy : enemies)
+        enemy->InitAi(isMultiplayer);
+    if (!isMultiplayer || enemies.size() < 3)
+        return;
+    const std::vector<AIEnemy*> modes = StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + 3));
+    modes[0]->SetPVPEnemyMode(PVP_Mode::Noob);
+    modes[1]->SetPVPEnemyMode(PVP_Mode::Mid);
+    modes[2]->SetPVPEnemyMode(PVP_Mode::Pro);
 }
 
 void AIEnemy::InitAi(bool isMultiplayer)

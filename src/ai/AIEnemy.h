@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/AISettings.h"
+#include "world/AISettings.h"
 #include "ai/PVP_Mode.h"
 #include "engine/core/Component.h"
 
@@ -35,6 +35,9 @@ public:
     float ChanceToTargetPlayer = 50.0f;
     std::vector<Action> Actions;
 
+    // Starts every controller of a battle: in PvP the first three play Noob, Mid and Pro, which
+    // enemy colour plays at which skill drawn anew for every match.
+    static void StartAll(const std::vector<AIEnemy*>& enemies, bool isMultiplayer);
     void InitAi(bool isMultiplayer);
     void SetPVPEnemyMode(PVP_Mode mode);
     void ChangeWaitTime();

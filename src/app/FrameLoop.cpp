@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/GameWindow.h"
-#include "engine/render/Presentation.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 #include "progress/Progress.h"
 

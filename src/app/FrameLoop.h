@@ -1,6 +1,6 @@
 #pragma once
 #include "app/LaunchOptions.h"
-#include "engine/input/ScriptRunner.h"
+#include "engine/window/ScriptRunner.h"
 
 #include <optional>
 

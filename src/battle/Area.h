@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/AISettings.h"
+#include "world/AISettings.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
 

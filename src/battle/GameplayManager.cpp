@@ -1,6 +1,5 @@
 #include "battle/GameplayManager.h"
 
-#include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/Arrow.h"
 #include "battle/Unit.h"
@@ -14,11 +13,10 @@
 #include "heroes/UnitsAbilitiesManager.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
 #include "world/LevelSettings.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
 bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
@@ -97,16 +95,7 @@ void GameplayManager::Init(bool isSingle)
     IsPlayerMoved = true;
     CountOfGroups = 5;
 
-    for (AIEnemy* enemy : enemies)
-        enemy->InitAi(!isSingle);
-    if (!isSingle && enemies.size() >= 3) {
-        // Which enemy colour plays at which skill is drawn anew for every match.
-        const std::vector<AIEnemy*> modes =
-            StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + 3));
-        modes[0]->SetPVPEnemyMode(PVP_Mode::Noob);
-        modes[1]->SetPVPEnemyMode(PVP_Mode::Mid);
-        modes[2]->SetPVPEnemyMode(PVP_Mode::Pro);
-    }
+    StartEnemies.Invoke(!isSingle);
 
     for (Area* area : Areas) {
         area->Activate(true);

@@ -62,6 +62,9 @@ public:
     // Raised at the very end of a battle, true for a win; lets the scene run the campaign loop
     // while no result screen exists.
     Event<bool> BattleEnded;
+    // Raised where the battle starts the controllers in `enemies`, true in PvP. The scene connects
+    // them, so the battle does not depend on how the enemies play.
+    Event<bool> StartEnemies;
 
     class MapSettings* MapSettings() const { return MapSettingsCached; }
     // Which campaign map and which of its levels the current level is played on.

@@ -1,7 +1,7 @@
 #include "battle/UnitsManager.h"
 
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "missions/AchievementLadders.h"
 
-#include "progress/EnumName.h"
+#include "common/EnumName.h"
 
 #include <algorithm>
 

@@ -1,38 +1,16 @@
 #pragma once
 #include "engine/core/Singletone.h"
-#include "missions/MissionType.h"
+#include "progress/MissionCatalogue.h"
 #include "progress/Progress.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 // Keeps the fixed catalogue of achievements and daily missions, and is where the whole game
 // reports what the player does: the reports move the lifetime achievement counters and the day's
 // missions in the progress records.
-class MissionsManager : public Singletone<MissionsManager> {
+class MissionsManager : public Singletone<MissionsManager>, public MissionCatalogue {
 public:
-    // One catalogue row: for an achievement a rung of its ladder (Reward in crystals), for a
-    // daily mission a goal (Reward in chest points).
-    struct Mission {
-        std::string ID;
-        MissionType Type = MissionType::CompleteLevels;
-        int Value = 0;
-        int Reward = 0;
-    };
-
-    // The title template of a type; "{X}" stands for the target.
-    struct MissionData {
-        MissionType Mission = MissionType::CompleteLevels;
-        std::string Name;
-    };
-
-    // The eight ladders one after another; within a ladder, list order is rung order.
-    static const std::vector<Mission> Achievements;
-    static const std::vector<Mission> DailyMissions;
-    // One row per type.
-    static const std::vector<MissionData> MissionsData;
-
     // Adds value to the current rung of the type's ladder and to the day's mission of the type.
     // Progress keeps rising past the target, also once collected.
     void IncrementMission(MissionType type, int value);

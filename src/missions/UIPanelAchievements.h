@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "missions/MissionType.h"
+#include "progress/MissionType.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "missions/UIPanelDailyMissions.h"
 
 #include "missions/MissionsManager.h"
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "progress/Progress.h"
 
-#include "missions/MissionsManager.h"
+#include "common/DebugVORN.h"
 #include "progress/GameRanges.h"
-#include "services/DebugVORN.h"
+#include "progress/MissionCatalogue.h"
 
 #include <cstdint>
 
@@ -29,7 +29,7 @@ constexpr int DailyChests = 6;
 // The id of the first rung of the ladder whose type has that name.
 std::optional<std::string> FirstRungOf(const std::optional<std::string>& typeName)
 {
-    for (const MissionsManager::Mission& row : MissionsManager::Achievements)
+    for (const MissionCatalogue::Mission& row : MissionCatalogue::Achievements)
         if (typeName && NameOf(row.Type) == *typeName)
             return row.ID;
     return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 #include "progress/PVP_UserData.h"
 #include "progress/PersistedField.h"
 #include "progress/ProgressBase.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-#include "progress/DateTime.h"
-#include "progress/EnumName.h"
+#include "common/DateTime.h"
+#include "common/EnumName.h"
 #include "progress/XmlName.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 #include "leaderboard/Leaderboard.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 namespace InitScene {
 

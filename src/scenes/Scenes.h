@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 
 class World;
 

@@ -7,7 +7,7 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 
 #include <cstdio>
 #include <exception>

@@ -7,7 +7,7 @@
 #include "engine/platform/BannerView.h"
 #include "engine/platform/InterstitialAd.h"
 #include "engine/platform/RewardedAd.h"
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Reachability.h"
 #include "progress/Progress.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 #include "ui/AnimFlyCoins.h"
 #include "ui/RandomRewardItem.h"
 #include "ui/TextCurrency.h"

@@ -3,7 +3,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Text.h"
 #include "progress/Progress.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
 #include "progress/Progress.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 #include "scenes/battle/BattleScenes.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"

@@ -6,7 +6,7 @@
 #include "battle/PoolManager.h"
 #include "battle/Tower.h"
 #include "engine/render/TextLabel.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptRunner.h"
+#include "engine/window/ScriptRunner.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"

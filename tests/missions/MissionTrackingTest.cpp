@@ -4,8 +4,8 @@
 #include "missions/UIPanelDailyMissions.h"
 
 #include "engine/core/World.h"
-#include "progress/DateTime.h"
-#include "progress/LocalZone.h"
+#include "common/DateTime.h"
+#include "support/LocalZone.h"
 #include "progress/Progress.h"
 
 #include "progress/XML.h"

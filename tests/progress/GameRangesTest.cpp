@@ -1,6 +1,6 @@
 #include "progress/GameRanges.h"
 
-#include "GameLaunch.h"
+#include "support/GameLaunch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "progress/Progress.h"
 
-#include "GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "support/SecondConnection.h"
 #include "progress/UnsavedNotice.h"
 #include "progress/XML.h"

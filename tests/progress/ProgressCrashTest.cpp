@@ -1,6 +1,6 @@
 #include "progress/Progress.h"
 
-#include "GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "support/KilledWriter.h"
 
 #include <gtest/gtest.h>

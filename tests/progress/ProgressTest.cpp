@@ -1,9 +1,9 @@
 #include "progress/Progress.h"
 
-#include "GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "missions/MissionsManager.h"
 #include "progress/XML.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/input/Input.h"
-#include "progress/GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "services/AdsManager.h"
 
 #include <initializer_list>

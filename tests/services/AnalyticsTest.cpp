@@ -1,9 +1,9 @@
 #include "services/Analytics.h"
 
 #include "engine/platform/Reachability.h"
-#include "progress/GameLaunch.h"
+#include "support/GameLaunch.h"
 #include "progress/Progress.h"
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "engine/render/PolygonRenderer.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
-#include "world/CameraTransitionBetweenLevels.h"
+#include "battle/CameraTransitionBetweenLevels.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 #include "world/WorldDataLoader.h"
 

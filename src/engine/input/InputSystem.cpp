@@ -1,10 +1,8 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
 
-InputSystem::InputSystem(World& world) : ui(world), world(world), worldRouter(world) {}
+InputSystem::InputSystem(World& world) : world(world), worldRouter(world) {}
 
 InputSystem& InputSystem::Of(World& world) { return world.SystemOrAdd<InputSystem>(); }
 
@@ -37,8 +35,8 @@ void InputSystem::BeforeUpdate()
                       e.kind == InputEvent::Kind::PointerUp;
     }
     // Hover follows the pointer once a frame, not per motion event.
-    if (pointerSeen)
-        ui.UpdateHover(MakePointerEvent(pointerPosition));
+    if (UiInputRouter* ui = Ui(); ui && pointerSeen)
+        ui->UpdateHover(MakePointerEvent(pointerPosition));
 }
 
 void InputSystem::Apply(const InputEvent& e)
@@ -47,8 +45,8 @@ void InputSystem::Apply(const InputEvent& e)
     case InputEvent::Kind::PointerMove: {
         const PointerEvent event = MakePointerEvent(e.position);
         pointerPosition = e.position;
-        if (pointerHeld && pressTakenByUi)
-            ui.Drag(event);
+        if (UiInputRouter* ui = Ui(); ui && pointerHeld && pressTakenByUi)
+            ui->Drag(event);
         break;
     }
     case InputEvent::Kind::PointerDown: {
@@ -59,7 +57,8 @@ void InputSystem::Apply(const InputEvent& e)
         pointerPosition = e.position;
         pointerHeld = true;
         pointerDown = true;
-        pressTakenByUi = ui.Press(event);
+        UiInputRouter* ui = Ui();
+        pressTakenByUi = ui && ui->Press(event);
         if (!pressTakenByUi)
             worldRouter.Press(event);
         break;
@@ -71,23 +70,25 @@ void InputSystem::Apply(const InputEvent& e)
         pointerPosition = e.position;
         pointerHeld = false;
         pointerUp = true;
-        if (pressTakenByUi)
-            ui.Release(event);
-        else
+        if (!pressTakenByUi)
             worldRouter.Release(event);
+        else if (UiInputRouter* ui = Ui())
+            ui->Release(event);
         break;
     }
     case InputEvent::Kind::Scroll: {
         scrollDelta += e.scroll;
         PointerEvent event = MakePointerEvent(e.position);
         event.scrollDelta = e.scroll;
-        ui.Scroll(event);
+        if (UiInputRouter* ui = Ui())
+            ui->Scroll(event);
         break;
     }
     case InputEvent::Kind::KeyDown:
         if (keysHeld.insert(e.key).second)
             keysDown.insert(e.key);
-        ui.KeyDown(e.key); // repeats of a held key reach text fields too
+        if (UiInputRouter* ui = Ui())
+            ui->KeyDown(e.key); // repeats of a held key reach text fields too
         break;
     case InputEvent::Kind::KeyUp:
         if (keysHeld.erase(e.key))
@@ -95,7 +96,8 @@ void InputSystem::Apply(const InputEvent& e)
         break;
     case InputEvent::Kind::Text:
         typed += e.text;
-        ui.TextInput(e.text);
+        if (UiInputRouter* ui = Ui())
+            ui->TextInput(e.text);
         break;
     case InputEvent::Kind::Tap:
         Tap(e.text);
@@ -106,13 +108,7 @@ void InputSystem::Apply(const InputEvent& e)
 void InputSystem::Tap(const std::string& path)
 {
     GameObject* target = world.Find(path);
-    auto* rt = target ? target->GetComponent<RectTransform>() : nullptr;
-    auto* canvas = target ? target->GetComponentInParent<Canvas>() : nullptr;
-    glm::vec2 at = pointerPosition;
-    if (rt && canvas)
-        at = canvas->CanvasToScreen(rt->CanvasBounds().center());
-    PointerEvent event = MakePointerEvent(at);
-    event.pressPosition = at;
-    if (!target || !ui.Tap(target, event))
+    UiInputRouter* ui = Ui();
+    if (!target || !ui || !ui->Tap(target, MakePointerEvent(pointerPosition)))
         Log::Warning("[Input] nothing to press at '" + path + "'");
 }

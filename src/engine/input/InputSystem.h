@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/UiInputRouter.h"
 #include "engine/input/WorldPointerRouter.h"
-#include "engine/ui/EventSystem.h"
 
 #include <set>
 #include <string>
@@ -10,7 +10,8 @@
 
 // The input of one world: events queued by the window or by a simulation are applied at the
 // start of each frame, before any Update, and pointer events are routed (UI first, then world
-// colliders). Input reads its state; `ui` routes inside the canvases. Made on first use: InputSystem::Of(world).
+// colliders). Input reads its state; the UI's router routes inside the canvases. Made on first use:
+// InputSystem::Of(world).
 class InputSystem : public FrameSystem {
 public:
     explicit InputSystem(World& world);
@@ -28,9 +29,9 @@ public:
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysUp;
-    EventSystem ui;
 
 private:
+    UiInputRouter* Ui() const { return world.System<UiInputRouter>(); }
     void Apply(const InputEvent& event);
     void Tap(const std::string& path);
     PointerEvent MakePointerEvent(glm::vec2 position);

@@ -1,6 +1,6 @@
 #include "engine/render/SpritePainter.h"
 
-#include "engine/physics/Polygon2D.h"
+#include "engine/core/Polygon2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 void Canvas::Awake()
 {
+    EventSystem::Of(world()); // the input system finds it from the first canvas on
     if (!gameObject->GetComponent<RectTransform>())
         gameObject->AddComponent<RectTransform>();
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/SceneObjects.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +15,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-EventSystem& EventSystem::Of(World& world) { return InputSystem::Of(world).ui; }
+EventSystem& EventSystem::Of(World& world) { return world.SystemOrAdd<EventSystem>(); }
 
 bool EventSystem::Alive(GameObject* object) const
 {
@@ -146,10 +145,19 @@ void EventSystem::TextInput(const std::string& utf8)
         SceneObjects::Send<KeyboardHandler>(selectedObject, [&](KeyboardHandler& h) { h.OnTextInput(utf8); });
 }
 
-bool EventSystem::Tap(GameObject* target, const PointerEvent& event)
+bool EventSystem::Tap(GameObject* target, const PointerEvent& pointer)
 {
     if (!Alive(target))
         return false;
+    PointerEvent event = pointer;
+    auto* rt = target->GetComponent<RectTransform>();
+    auto* canvas = target->GetComponentInParent<Canvas>();
+    if (rt && canvas) {
+        const glm::vec2 at = canvas->CanvasToScreen(rt->CanvasBounds().center());
+        event.delta += at - event.position;
+        event.position = at;
+    }
+    event.pressPosition = event.position;
     // The same choice of receivers as a real press and release over the target.
     GameObject* press = SceneObjects::FindHandler<PointerDownHandler>(target);
     if (!press)

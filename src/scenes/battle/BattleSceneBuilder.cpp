@@ -21,7 +21,7 @@
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
 namespace {
@@ -107,6 +107,8 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         enemy->GroupID = group;
         scene.gameplay->enemies.push_back(enemy);
     }
+    scene.gameplay->StartEnemies.Add(
+        [gameplay = scene.gameplay](bool isMultiplayer) { AIEnemy::StartAll(gameplay->enemies, isMultiplayer); });
 
     scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
     scene.gameplay->PVPPlayers = &scene.pvp->Players;

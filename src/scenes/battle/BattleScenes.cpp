@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/CampaignLoop.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "progress/Progress.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 
 void CampaignLoop::Start()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "progress/EnumName.h"
+#include "common/EnumName.h"
 #include "world/WorldData.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptRunner.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/window/ScriptRunner.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -100,9 +101,7 @@ TEST(ScriptRunner, StopsAtAPathThatIsNotThere)
 TEST(ScriptRunner, ScreenshotsGoWhereTheLineSays)
 {
     World world;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "territories-script-shot";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder folder("territories-script-shot");
     ScriptRunner runner;
     ASSERT_FALSE(ScriptRunner::Parse("screenshot " + (folder / "a.png").string() + "\nscreenshot " +
                                          (folder / "missing" / "b.png").string() + "\n",
@@ -110,7 +109,6 @@ TEST(ScriptRunner, ScreenshotsGoWhereTheLineSays)
     EXPECT_EQ(RunScript(world, runner), ScriptRunner::Status::Failed);
     EXPECT_TRUE(std::filesystem::exists(folder / "a.png"));
     EXPECT_EQ(runner.error()->line, 2);
-    std::filesystem::remove_all(folder);
 }
 
 }

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Haptics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Presentation.h"
+#include "engine/window/Presentation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Presentation.h"
+#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

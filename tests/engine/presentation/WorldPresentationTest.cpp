@@ -7,7 +7,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
-#include "engine/render/Presentation.h"
+#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"

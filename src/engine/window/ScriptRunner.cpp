@@ -1,9 +1,9 @@
-#include "engine/input/ScriptRunner.h"
+#include "engine/window/ScriptRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/Presentation.h"
+#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "services/DebugVORN.h"
+#include "common/DebugVORN.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

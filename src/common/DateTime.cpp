@@ -1,4 +1,4 @@
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 
 #include "engine/core/WallClock.h"
 

@@ -1,4 +1,4 @@
-#include "missions/MissionType.h"
+#include "progress/MissionType.h"
 
 std::span<const EnumName<MissionType>> EnumNamesOf(MissionType)
 {

@@ -1,5 +1,5 @@
 #include "engine/core/World.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 
 #include <gtest/gtest.h>
 

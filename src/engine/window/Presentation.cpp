@@ -1,4 +1,4 @@
-#include "engine/render/Presentation.h"
+#include "engine/window/Presentation.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenBackend.h"

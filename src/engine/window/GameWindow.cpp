@@ -1,4 +1,4 @@
-#include "engine/render/GameWindow.h"
+#include "engine/window/GameWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/Polygon2D.h"
+#include "engine/core/Polygon2D.h"
 
 bool Polygon2D::Contains(const std::vector<glm::vec2>& points, glm::vec2 p)
 {

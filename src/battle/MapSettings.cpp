@@ -1,4 +1,4 @@
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"

@@ -1,7 +1,7 @@
-#include "services/InitController.h"
+#include "scenes/InitController.h"
 
 #include "engine/core/World.h"
-#include "scenes/SceneNames.h"
+#include "common/SceneNames.h"
 #include "services/Analytics.h"
 
 void InitController::Start() { StartRoutine(LoadMainScene()); }

@@ -1,6 +1,6 @@
-#include "progress/DateTime.h"
+#include "common/DateTime.h"
 
-#include "LocalZone.h"
+#include "support/LocalZone.h"
 
 #include <gtest/gtest.h>
 

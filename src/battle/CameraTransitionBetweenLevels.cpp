@@ -1,11 +1,11 @@
-#include "world/CameraTransitionBetweenLevels.h"
+#include "battle/CameraTransitionBetweenLevels.h"
 
 #include "battle/Area.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "progress/StaticUtilities.h"
+#include "common/StaticUtilities.h"
 #include "world/LevelSettings.h"
-#include "world/MapSettings.h"
+#include "battle/MapSettings.h"
 
 #include <algorithm>
 
