@@ -1,6 +1,8 @@
 #include "missions/UIPanelAchievements.h"
 
-#include "missions/MissionsManager.h"
+#include "engine/core/GameObject.h"
+#include "missions/AchievementLadders.h"
+#include "missions/UIPanelAchievementsItem.h"
 #include "progress/Progress.h"
 
 #include <algorithm>
@@ -23,3 +25,30 @@ bool UIPanelAchievements::CheckAnyAchievementCompletion()
     }
     return false;
 }
+
+void UIPanelAchievements::Setup()
+{
+    for (std::size_t i = 0; i < Achievements.size() && i < possibleMissions.size(); ++i) {
+        const AchievementRung shown = AchievementLadders::CurrentRung(possibleMissions[i]);
+        // A save without a record of the ladder has nothing to show in its row.
+        Achievements[i]->gameObject->SetActive(shown.record != nullptr);
+        if (shown.record)
+            Achievements[i]->Setup(*shown.record, *shown.rung, shown.isMax);
+    }
+}
+
+void UIPanelAchievements::OnItemCollect(Progress::Game::Achievement& record, const MissionsManager::Mission& rung)
+{
+    AchievementLadders::Claim(record, rung);
+    Setup();
+}
+
+void UIPanelAchievements::OnEnable()
+{
+    listeners.Add(ButtonClose, [this] { OnButtonCloseClick(); });
+    Setup();
+}
+
+void UIPanelAchievements::OnDisable() { listeners.RemoveAll(); }
+
+void UIPanelAchievements::Update() { Setup(); }

@@ -9,7 +9,8 @@ class InitController : public Component {
 public:
     static constexpr float SecondsBeforeMainScene = 3.0f;
 
-    // Test buttons for the ad formats; the normal build keeps them hidden.
+    // Test buttons for the ad formats, connected to the ad manager at start; the normal build
+    // keeps them hidden.
     Button* buttonShowRewaeded = nullptr;
     Button* buttonShowInterstisial = nullptr;
     Button* buttonShowBanner = nullptr;
@@ -18,5 +19,6 @@ public:
     void Start() override;
 
 private:
+    void ConnectAdTestButtons();
     Routine LoadMainScene();
 };

@@ -1,12 +1,14 @@
 #include "scenes/InitScene.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "leaderboard/Leaderboard.h"
+#include "scenes/AdsPanels.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "scenes/InitController.h"
@@ -18,6 +20,7 @@ void Build(World& world)
     world.CreateGameObject("Analytics")->AddComponent<Analytics>();
     world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
     world.CreateGameObject("Leaderboard")->AddComponent<Leaderboard>();
+    AdsPanels::BuildVideoAdConfirm(world);
 
     GameObject* controllerObject = world.CreateGameObject("InitController");
     auto* controller = controllerObject->AddComponent<InitController>();
@@ -31,11 +34,12 @@ void Build(World& world)
     const char* names[] = {"ButtonShowRewarded", "ButtonShowInterstitial", "ButtonShowBanner", "ButtonHideBanner"};
     for (int i = 0; i < 4; ++i) {
         Button* button = UIFactory::CreateButton(tests->gameObject, names[i], labels[i], buttonColor);
-        button->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0.0f, 300.0f - 200.0f * i};
+        button->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -300.0f + 200.0f * i}, {640, 150});
         *slots[i] = button;
     }
-    // The ad test buttons are for development builds only.
-    tests->gameObject->SetActive(false);
+    // The ad test buttons are for development builds: shown only with the AdTestButtons setting.
+    const Settings* settings = world.Service<Settings>();
+    tests->gameObject->SetActive(settings && settings->Flag(Settings::AdTestButtons));
 }
 
 }

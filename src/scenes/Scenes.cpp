@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "scenes/AdsPanels.h"
 #include "scenes/InitScene.h"
 #include "scenes/battle/BattleScenes.h"
 #include "scenes/demo/DemoScene.h"
@@ -10,6 +11,7 @@ namespace Scenes {
 void RegisterAll(World& world)
 {
     world.RegisterScene(SceneNames::StartScene, InitScene::Build);
+    AdsPanels::RegisterLoadingOverlay(world);
     RegisterBattleScenes(world);
     DemoScene::Register(world);
 }

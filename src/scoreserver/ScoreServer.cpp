@@ -47,6 +47,9 @@ public:
     {
         http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
         http->set_payload_max_length(1024);
+        // Small answers on kept-alive connections: without this each waits for a delayed ack.
+        http->set_tcp_nodelay(true);
+        http->set_keep_alive_max_count(100);
         http->set_keep_alive_timeout(2);
         http->set_read_timeout(5);
         http->set_write_timeout(5);

@@ -63,7 +63,7 @@ void AdsManager::Awake()
     interstitialUnit = settings->String(Settings::AdUnitInterstitial);
     rewardedUnit = settings->String(Settings::AdUnitRewarded);
     appOpenUnit = settings->String(Settings::AdUnitAppOpen);
-    expireTime = Now().AddSeconds(AppOpenLifetimeSeconds);
+    expireTime = DateTime::Now().AddSeconds(AppOpenLifetimeSeconds);
     try {
         if (auto* dispatcher = world().System<MainThreadDispatcher>())
             mainLoop = dispatcher->Queue();
@@ -110,7 +110,7 @@ AdNetwork& AdsManager::Network() const
 
 bool AdsManager::PassesThrottle(DateTime& lastRequest) const
 {
-    const DateTime now = Now();
+    const DateTime now = DateTime::Now();
     const double since = now.SecondsSince(lastRequest);
     // A clock set back makes the gap negative: that is no recent request, or the format would
     // stay blocked until the clock caught up again.
@@ -289,7 +289,7 @@ void AdsManager::OnAppOpenAdLoaded(const std::shared_ptr<AppOpenAd>& ad, const s
         return;
     }
     Say("App open ad loaded with response : " + ad->ResponseDescription());
-    expireTime = Now().AddSeconds(AppOpenLifetimeSeconds);
+    expireTime = DateTime::Now().AddSeconds(AppOpenLifetimeSeconds);
     appOpenAd = ad;
     AttachAppOpenHandlers(ad);
 }
@@ -318,7 +318,7 @@ bool AdsManager::IsAppOpenAdAvailable() const
 {
     const bool held = appOpenAd != nullptr;
     const bool canShow = held && appOpenAd->CanShowAd();
-    const bool beforeExpiry = Now() < expireTime;
+    const bool beforeExpiry = DateTime::Now() < expireTime;
     Say("IsAdAvailable : held=" + YesNo(held) + " canShow=" + YesNo(canShow) + " beforeExpiry=" + YesNo(beforeExpiry));
     return held && canShow && beforeExpiry;
 }

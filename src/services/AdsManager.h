@@ -40,8 +40,6 @@ public:
     DateTime lastTimeRequestBanner;
     Callback AdvertCallback = [](bool) {};
     DateTime expireTime; // a loaded app-open advert is not shown after this
-    // The wall clock of the request throttle and of the app-open expiry (tests set their own).
-    std::function<DateTime()> Now = [] { return DateTime::Now(); };
 
     // The callback receives true at most once, on the main thread, when the reward is earned (or
     // an interstitial shown in its place has closed); never when the video is left early or

@@ -138,7 +138,7 @@ TEST(AdsManagerTest, AppOpenAdvertsShowOnReturnOnlyOutsideTheStartSceneAndBefore
         ASSERT_TRUE(launch.ads->appOpenAd);
         if (std::string(c.scene) != "Init")
             launch.world.LoadScene(c.scene);
-        launch.clockOffsetSeconds = c.hoursLater * 3600.0;
+        launch.MoveClockOn(c.hoursLater);
         launch.world.SendApplicationFocus(false);
         launch.world.SendApplicationFocus(true);
         launch.Run(0.1f);

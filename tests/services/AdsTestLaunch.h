@@ -8,13 +8,14 @@
 #include "support/GameLaunch.h"
 #include "services/AdsManager.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 // One run of the game with the simulated ad network set up by the given settings and the ad
-// manager in the start scene. The manager's wall clock follows the game's unscaled clock from a
-// fixed moment, so the request throttle and the app-open expiry move with the frames.
+// manager in the start scene. The wall clock is set, so it runs with the frames: the request
+// throttle and the app-open expiry count game seconds.
 struct AdsTestLaunch : GameLaunch {
     static constexpr float Step = 1.0f / 60.0f;
 
@@ -31,13 +32,8 @@ struct AdsTestLaunch : GameLaunch {
         world.AddSystem(std::make_unique<AdNetwork>(world, settings));
         world.SetService(std::make_unique<Settings>(settings));
         world.SetService(std::make_unique<Reachability>(true));
-        world.RegisterScene("Init", [this](World& w) {
-            GameObject* holder = w.CreateGameObject("AdsManager");
-            holder->SetActive(false);
-            ads = holder->AddComponent<AdsManager>();
-            ads->Now = [this, &w] { return Start.AddSeconds(w.time.unscaledTime + clockOffsetSeconds); };
-            holder->SetActive(true);
-        });
+        world.clock.Set(std::chrono::sys_days{std::chrono::March / 14 / 2026});
+        world.RegisterScene("Init", [this](World& w) { ads = w.CreateGameObject("AdsManager")->AddComponent<AdsManager>(); });
         world.RegisterScene("Map2_Dev", [](World&) {});
         world.LoadScene("Init");
     }
@@ -61,7 +57,11 @@ struct AdsTestLaunch : GameLaunch {
     }
     bool CloseAdvert() { return Press("TopBar/ButtonClose"); }
 
-    inline static const DateTime Start{2026, 3, 14, 12, 0, 0, DateTimeKind::Local};
+    void MoveClockOn(double hours)
+    {
+        world.clock.Set(world.clock.Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                                std::chrono::duration<double, std::ratio<3600>>(hours)));
+    }
+
     AdsManager* ads = nullptr;
-    double clockOffsetSeconds = 0.0;
 };

@@ -153,8 +153,12 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
+    // Outside a frame each Destroy takes its object off at once, so the list is taken first.
+    std::vector<GameObject*> leaving;
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        Destroy(sceneRoot->Child(i));
+        leaving.push_back(sceneRoot->Child(i));
+    for (GameObject* object : leaving)
+        Destroy(object);
     ProcessDestroys();
     activeScene = name;
     buildingScene = true;

@@ -35,11 +35,11 @@ void AdBanner::Build()
     UIFactory::CreateIcon(art->gameObject, "Star", SpriteLibrary::Star(), 64);
     Text* headline = UIFactory::CreateText(Strip, "Headline", "Castle Bloom", 48, UIPalette::TextDark,
                                            TextAnchor::MiddleLeft);
-    headline->rectTransform().Place({0.0f, 0.0f}, {600, 50}, {700, 64});
+    headline->rectTransform().Place({0.0f, 0.0f}, {660, 50}, {700, 64});
     headline->bold = true;
     Text* note = UIFactory::CreateText(Strip, "Notice", "Simulated banner advert", 34, UIPalette::TextMuted,
                                        TextAnchor::MiddleLeft);
-    note->rectTransform().Place({0.0f, 0.0f}, {600, 106}, {700, 50});
+    note->rectTransform().Place({0.0f, 0.0f}, {660, 106}, {700, 50});
 }
 
 void AdBanner::LateUpdate() { Strip->SetActive(network->BannerOnScreen() != nullptr); }

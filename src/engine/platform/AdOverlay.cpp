@@ -78,7 +78,8 @@ void AdOverlay::Build()
     ButtonClose->onClick.AddListener([this] { Close(); });
 
     Image* card = UIFactory::CreatePanel(root, "Card", UIPalette::Panel);
-    Place(card, {0.5f, 0.5f}, {0, -40}, {920, 1180});
+    // Room below the countdown only for an advert that offers something to press.
+    Place(card, {0.5f, 0.5f}, {0, -40}, {920, presentation.clicked ? 1240.0f : 1090.0f});
     GameObject* c = card->gameObject;
     Label(c, "Format", Capitals(AdFormatName(presentation.format)), 40, UIPalette::TextMuted, {0, 90}, {860, 70}, true);
     Image* art = UIFactory::CreateCircle(c, "Art", UIPalette::Purple, 380);
@@ -96,7 +97,7 @@ void AdOverlay::Build()
 
     if (presentation.clicked) {
         ButtonLearnMore = UIFactory::CreateButton(c, "ButtonLearnMore", "Learn more", UIPalette::Blue);
-        Place(ButtonLearnMore, {0.5f, 0.0f}, {0, 1090}, {520, 140});
+        Place(ButtonLearnMore, {0.5f, 0.0f}, {0, 1130}, {520, 140});
         ButtonLearnMore->onClick.AddListener([this] { presentation.clicked(); });
     }
 }

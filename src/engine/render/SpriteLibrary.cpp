@@ -169,18 +169,37 @@ Sprite MakeLock()
     });
 }
 
+Sprite MakeChest()
+{
+    return Make("Chest", 128, 128, 128, 0, [](SpritePainter& p) {
+        const Color wood = Color::Rgb(168, 92, 36);
+        const Color woodDark = Color::Rgb(116, 58, 20);
+        const Color gold = Color::Rgb(255, 196, 40);
+        p.RoundedRect({10, 58}, {118, 122}, 10, woodDark);
+        p.RoundedRect({10, 54}, {118, 116}, 10, wood);
+        p.RoundedRect({14, 14}, {114, 60}, 22, woodDark);
+        p.RoundedRect({14, 12}, {114, 54}, 22, Color::Rgb(196, 112, 44));
+        p.Fill({10, 50}, {118, 62}, gold, [](glm::vec2) { return true; });
+        p.Fill({26, 12}, {38, 116}, Color::Rgb(226, 150, 10), [](glm::vec2) { return true; });
+        p.Fill({90, 12}, {102, 116}, Color::Rgb(226, 150, 10), [](glm::vec2) { return true; });
+        p.RoundedRect({52, 44}, {76, 76}, 5, gold);
+        p.Circle({64, 58}, 5, woodDark);
+        p.Fill({18, 18}, {60, 26}, Color(1, 1, 1, 0.3f), [](glm::vec2) { return true; });
+    });
+}
+
 struct Entry {
     const char* name;
     const Sprite& (*get)();
 };
 
-const std::array<Entry, 15> Entries{{
+const std::array<Entry, 16> Entries{{
     {"Square", SpriteLibrary::Square}, {"Circle", SpriteLibrary::Circle}, {"Ring", SpriteLibrary::Ring},
     {"RoundedRect", SpriteLibrary::RoundedRect}, {"Triangle", SpriteLibrary::Triangle},
     {"Flag", SpriteLibrary::Flag}, {"Tower", SpriteLibrary::Tower}, {"Glow", SpriteLibrary::Glow},
     {"Check", SpriteLibrary::Check}, {"Cross", SpriteLibrary::Cross}, {"Chevron", SpriteLibrary::Chevron},
     {"Star", SpriteLibrary::Star}, {"Coin", SpriteLibrary::Coin}, {"Crystal", SpriteLibrary::Crystal},
-    {"Lock", SpriteLibrary::Lock},
+    {"Lock", SpriteLibrary::Lock}, {"Chest", SpriteLibrary::Chest},
 }};
 
 }
@@ -206,6 +225,7 @@ TERRITORIES_SPRITE(Star)
 TERRITORIES_SPRITE(Coin)
 TERRITORIES_SPRITE(Crystal)
 TERRITORIES_SPRITE(Lock)
+TERRITORIES_SPRITE(Chest)
 #undef TERRITORIES_SPRITE
 
 const Sprite* SpriteLibrary::Find(std::string_view name)

@@ -23,6 +23,7 @@ public:
     static const Sprite& Coin();
     static const Sprite& Crystal();
     static const Sprite& Lock();
+    static const Sprite& Chest();
 
     // By the names above ("Coin", "RoundedRect"); nullptr for an unknown name.
     static const Sprite* Find(std::string_view name);

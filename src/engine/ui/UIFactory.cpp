@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PanelFrame.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
+constexpr float PanelTitleHeight = 150.0f;
+constexpr float PanelCloseSize = 120.0f;
+constexpr float PanelCloseInset = 20.0f;
+
 GameObject* NewElement(GameObject* parent, const std::string& name)
 {
     GameObject* object = parent->world().CreateGameObject(name, parent);
@@ -185,4 +190,32 @@ Image* UIFactory::CreateProgressBar(GameObject* parent, const std::string& name,
     fillImage->fillMethod = Image::FillMethod::Horizontal;
     fillImage->rectTransform().Stretch(6, 6, 6, 6);
     return fillImage;
+}
+
+PanelFrame UIFactory::CreatePanelFrame(GameObject* parent, const std::string& name, const std::string& title,
+                                       glm::vec2 cardSize, bool withClose)
+{
+    PanelFrame frame;
+    Image* backdrop = CreateImage(parent, name, nullptr, UIPalette::Backdrop);
+    backdrop->rectTransform().Stretch();
+    frame.panel = backdrop->gameObject;
+    frame.card = CreatePanel(frame.panel, "Card", UIPalette::Panel);
+    frame.card->rectTransform().sizeDelta = cardSize;
+    frame.title = CreateText(frame.card->gameObject, "TextTitle", title, 64, UIPalette::TextLight);
+    frame.title->bold = true;
+    frame.title->bestFit = true;
+    frame.title->shadowColor = UIPalette::Shadow;
+    const float closeRoom = withClose ? PanelCloseSize + PanelCloseInset : 0.0f;
+    frame.title->rectTransform().Place({0.5f, 0.0f}, {0.0f, 0.0f}, {cardSize.x - 2 * closeRoom - 40, PanelTitleHeight},
+                                       {0.5f, 0.0f});
+    if (withClose) {
+        Image* close = CreateCircle(frame.card->gameObject, "ButtonClose", UIPalette::Red, PanelCloseSize);
+        close->rectTransform().Place({1.0f, 0.0f}, {-PanelCloseInset, PanelCloseInset}, glm::vec2(PanelCloseSize),
+                                     {1.0f, 0.0f});
+        frame.close = close->gameObject->AddComponent<Button>();
+        frame.close->targetGraphic = close;
+        Image* cross = CreateIcon(close->gameObject, "Cross", SpriteLibrary::Cross(), PanelCloseSize * 0.5f);
+        cross->color = UIPalette::TextLight;
+    }
+    return frame;
 }

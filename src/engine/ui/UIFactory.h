@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 class Button;
 class Canvas;
 class GameObject;
@@ -15,6 +17,7 @@ class Slider;
 class Sprite;
 class Text;
 class World;
+struct PanelFrame;
 
 // Builds the common widgets in the flat look: rounded panels, big buttons with bold labels,
 // icons, fields, lists and sliders. Each element is made centred in its parent with a default
@@ -45,4 +48,8 @@ public:
     static Slider* CreateSlider(GameObject* parent, const std::string& name, const Color& fill);
     // A bar whose "Fill" child shows a share (Image with a horizontal fill amount).
     static Image* CreateProgressBar(GameObject* parent, const std::string& name, const Color& back, const Color& fill);
+    // A panel in the common look (see PanelFrame): children "Card", "Card/TextTitle" and, when
+    // withClose, "Card/ButtonClose". The card is cardSize large, centred on the screen.
+    static PanelFrame CreatePanelFrame(GameObject* parent, const std::string& name, const std::string& title,
+                                       glm::vec2 cardSize, bool withClose = true);
 };

@@ -23,10 +23,15 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PanelFrame.h"
 #include "scenes/demo/DemoArea.h"
+#include "scenes/ui/RewardWheelLayout.h"
+#include "ui/RandomRewardScroller.h"
+#include "ui/TextCurrency.h"
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -272,6 +277,47 @@ void BuildScroll(GameObject* panel)
     }
 }
 
+// The reward wheel in a panel of its own, over the player's real balances: Spin hides itself
+// while the wheel turns and stays away once every shown cell is claimed.
+void BuildRewardWheel(GameObject* canvas)
+{
+    Button* open = UIFactory::CreateButton(canvas, "ButtonWheel", "", UIPalette::Blue);
+    At(open, {924, 150}, {130, 120});
+    UIFactory::CreateIcon(open->gameObject, "Icon", SpriteLibrary::Star(), 84);
+
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelWheel", "Reward wheel", {1020, 760});
+    GameObject* card = frame.card->gameObject;
+    TextCurrency* balances[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const bool premium = i == 1;
+        Image* icon = UIFactory::CreateIcon(card, premium ? "IconCrystals" : "IconCoins",
+                                            premium ? SpriteLibrary::Crystal() : SpriteLibrary::Coin(), 80);
+        At(icon, {160.0f + 400 * i, 160}, {80, 80});
+        Text* value = Label(card, premium ? "TextCrystals" : "TextCoins", "0", 56, {256.0f + 400 * i, 150}, {260, 100});
+        value->bold = true;
+        balances[i] = value->gameObject->AddComponent<TextCurrency>();
+        balances[i]->Text = value;
+        balances[i]->IsPremium = premium;
+    }
+    RandomRewardScroller* wheel = RewardWheelLayout::Build(card, {30, 290}, balances[0], balances[1]);
+    Button* spin = UIFactory::CreateButton(card, "ButtonSpin", "Spin", UIPalette::Green);
+    At(spin, {310, 590}, {400, 130});
+    auto spins = std::make_shared<int>(0);
+    spin->onClick.AddListener([wheel, spin, spins] {
+        spin->gameObject->SetActive(false);
+        ++*spins;
+        wheel->Spin();
+    });
+    wheel->OnEndAct.Add([spin, spins] { spin->gameObject->SetActive(*spins < RandomRewardScroller::VisibleCells); });
+    open->onClick.AddListener([panel = frame.panel, spin, spins] {
+        *spins = 0;
+        spin->gameObject->SetActive(true);
+        panel->SetActive(true);
+    });
+    frame.close->onClick.AddListener([panel = frame.panel] { panel->SetActive(false); });
+    frame.panel->SetActive(false);
+}
+
 }
 
 void DemoScene::Register(World& world) { world.RegisterScene(Name, Build); }
@@ -329,4 +375,5 @@ void DemoScene::BuildInterface(World& world)
     BuildField(p);
     BuildMusic(world, p);
     BuildScroll(p);
+    BuildRewardWheel(canvas);
 }

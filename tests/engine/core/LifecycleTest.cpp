@@ -93,7 +93,10 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
 
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
 {
-    world.RegisterScene("One", [](World& w) { w.CreateGameObject("FromOne"); });
+    world.RegisterScene("One", [](World& w) {
+        for (const char* name : {"FromOne", "AlsoFromOne", "LastFromOne"})
+            w.CreateGameObject(name);
+    });
     world.RegisterScene("Two", [](World& w) { w.CreateGameObject("FromTwo"); });
     world.LoadScene("One");
     world.DontDestroyOnLoad(world.CreateGameObject("Kept"));
@@ -101,7 +104,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
     world.sceneLoaded.Add([&](const std::string& name) { loads += name == "Two"; });
 
     world.LoadScene("Two");
-    EXPECT_EQ(world.Find("FromOne"), nullptr);
+    for (const char* name : {"FromOne", "AlsoFromOne", "LastFromOne"})
+        EXPECT_EQ(world.Find(name), nullptr) << name;
     EXPECT_NE(world.Find("FromTwo"), nullptr);
     EXPECT_NE(world.Find("Kept"), nullptr);
     EXPECT_EQ(loads, 1);

@@ -1,0 +1,17 @@
+#pragma once
+#include "missions/UIMissionRow.h"
+
+class UIPanelDailyMissions;
+
+// One of the day's missions: collecting it adds its points to the chest bar.
+class UIPanelDailyMissionsItem : public UIMissionRow {
+public:
+    UIPanelDailyMissions* Controller = nullptr;
+    Progress::Game::Mission* progressMission = nullptr;
+    const MissionsManager::Mission* settingsMission = nullptr;
+
+    void Setup(Progress::Game::Mission& record, const MissionsManager::Mission& row);
+
+protected:
+    void OnCollectClick() override;
+};

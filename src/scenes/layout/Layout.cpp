@@ -1,0 +1,83 @@
+#include "scenes/layout/Layout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIPalette.h"
+
+namespace Layout {
+
+namespace {
+constexpr float IconMargin = 22.0f;
+constexpr float ButtonIconSize = 60.0f;
+// The triangle sprite points up; a quarter turn clockwise makes it point right.
+constexpr float QuarterTurnRight = -90.0f;
+}
+
+void At(Component* element, glm::vec2 topLeft, glm::vec2 size)
+{
+    element->gameObject->GetComponent<RectTransform>()->Place({0, 0}, topLeft + size * 0.5f, size);
+}
+
+void AtBottom(Component* element, glm::vec2 bottomLeft, glm::vec2 size)
+{
+    element->gameObject->GetComponent<RectTransform>()->Place({0, 1}, {bottomLeft.x + size.x * 0.5f,
+                                                                       -bottomLeft.y - size.y * 0.5f},
+                                                              size);
+}
+
+void Centred(Component* element, float top, glm::vec2 size)
+{
+    element->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0}, {0, top + size.y * 0.5f}, size);
+}
+
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 topLeft,
+            glm::vec2 box, TextAnchor alignment)
+{
+    Text* label = UIFactory::CreateText(parent, name, text, size, UIPalette::TextLight, alignment);
+    label->bold = true;
+    label->shadowColor = UIPalette::Shadow;
+    At(label, topLeft, box);
+    return label;
+}
+
+Image* PlayMark(GameObject* parent, float size)
+{
+    Image* mark = UIFactory::CreateIcon(parent, "PlayMark", SpriteLibrary::Triangle(), size);
+    mark->transform().localEulerAngles.z = QuarterTurnRight;
+    return mark;
+}
+
+void LabelAfterIcon(const Button& button, float iconRoom)
+{
+    UIFactory::LabelOf(button)->rectTransform().Stretch(iconRoom, 8, 20, 8);
+}
+
+namespace {
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& label, const Color& color,
+                   const Sprite& sprite, float turn)
+{
+    Button* button = UIFactory::CreateButton(parent, name, label, color);
+    Image* icon = UIFactory::CreateIcon(button->gameObject, "Icon", sprite, ButtonIconSize);
+    icon->rectTransform().Place({0, 0.5f}, {IconMargin + ButtonIconSize * 0.5f, 0}, glm::vec2(ButtonIconSize));
+    icon->transform().localEulerAngles.z = turn;
+    LabelAfterIcon(*button, 2 * IconMargin + ButtonIconSize);
+    return button;
+}
+}
+
+Button* VideoButton(GameObject* parent, const std::string& name, const std::string& label)
+{
+    return IconButton(parent, name, label, UIPalette::Purple, SpriteLibrary::Triangle(), QuarterTurnRight);
+}
+
+Button* CoinButton(GameObject* parent, const std::string& name, const std::string& price)
+{
+    return IconButton(parent, name, price, UIPalette::Orange, SpriteLibrary::Coin(), 0.0f);
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/render/TextAnchor.h"
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+class Button;
+class Color;
+class Component;
+class GameObject;
+class Image;
+class Text;
+
+// Placement and the recurring widgets of the game's screens, on top of UIFactory. Positions are
+// reference units (1080 x 1920), y down.
+namespace Layout {
+
+// By the element's top-left corner, from the parent's top-left corner.
+void At(Component* element, glm::vec2 topLeft, glm::vec2 size);
+// By the element's bottom-left corner, from the parent's bottom-left corner (y up): what sits
+// low on the screen stays where a thumb reaches on every screen shape.
+void AtBottom(Component* element, glm::vec2 bottomLeft, glm::vec2 size);
+// Centred horizontally in the parent, by the element's top edge.
+void Centred(Component* element, float top, glm::vec2 size);
+
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 topLeft,
+            glm::vec2 box, TextAnchor alignment = TextAnchor::MiddleLeft);
+// A white play triangle, the mark of everything paid by a video.
+Image* PlayMark(GameObject* parent, float size);
+// A purple button with the play mark before its label.
+Button* VideoButton(GameObject* parent, const std::string& name, const std::string& label);
+// An orange button with a coin before the price.
+Button* CoinButton(GameObject* parent, const std::string& name, const std::string& price);
+// Makes room for an icon at the left of a button's label.
+void LabelAfterIcon(const Button& button, float iconRoom);
+
+}

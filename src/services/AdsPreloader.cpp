@@ -1,0 +1,48 @@
+#include "services/AdsPreloader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <typeindex>
+
+namespace {
+// The overlay of this run is kept in the world's singleton slot, so a new world starts without one.
+World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(AdsPreloader)); }
+}
+
+AdsPreloader* AdsPreloader::Instance()
+{
+    World::SingletonSlot& slot = Slot();
+    if (slot.instance)
+        return static_cast<AdsPreloader*>(slot.instance);
+    World& world = World::Current();
+    GameObject* made = world.HasTemplate(ResourceName) ? world.Instantiate(ResourceName) : nullptr;
+    auto* preloader = made ? made->GetComponentInChildren<AdsPreloader>(true) : nullptr;
+    if (!preloader) {
+        Log::Error(std::string("[AdsPreloader] no resource '") + ResourceName + "' with a loading overlay");
+        return nullptr;
+    }
+    world.DontDestroyOnLoad(made);
+    slot.instance = preloader;
+    return preloader;
+}
+
+void AdsPreloader::Show()
+{
+    if (Root)
+        Root->SetActive(true);
+}
+
+void AdsPreloader::Close()
+{
+    if (Root)
+        Root->SetActive(false);
+}
+
+void AdsPreloader::OnDestroy()
+{
+    World::SingletonSlot& slot = Slot();
+    if (slot.instance == this)
+        slot.instance = nullptr;
+}
