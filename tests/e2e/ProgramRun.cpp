@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-ProgramRun ProgramRun::Start(const std::string& arguments)
+ProgramRun ProgramRun::Start(const std::string& arguments, const std::string& shellSetUp)
 {
     ProgramRun run;
-    const std::string command = std::string(TERRITORIES_BINARY) + " " + arguments + " 2>&1";
+    const std::string setUp = shellSetUp.empty() ? "" : shellSetUp + "; ";
+    const std::string command = setUp + "exec " + TERRITORIES_BINARY + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;

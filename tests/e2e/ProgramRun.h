@@ -6,5 +6,6 @@ struct ProgramRun {
     int status = -1;
     std::string output;
 
-    static ProgramRun Start(const std::string& arguments);
+    // shellSetUp runs in the same shell first (a resource limit, a trap).
+    static ProgramRun Start(const std::string& arguments, const std::string& shellSetUp = "");
 };
