@@ -4,20 +4,8 @@
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
-
-void GreedyPlayerBot::Update()
-{
-    if (!GameplayManager::Instance()->IsGameActive)
-        return;
-    timer += Time::deltaTime();
-    if (timer < DecisionInterval)
-        return;
-    timer = 0.0f;
-    Decide();
-}
 
 void GreedyPlayerBot::Decide()
 {

@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "ai/PlayerBot.h"
 
 // Plays the player's side the way a beginner would, for simulated battles: once a second, the
 // strongest free area attacks the nearest foreign area it clearly outnumbers.
-class GreedyPlayerBot : public Component {
+class GreedyPlayerBot : public PlayerBot {
 public:
-    static constexpr int PlayerGroup = 1;
     static constexpr int SafetyMargin = 2;
 
-    float DecisionInterval = 1.0f;
-    int OrdersGiven = 0;
+    GreedyPlayerBot() : PlayerBot(1.0f) {}
 
-    void Update() override;
-
-private:
-    void Decide();
-    float timer = 0.0f;
+protected:
+    void Decide() override;
 };

@@ -1,5 +1,6 @@
 #include "app/SimulateCommand.h"
 
+#include "scenes/simulation/SimulationReport.h"
 #include "engine/platform/TempFolder.h"
 #include "scenes/simulation/BattleSimulation.h"
 #include "world/WorldDataError.h"
@@ -39,13 +40,18 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
     }
 
     BattleSimulation simulation(data, saves->path());
+    SimulationReport report;
+    const bool table = options.format == SimulateOptions::Format::Table;
     int battles = 0, playerWins = 0, enemyWins = 0, timeouts = 0;
     auto play = [&](BattleSimulation::Setup setup) {
         const BattleSimulation::Outcome outcome = simulation.Play(setup);
-        out << "{\"mode\":\"" << (setup.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
-            << ",\"seed\":" << setup.seed << ",\"winner\":\"" << outcome.winner
-            << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
-            << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+        report.Add(outcome);
+        if (!table) {
+            out << "{\"mode\":\"" << (setup.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
+                << ",\"seed\":" << setup.seed << ",\"winner\":\"" << outcome.winner
+                << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
+                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+        }
         ++battles;
         playerWins += outcome.winner == "player";
         enemyWins += outcome.winner == "enemy";
@@ -72,6 +78,11 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
                 play(setup);
             }
     }
+    if (table) {
+        report.WriteTable(out);
+        return 0;
+    }
+    report.WriteJsonLines(out, options.pvp);
     out << "{\"summary\":true,\"player\":\"" << NameOf(options.player)
         << "\",\"battles\":" << battles << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
         << ",\"timeouts\":" << timeouts << "}\n";

@@ -17,17 +17,19 @@ std::string SimulateCommandLine::Usage()
 {
     return "Usage: territories simulate [--level N | --levels A-B | --pvp --league L] [OPTIONS]\n"
            "\n"
-           "Plays battles headless on a fixed step and prints one JSON line per battle and a summary.\n"
+           "Plays battles headless on a fixed step and prints one JSON line per battle, one per level (win\n"
+           "rate with its 95% interval, median battle length, share of timeouts) and a summary.\n"
            "\n"
            "  --level N            one campaign level (0-based)\n"
            "  --levels A-B         campaign levels A to B\n"
            "  --pvp                PvP matches on random PvP levels\n"
            "  --league L           the player's PvP league, 1 to 13 (default 1)\n"
            "  --runs K             battles per level, or PvP matches (default 1)\n"
-           "  --player BOT         idle, greedy or ai (default greedy)\n"
+           "  --player BOT         idle, greedy, ai or strong (default greedy)\n"
            "  --seed N             first seed (default 1)\n"
            "  --time-limit S       game seconds before a battle counts as a timeout (default 600)\n"
-           "  --fixed-dt S         frame length in seconds (default 0.02)\n";
+           "  --fixed-dt S         frame length in seconds (default 0.02)\n"
+           "  --format F           json (default) or table: the levels' figures as a table\n";
 }
 
 SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::string>& args)
@@ -68,7 +70,7 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
         } else if (arg == "--player") {
             const auto bot = value() ? ValueOf<BattleSimulation::Bot>(v) : std::nullopt;
             if (!bot)
-                return Bad("--player needs idle, greedy or ai, got '" + v + "'");
+                return Bad("--player needs idle, greedy, ai or strong, got '" + v + "'");
             options.player = *bot;
         } else if (arg == "--seed") {
             if (!value() || !ParseNumberArgument(v, options.seed))
@@ -81,6 +83,10 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             if (!value() || !ParseNumberArgument(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||
                 options.fixedDt <= 0.0f || options.fixedDt > 0.25f)
                 return Bad("--fixed-dt needs seconds above 0 and at most 0.25, got '" + v + "'");
+        } else if (arg == "--format") {
+            if (!value() || (v != "json" && v != "table"))
+                return Bad("--format needs json or table, got '" + v + "'");
+            options.format = v == "table" ? SimulateOptions::Format::Table : SimulateOptions::Format::Json;
         } else {
             return Bad("unknown option '" + arg + "'");
         }

@@ -8,6 +8,9 @@
 
 // The options of "territories simulate".
 struct SimulateOptions {
+    // JSON lines for programs, or a table for people.
+    enum class Format { Json, Table };
+
     int firstLevel = 0;
     int lastLevel = 0;
     bool pvp = false;
@@ -17,6 +20,7 @@ struct SimulateOptions {
     std::uint32_t seed = 1;
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
+    Format format = Format::Json;
 };
 
 class SimulateCommandLine {

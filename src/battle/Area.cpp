@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "services/Vibrate.h"
 #include "heroes/Perk.h"
 #include "missions/MissionsManager.h"
 #include "world/ColorSettingsGlobal.h"
@@ -259,6 +260,8 @@ void Area::OnUnitReachedArea(Unit* unit)
         SetAreaColor(false);
     } else {
         IsAutoGanerate = false;
+        if (unit->Start && unit->Start->GroupID == 1)
+            Vibrate::Instance()->BattleVibration();
         UnitsCount = before - 1;
         if (unit->GroupID == 1)
             Unit::CountPlayerKill();
@@ -291,6 +294,7 @@ void Area::OnPointerDown(const PointerEvent& /*event*/)
     lastAreaOver = nullptr;
     isDrag = true;
     Arrow::Instance()->Enable(true);
+    Vibrate::Instance()->VibrateArea();
 }
 
 void Area::UpdateDrag()

@@ -137,6 +137,8 @@ Routine GameplayManager::ActivateGame()
     co_await NextFrame{};
     if (IS_SINGLE_PLAYER)
         IsGameActive = true;
+    else if (HUD)
+        HUD->StartPVPLevelCountDown();
 }
 
 void GameplayManager::Wait()
@@ -177,6 +179,8 @@ void GameplayManager::OnGameWin()
 {
     IsGameActive = false;
     Reset();
+    if (HUD)
+        HUD->OnWin();
     if (IS_SINGLE_PLAYER) {
         MissionsManager::Instance()->IncrementMission(MissionType::CompleteLevels, 1);
     } else {
@@ -190,6 +194,8 @@ void GameplayManager::OnGameWin()
 void GameplayManager::OnGameLost()
 {
     IsGameActive = false;
+    if (HUD)
+        HUD->OnLose();
     Reset();
     Progress::game().PVPWinsInRow = 0;
     BattleEnded.Invoke(false);
@@ -240,6 +246,8 @@ void GameplayManager::Update()
     // The match ends with no result and the win streak breaks.
     timeOffline = 0.0f;
     IsGameActive = false;
+    if (HUD)
+        HUD->Close();
     Reset();
     Progress::game().PVPWinsInRow = 0;
 }

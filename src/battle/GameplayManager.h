@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattleHud.h"
 #include "engine/core/Event.h"
 #include "engine/core/Singletone.h"
 #include "heroes/UnitDataDetails.h"
@@ -13,7 +14,6 @@ class AIEnemy;
 class Area;
 class Camera;
 class GameObject;
-class HUD;
 class MapSettings;
 class Tutorial;
 class Unit;
@@ -34,7 +34,7 @@ public:
     static bool IS_SINGLE_PLAYER;
 
     GameObject* shop = nullptr;
-    class HUD* HUD = nullptr;
+    BattleHud* HUD = nullptr;
     class MapSettings* MapSettingsCached = nullptr;
     class Camera* GameCamera = nullptr;
     GameObject* ObjLevelLight = nullptr;
@@ -59,8 +59,8 @@ public:
     std::array<int, GroupSlots> MaxUnitsCount{50, 50, 50, 50, 50, 50, 50};
     float timeOffline = 0.0f;
 
-    // Raised at the very end of a battle, true for a win; lets the scene run the campaign loop
-    // while no result screen exists.
+    // Raised at the very end of a battle, true for a win; the simulation, which has no HUD,
+    // learns the result from it.
     Event<bool> BattleEnded;
     // Raised where the battle starts the controllers in `enemies`, true in PvP. The scene connects
     // them, so the battle does not depend on how the enemies play.

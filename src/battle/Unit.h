@@ -16,11 +16,12 @@ class Unit : public Component {
 public:
     static constexpr float FightDistance = 0.2f;
     static constexpr float LaneRadius = 2.0f;
+    static constexpr float DefaultTimePerFeet = 1.15f;
 
     SpriteRenderer* MeshRenderer = nullptr; // the body, in the group's hero look and fighter colour
     SpriteRenderer* Renderer = nullptr;
     float MoveSpeed = 5.0f;
-    float timePerFeet = 1.15f; // seconds per world unit of path
+    float timePerFeet = DefaultTimePerFeet; // seconds per world unit of path
     int GroupID = 0;
     Area* AreaDestination = nullptr;
     Area* Start = nullptr;

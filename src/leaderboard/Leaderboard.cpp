@@ -40,7 +40,7 @@ void Leaderboard::Start() { InitName(); }
 
 void Leaderboard::InitName() { LoadNickName({}); }
 
-std::string Leaderboard::DeviceId() const
+std::string Leaderboard::ThisDevice() const
 {
     const ::DeviceId* id = world().Service<::DeviceId>();
     return id ? id->Value() : "";
@@ -104,6 +104,7 @@ Routine Leaderboard::ReadTopList(std::string operation, std::string_view script,
     // Made apart from the co_await: GCC 12 destroys the temporaries of a call inside one twice.
     Routine request = Request(operation, server->Script(script), "", Logging::Full, [this, fields](const std::string& body) {
         UsersData = LeaderboardReplies::TopList(body, fields);
+        ++TopListsRead;
     });
     co_await std::move(request);
 }
@@ -148,7 +149,10 @@ Routine Leaderboard::LoadNickCoroutine(std::string device, NameLoaded onNameLoad
 {
     return ReadPlayer("LoadNickCoroutine", ScoreProtocol::PlayerWithKills, std::move(device), PlayerWithKills,
                       Logging::ErrorsOnly, [this, onNameLoaded = std::move(onNameLoaded)](const Data& row) {
-                          PlayerData = row;
+                          // A row with a place is what a screen is waiting for; the name load
+                          // brings none and must not take its spot.
+                          if (!PlayerData || PlayerData->Place == -1)
+                              PlayerData = row;
                           Progress::game().UserName = row.UserName;
                           LoadedNickName = row.UserName;
                           if (onNameLoaded)
@@ -178,7 +182,7 @@ Routine Leaderboard::SaveScore(std::string deviceID, std::string userName, int s
 void Leaderboard::SaveUserScore()
 {
     const Progress::Game& game = Progress::game();
-    StartRoutine(SaveScore(DeviceId(), game.UserName, game.UserScore(), WholeKills(game.KilledEnemyUnits)));
+    StartRoutine(SaveScore(ThisDevice(), game.UserName, game.UserScore(), WholeKills(game.KilledEnemyUnits)));
 }
 
-void Leaderboard::LoadNickName(NameLoaded onNameLoaded) { StartRoutine(LoadNickCoroutine(DeviceId(), std::move(onNameLoaded))); }
+void Leaderboard::LoadNickName(NameLoaded onNameLoaded) { StartRoutine(LoadNickCoroutine(ThisDevice(), std::move(onNameLoaded))); }

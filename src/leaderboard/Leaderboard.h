@@ -23,6 +23,9 @@ public:
 
     std::vector<Data> UsersData;       // the last top list read
     std::optional<Data> PlayerData;    // the last player row read
+    // Counts the top lists read, so that a screen can tell an empty list that arrived from one
+    // still on its way.
+    int TopListsRead = 0;
 
     void Awake() override;
     void Start() override;
@@ -42,6 +45,8 @@ public:
     // Loads this device's name from the server into the progress and LoadedNickName.
     void LoadNickName(NameLoaded onNameLoaded);
     void InitName();
+    // This device's key on the server.
+    std::string ThisDevice() const;
 
 private:
     enum class Logging { Full, ErrorsOnly };
@@ -58,5 +63,4 @@ private:
     // The configured server, or nothing (the reason logged as the operation's error) when its
     // address may not be used.
     std::optional<ScoreServerAddress> Server(const std::string& operation) const;
-    std::string DeviceId() const;
 };

@@ -6,12 +6,35 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIPalette.h"
+#include "menu/Proloader.h"
+#include "scenes/layout/Layout.h"
 #include "leaderboard/Leaderboard.h"
 #include "scenes/AdsPanels.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "scenes/InitController.h"
+
+namespace {
+
+// The three seconds before the main scene: the game's name over a plain backdrop, and the
+// loading dots.
+void BuildLoading(GameObject* canvas)
+{
+    UIFactory::CreateImage(canvas, "Background", nullptr, UIPalette::Panel)->rectTransform().Stretch();
+    Text* title = Layout::Label(canvas, "TextTitle", "Territories", 120, {0, 700}, {1080, 160}, TextAnchor::MiddleCenter);
+    title->color = UIPalette::Gold;
+    Layout::Label(canvas, "TextLoading", "Loading", 60, {0, 900}, {1080, 90}, TextAnchor::MiddleCenter);
+    Text* dots = Layout::Label(canvas, "Proloader", "", 110, {0, 960}, {1080, 120}, TextAnchor::MiddleCenter);
+    dots->gameObject->SetActive(false);
+    dots->gameObject->AddComponent<Proloader>()->textLoading = dots;
+    dots->gameObject->SetActive(true);
+}
+
+}
 
 namespace InitScene {
 
@@ -26,6 +49,7 @@ void Build(World& world)
     auto* controller = controllerObject->AddComponent<InitController>();
 
     Canvas* canvas = UIFactory::CreateCanvas(world, "Canvas");
+    BuildLoading(canvas->gameObject);
     RectTransform* tests = UIFactory::CreateRect(canvas->gameObject, "TestButtons");
     const Color buttonColor = Color::Rgb(61, 123, 217);
     Button** slots[] = {&controller->buttonShowRewaeded, &controller->buttonShowInterstisial,

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "scenes/AdsPanels.h"
 #include "scenes/InitScene.h"
-#include "scenes/battle/BattleScenes.h"
+#include "scenes/MainScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace Scenes {
@@ -12,7 +12,7 @@ void RegisterAll(World& world)
 {
     world.RegisterScene(SceneNames::StartScene, InitScene::Build);
     AdsPanels::RegisterLoadingOverlay(world);
-    RegisterBattleScenes(world);
+    MainScene::Register(world);
     DemoScene::Register(world);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/TextLabel.h"
 #include "progress/Progress.h"
 #include "common/SceneNames.h"
-#include "scenes/battle/BattleScenes.h"
+#include "scenes/MainScene.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"
@@ -19,7 +19,7 @@ namespace {
 TEST(CampaignData, EveryLevelOfTheWorldSetsUp)
 {
     World world(3);
-    RegisterBattleScenes(world);
+    MainScene::Register(world);
     world.LoadScene(SceneNames::MainScene);
     world.Step(0.02f);
     GameplayManager* gameplay = GameplayManager::Instance();

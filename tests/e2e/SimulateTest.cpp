@@ -13,7 +13,20 @@ TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
     EXPECT_NE(first.output.find("{\"mode\":\"campaign\",\"level\":0,\"seed\":4,\"winner\":\"player\""), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("\"seed\":5,"), std::string::npos);
+    EXPECT_NE(first.output.find("{\"level_summary\":true,\"mode\":\"campaign\",\"level\":0,\"battles\":2,"),
+              std::string::npos);
     EXPECT_NE(first.output.find("{\"summary\":true,\"player\":\"greedy\",\"battles\":2,"), std::string::npos);
+}
+
+TEST(SimulateTest, TheTableHasARowPerLevelAndOneForAllInsteadOfTheLines)
+{
+    ProgramRun run = ProgramRun::Start("simulate --levels 1-2 --runs 2 --player strong --format table --seed 3");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("level    wins  win rate  95% interval  median s  timeouts\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("\n    1     2/2      100%   34% - 100%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n    2     2/2      100%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n  all     4/4      100%"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('{'), std::string::npos) << run.output;
 }
 
 TEST(SimulateTest, AnIdlePlayerRunsOutOfTimeOrLoses)
@@ -28,7 +41,8 @@ TEST(SimulateTest, BadOptionsSayWhy)
     const std::pair<const char*, const char*> cases[] = {
         {"simulate --levels 5-2", "--levels needs A-B"},
         {"simulate --league 14", "--league needs a league from 1 to 13"},
-        {"simulate --player expert", "--player needs idle, greedy or ai"},
+        {"simulate --player expert", "--player needs idle, greedy, ai or strong"},
+        {"simulate --format xml", "--format needs json or table"},
         {"simulate --frames 3", "unknown option '--frames'"},
     };
     for (auto [arguments, message] : cases) {

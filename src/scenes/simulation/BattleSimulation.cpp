@@ -2,6 +2,7 @@
 
 #include "ai/AIEnemy.h"
 #include "ai/GreedyPlayerBot.h"
+#include "ai/StrongPlayerBot.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
 #include "engine/core/World.h"
@@ -25,6 +26,8 @@ void AddPlayerBot(World& world, BattleSimulation::Bot bot)
     GameObject* holder = world.CreateGameObject("PlayerBot");
     if (bot == BattleSimulation::Bot::Greedy)
         holder->AddComponent<GreedyPlayerBot>();
+    else if (bot == BattleSimulation::Bot::Strong)
+        holder->AddComponent<StrongPlayerBot>();
     else if (bot == BattleSimulation::Bot::Ai)
         holder->AddComponent<AIEnemy>()->GroupID = 1;
 }
@@ -37,6 +40,7 @@ std::span<const EnumName<BattleSimulation::Bot>> EnumNamesOf(BattleSimulation::B
         {BattleSimulation::Bot::Idle, "idle"},
         {BattleSimulation::Bot::Greedy, "greedy"},
         {BattleSimulation::Bot::Ai, "ai"},
+        {BattleSimulation::Bot::Strong, "strong"},
     };
     return Names;
 }

@@ -11,7 +11,7 @@
 class BattleSimulation {
 public:
     // Who plays the player's side.
-    enum class Bot { Idle, Greedy, Ai };
+    enum class Bot { Idle, Greedy, Ai, Strong };
 
     struct Setup {
         bool pvp = false;

@@ -1,0 +1,119 @@
+#include "ai/BattleForecast.h"
+
+#include "battle/Area.h"
+#include "battle/GameplayManager.h"
+#include "battle/Unit.h"
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace {
+
+float Distance(const Area* from, const Area* to)
+{
+    return glm::distance(from->transform().position(), to->transform().position());
+}
+
+void Land(BattleForecast::Outlook& outlook, int group)
+{
+    if (group == outlook.owner) {
+        ++outlook.count;
+    } else if (outlook.count <= 0) {
+        outlook.owner = group;
+        ++outlook.count;
+    } else if (--outlook.count == 0) {
+        outlook.owner = group;
+    }
+}
+
+// Whole units made over `seconds`, carrying the part of a second over in `credit`.
+void Produce(BattleForecast::Outlook& outlook, float seconds, float& credit)
+{
+    credit += seconds;
+    const float whole = std::floor(credit);
+    credit -= whole;
+    const int cap = GameplayManager::Instance()->GetMax(outlook.owner);
+    if (outlook.count < cap)
+        outlook.count = std::min(cap, outlook.count + static_cast<int>(whole));
+}
+
+}
+
+BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units)
+{
+    std::unordered_map<const Area*, const Area*> sendingTo;
+    for (const Area* area : areas)
+        arrivals[area];
+    for (const Unit* unit : units) {
+        if (!unit->AreaDestination)
+            continue;
+        const float pace = unit->timePerFeet / std::max(1.0f, unit->MoveSpeedCoof);
+        const float left =
+            glm::distance(unit->transform().position(), unit->AreaDestination->transform().position()) * pace;
+        AddArrival(unit->AreaDestination, {left, unit->GroupID, 1});
+        // The latest unit out of an area shows where the rest of its garrison is going.
+        if (unit->Start)
+            sendingTo[unit->Start] = unit->AreaDestination;
+    }
+    for (const Area* area : areas) {
+        const auto target = sendingTo.find(area);
+        if (area->IsSennding && area->UnitsCount > 0 && target != sendingTo.end())
+            AddArrival(target->second,
+                       {TravelSeconds(area, target->second, area->UnitsCount), area->GroupID, area->UnitsCount});
+    }
+}
+
+void BattleForecast::AddArrival(const Area* target, Arrival arrival)
+{
+    std::vector<Arrival>& list = arrivals[target];
+    const auto at = std::upper_bound(list.begin(), list.end(), arrival.seconds,
+                                     [](float seconds, const Arrival& a) { return seconds < a.seconds; });
+    list.insert(at, arrival);
+}
+
+const std::vector<BattleForecast::Arrival>& BattleForecast::ArrivalsAt(const Area* area) const
+{
+    static const std::vector<Arrival> none;
+    const auto found = arrivals.find(area);
+    return found == arrivals.end() ? none : found->second;
+}
+
+BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds) const
+{
+    return At(area, seconds, Arrival{});
+}
+
+BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds, const Arrival& extra) const
+{
+    // A sending area is as good as empty: its garrison is already on the road.
+    Outlook outlook{area->GroupID, area->IsSennding ? 0 : area->UnitsCount};
+    float now = 0.0f, credit = 0.0f;
+    bool extraLanded = extra.units <= 0;
+    auto land = [&](const Arrival& arrival) {
+        Produce(outlook, arrival.seconds - now, credit);
+        now = arrival.seconds;
+        for (int i = 0; i < arrival.units; ++i)
+            Land(outlook, arrival.group);
+    };
+    for (const Arrival& arrival : ArrivalsAt(area)) {
+        if (arrival.seconds > seconds)
+            break;
+        if (!extraLanded && extra.seconds <= arrival.seconds) {
+            land(extra);
+            extraLanded = true;
+        }
+        land(arrival);
+    }
+    if (!extraLanded && extra.seconds <= seconds)
+        land(extra);
+    Produce(outlook, std::max(0.0f, seconds - now), credit);
+    return outlook;
+}
+
+float BattleForecast::TravelSeconds(const Area* from, const Area* to, int units)
+{
+    const int waves = std::max(1, (units + Area::MaxWaveSize - 1) / Area::MaxWaveSize);
+    return Distance(from, to) * Unit::DefaultTimePerFeet + static_cast<float>(waves - 1) * Area::WaveInterval;
+}

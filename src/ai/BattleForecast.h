@@ -1,0 +1,43 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+class Area;
+class Unit;
+
+// The board a few seconds ahead if nobody gives a new order: the units on their way land, owned
+// areas produce up to their caps, and areas that are sending have emptied. It is a reckoning, not
+// a replay: walks are taken as straight lines and production as whole seconds.
+class BattleForecast {
+public:
+    // A group's units landing on one area at one moment.
+    struct Arrival {
+        float seconds = 0.0f; // from now
+        int group = 0;
+        int units = 0;
+    };
+
+    struct Outlook {
+        int owner = 0;
+        int count = 0;
+    };
+
+    BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units);
+
+    // Units that have been ordered but not all launched yet.
+    void AddArrival(const Area* target, Arrival arrival);
+
+    // Who holds the area `seconds` from now, and with how many units.
+    Outlook At(const Area* area, float seconds) const;
+    // The same when `extra` lands as well.
+    Outlook At(const Area* area, float seconds, const Arrival& extra) const;
+
+    // The arrivals expected on an area, soonest first.
+    const std::vector<Arrival>& ArrivalsAt(const Area* area) const;
+
+    // How long a send of `units` from one area takes until its last wave lands on the other.
+    static float TravelSeconds(const Area* from, const Area* to, int units);
+
+private:
+    std::unordered_map<const Area*, std::vector<Arrival>> arrivals;
+};

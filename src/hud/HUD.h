@@ -1,0 +1,81 @@
+#pragma once
+#include "battle/BattleHud.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Singletone.h"
+#include "engine/ui/ButtonListeners.h"
+#include "hud/MenuPassage.h"
+
+#include <array>
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+class UIPanel;
+class UIPanelLevelComplete;
+class UIPanelLevelLost;
+class UIPanelPause;
+class UIPanelReward;
+
+// The in-battle screen: the strength bar, pause (campaign) or retreat (PvP), the PvP countdown,
+// and the hand-over from the battle's end to the result panels. The menu shows and hides it.
+class HUD : public Singletone<HUD>, public BattleHud {
+public:
+    static constexpr int FillBarCount = 6;
+    static constexpr float CountdownPopSeconds = 0.3f;
+    static constexpr float CountdownDigitSeconds = 0.5f;
+    static constexpr float CountdownStartSeconds = 1.0f;
+    static constexpr int RewardDrawMin = 75;
+    static constexpr int RewardDrawEnd = 126; // excluded
+    static constexpr int RewardStep = 5;
+    static constexpr int LoseRewardDivisor = 4;
+
+    // FillBar[k - 1] is the strength bar's layer k, the one of group k.
+    std::array<Image*, FillBarCount> FillBar{};
+    Button* ButtonPause = nullptr;
+    Button* ButtonPVPRetreat = nullptr;
+    Button* ButtonPluss100 = nullptr;
+    Button* ButtonTESTfinishLevel = nullptr;
+    Text* textPlus100 = nullptr;
+    GameObject* ObjCountDown = nullptr;
+    GameObject* ObjCountDown3 = nullptr;
+    GameObject* ObjCountDown2 = nullptr;
+    GameObject* ObjCountDown1 = nullptr;
+    GameObject* ObjCountDownStart = nullptr;
+    AnimationCurve CountdownCurve;
+    UIPanel* PanelPVPRetreat = nullptr;
+    UIPanelLevelComplete* PanelLevelComplete = nullptr;
+    UIPanelReward* PanelLevelCompletePVP = nullptr;
+    UIPanelPause* PanelPause = nullptr;
+    UIPanelLevelLost* PanelLose = nullptr;
+    UIPanelReward* PanelLosePVP = nullptr;
+    // The menu the battle closes to.
+    MenuPassage* Menu = nullptr;
+
+    // The extra-units button's label for a campaign level index.
+    static const char* ExtraUnitsLabel(int level);
+
+    void StartPVPLevelCountDown() override;
+    void OnWin() override;
+    void OnLose() override;
+    void Close() override;
+
+    void Pause();
+    void OnButtonPluss100();
+    void OnButtonPVPRetreatClick();
+    void ONButtonTESTfinishLevelClick();
+
+    void InitProgressBar();
+    void SetupStatusBar();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    Routine CountDown();
+    Routine Pop(GameObject* image, float holdSeconds);
+    static int DrawReward();
+
+    ButtonListeners listeners;
+};

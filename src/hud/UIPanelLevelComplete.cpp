@@ -1,0 +1,82 @@
+#include "hud/UIPanelLevelComplete.h"
+
+#include "battle/GameplayManager.h"
+#include "engine/core/MathUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "heroes/Perk.h"
+#include "hud/HUD.h"
+#include "missions/MissionsManager.h"
+#include "progress/Progress.h"
+#include "services/AdsManager.h"
+
+#include <string>
+
+int UIPanelLevelComplete::WithMoneyPerk(int reward)
+{
+    const UnitDataDetails& hero = GameplayManager::Instance()->PlayerAbilitiesData;
+    if (!hero.HasPerk(Perk::Money))
+        return reward;
+    return MathUtil::RoundToIntHalfEven((hero.Money / 100.0 + 1.0) * reward);
+}
+
+float UIPanelLevelComplete::MapProgress(int nextLevel)
+{
+    const int conquered = nextLevel % LevelsPerMap;
+    // Level 0 of a map after a won level means the map before it was just finished.
+    if (conquered == 0 && nextLevel > 0)
+        return 1.0f;
+    return static_cast<float>(conquered) / LevelsPerMap;
+}
+
+void UIPanelLevelComplete::Show(int reward)
+{
+    rewardCoins = WithMoneyPerk(reward);
+    if (TextCoins)
+        TextCoins->text = std::to_string(rewardCoins);
+    UIPanel::Show();
+    const float progress = MapProgress(Progress::game().CurrentLevel);
+    if (ImageFillNewLocation)
+        ImageFillNewLocation->fillAmount = progress;
+    if (TextPercentNewLocation)
+        TextPercentNewLocation->text = std::to_string(MathUtil::RoundToIntHalfEven(progress * 100.0)) + "%";
+}
+
+void UIPanelLevelComplete::OnEnable()
+{
+    listeners.Add(ButtonClose, [this] { OnButtonCloseClick(); });
+    listeners.Add(ButtonX3, [this] { OnButtonX3Click(); });
+}
+
+void UIPanelLevelComplete::OnDisable() { listeners.RemoveAll(); }
+
+void UIPanelLevelComplete::OnButtonCloseClick()
+{
+    Progress::Game& game = Progress::game();
+    game.SetCoins(game.Coins() + rewardCoins);
+    Close();
+}
+
+void UIPanelLevelComplete::OnButtonX3Click()
+{
+    // Without a video to show no answer comes and the panel stays open.
+    AdsManager::Instance()->ShowRewarded([this](bool watched) {
+        if (!watched) {
+            OnButtonCloseClick();
+            return;
+        }
+        Progress::Game& game = Progress::game();
+        game.AdsWatchedTotal += 1;
+        game.SetCoins(game.Coins() + 3 * rewardCoins);
+        MissionsManager::Instance()->IncrementMission(MissionType::WatchAdsAfterLevel, 1);
+        Close();
+    });
+}
+
+void UIPanelLevelComplete::Close()
+{
+    Hide();
+    AdsManager::Instance()->TryToShowInterstitial();
+    // The way back is the HUD's: menu in (which saves), HUD out, board cleared, world repainted.
+    HUD::Instance()->Close();
+}

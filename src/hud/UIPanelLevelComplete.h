@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/ui/ButtonListeners.h"
+#include "hud/UIPanelReward.h"
+
+class Button;
+class Image;
+class Text;
+
+// The campaign win panel: the coin reward (tripled for a video) and how far the current map
+// is conquered. The coins are credited only when the panel is left.
+class UIPanelLevelComplete : public UIPanelReward {
+public:
+    static constexpr int LevelsPerMap = 13;
+
+    Text* TextCoins = nullptr;
+    Button* ButtonClose = nullptr;
+    Button* ButtonX3 = nullptr;
+    Image* ImageFillNewLocation = nullptr;
+    Text* TextPercentNewLocation = nullptr;
+    int rewardCoins = 0;
+
+    // The coins a win pays with the player's hero's Money perk (a percentage) applied.
+    static int WithMoneyPerk(int reward);
+    // How much of its map the campaign has conquered when nextLevel is the level to play.
+    static float MapProgress(int nextLevel);
+
+    void Show(int reward) override;
+    void OnButtonCloseClick();
+    void OnButtonX3Click();
+    void Close();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ButtonListeners listeners;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+
+class Text;
+
+// Loading dots: ".", "..", "...", then "." again, one step every timeDelay seconds while the
+// object is active.
+class Proloader : public Component {
+public:
+    static constexpr int MaxDots = 3;
+
+    Text* textLoading = nullptr;
+    float timeDelay = 0.3f;
+
+    void OnEnable() override;
+
+private:
+    Routine Animate();
+};

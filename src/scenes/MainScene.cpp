@@ -1,0 +1,79 @@
+#include "scenes/MainScene.h"
+
+#include "battle/GameplayManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
+#include "hud/HUD.h"
+#include "menu/Menu.h"
+#include "common/SceneNames.h"
+#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/hud/HudLayout.h"
+#include "scenes/layout/Layout.h"
+#include "scenes/leaderboard/LeaderboardLayout.h"
+#include "scenes/menu/MenuLayout.h"
+#include "world/WorldDataError.h"
+#include "world/WorldDataLoader.h"
+
+namespace {
+
+constexpr const char* MusicClip = "music/theme.ogg";
+constexpr float LeaderboardButtonSize = 100.0f;
+constexpr float LeaderboardButtonLeft = 920.0f;
+constexpr float LeaderboardButtonTop = 12.0f;
+
+// The music outlives scene loads, so a second load finds it already playing.
+void AddMusic(World& world)
+{
+    if (world.FindObjectOfType<AudioManager>(true))
+        return;
+    GameObject* object = world.CreateGameObject("AudioManager");
+    object->SetActive(false);
+    auto* music = world.CreateGameObject("Music", object)->AddComponent<AudioSource>();
+    music->clip = MusicClip;
+    object->AddComponent<AudioManager>()->Music = music;
+    object->SetActive(true);
+}
+
+// The online leaderboard opens from the right end of the menu's currency bar.
+void AddLeaderboard(const Menu& menu)
+{
+    GameObject* canvas = menu.CanvasMenu->gameObject;
+    const LeaderboardLayout::Screen screen = LeaderboardLayout::Build(canvas);
+    Button* open = LeaderboardLayout::OpenButton(canvas->Find("TopBar"), screen.leaderboard);
+    Layout::At(open, {LeaderboardButtonLeft, LeaderboardButtonTop}, glm::vec2(LeaderboardButtonSize));
+}
+
+}
+
+namespace MainScene {
+
+void Register(World& world) { world.RegisterScene(SceneNames::MainScene, Build); }
+
+void Build(World& world)
+{
+    const WorldData* data = nullptr;
+    try {
+        data = &WorldDataLoader::Of(world);
+    } catch (const WorldDataError& error) {
+        Log::Error(std::string("[World] The world data cannot be loaded: ") + error.what());
+        return;
+    }
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
+    AddMusic(world);
+    world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
+
+    HUD* hud = HudLayout::Build(world);
+    scene.gameplay->HUD = hud;
+    Menu* menu = MenuLayout::Build(world);
+    menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
+    hud->Menu = menu;
+    AddLeaderboard(*menu);
+    menu->gameObject->SetActive(true);
+}
+
+}

@@ -1,0 +1,52 @@
+#include "scenes/hud/PauseLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelFrame.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIPalette.h"
+#include "hud/UIPanelPause.h"
+#include "scenes/layout/Layout.h"
+
+namespace {
+
+// The sound state at the right of the sound button: a green tick or a red cross.
+GameObject* AddSoundState(GameObject* button, const char* name, const Sprite& icon, const Color& color)
+{
+    Image* state = UIFactory::CreateCircle(button, name, color, 84);
+    state->raycastTarget = false;
+    state->rectTransform().Place({1, 0.5f}, {-24, 0}, {84, 84}, {1, 0.5f});
+    UIFactory::CreateIcon(state->gameObject, "Icon", icon, 52);
+    return state->gameObject;
+}
+
+}
+
+namespace PauseLayout {
+
+UIPanelPause* Build(GameObject* canvas)
+{
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelPause", "Paused", {820, 800}, false);
+    GameObject* card = frame.card->gameObject;
+    auto* panel = frame.panel->AddComponent<UIPanelPause>();
+
+    panel->ButtonContinue = UIFactory::CreateButton(card, "ButtonContinue", "Continue", UIPalette::Green);
+    Layout::At(panel->ButtonContinue, {80, 170}, {660, 130});
+    panel->ButtonRestart = UIFactory::CreateButton(card, "ButtonRestart", "Restart", UIPalette::Orange);
+    Layout::At(panel->ButtonRestart, {80, 320}, {660, 130});
+    panel->ButtonMenu = UIFactory::CreateButton(card, "ButtonMenu", "Menu", UIPalette::Blue);
+    Layout::At(panel->ButtonMenu, {80, 470}, {660, 130});
+    panel->ButtonAudio = UIFactory::CreateButton(card, "ButtonAudio", "Sound", UIPalette::PanelLight);
+    Layout::At(panel->ButtonAudio, {80, 620}, {660, 130});
+    panel->ObjAudioOn = AddSoundState(panel->ButtonAudio->gameObject, "ObjAudioOn", SpriteLibrary::Check(), UIPalette::Green);
+    panel->ObjAudioOff = AddSoundState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
+
+    frame.panel->SetActive(false);
+    return panel;
+}
+
+}

@@ -1,0 +1,212 @@
+#include "scenes/menu/MenuLayout.h"
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIPalette.h"
+#include "menu/Menu.h"
+#include "menu/ProgressionManager.h"
+#include "scenes/layout/Layout.h"
+#include "ui/TextCurrency.h"
+
+#include <array>
+
+namespace {
+
+constexpr float Margin = 24.0f;
+constexpr float ScreenButtonSize = 150.0f;
+constexpr float ScreenButtonPitch = 214.0f;
+constexpr float ColumnsTop = 196.0f;
+constexpr float BadgeSize = 64.0f;
+constexpr float DotSize = 44.0f;
+
+struct ScreenButton {
+    Button* button = nullptr;
+    Image* icon = nullptr;
+    GameObject* lock = nullptr;
+    GameObject* dot = nullptr;
+};
+
+struct ScreenButtonLook {
+    const char* name;
+    const char* caption;
+    const Sprite& icon;
+    Color color;
+};
+
+// A round screen button with its caption, its lock badge (top-left) and its ready dot
+// (top-right), hidden until the menu's rules show them.
+ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, glm::vec2 topLeft)
+{
+    ScreenButton made;
+    made.button = UIFactory::CreateButton(canvas, look.name, "", look.color);
+    made.button->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
+    Layout::At(made.button, topLeft, glm::vec2(ScreenButtonSize));
+    GameObject* object = made.button->gameObject;
+    made.icon = UIFactory::CreateIcon(object, "Icon", look.icon, ScreenButtonSize * 0.56f);
+    Text* caption = UIFactory::LabelOf(*made.button);
+    caption->text = look.caption;
+    caption->fontSize = 36;
+    caption->bestFit = false;
+    caption->rectTransform().Place({0.5f, 1.0f}, {0, 6}, {ScreenButtonSize + 50, 50}, {0.5f, 0.0f});
+    Image* lock = UIFactory::CreateIcon(object, "ObjLocked", SpriteLibrary::Lock(), BadgeSize);
+    lock->rectTransform().Place({0, 0}, {-8, -8}, glm::vec2(BadgeSize), {0, 0});
+    made.lock = lock->gameObject;
+    made.lock->SetActive(false);
+    Image* dot = UIFactory::CreateCircle(object, "ObjReady", UIPalette::Red, DotSize);
+    dot->raycastTarget = false;
+    dot->rectTransform().Place({1, 0}, {8, -8}, glm::vec2(DotSize), {1, 0});
+    made.dot = dot->gameObject;
+    made.dot->SetActive(false);
+    return made;
+}
+
+void AddBalance(GameObject* bar, const char* name, const Sprite& icon, bool premium, float x)
+{
+    Image* image = UIFactory::CreateIcon(bar, std::string(name) + "Icon", icon, 84);
+    Layout::At(image, {x, 20}, {84, 84});
+    Text* value = Layout::Label(bar, name, "0", 54, {x + 100, 12}, {240, 100});
+    auto* currency = value->gameObject->AddComponent<TextCurrency>();
+    currency->Text = value;
+    currency->IsPremium = premium;
+}
+
+Button* BuildTopBar(GameObject* canvas)
+{
+    Image* bar = UIFactory::CreatePanel(canvas, "TopBar", UIPalette::Panel.WithAlpha(0.92f));
+    Layout::At(bar, {Margin, Margin}, {1080 - 2 * Margin, 124});
+    Button* profile = UIFactory::CreateButton(bar->gameObject, "ButtonUserInfo", "", UIPalette::Blue);
+    profile->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
+    Layout::At(profile, {12, 12}, {100, 100});
+    UIFactory::CreateIcon(profile->gameObject, "Icon", SpriteLibrary::Star(), 64);
+    AddBalance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, 140);
+    AddBalance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, 500);
+    return profile;
+}
+
+struct Upgrade {
+    Button* buy = nullptr;
+    Button* video = nullptr;
+};
+
+Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x)
+{
+    Image* card = UIFactory::CreatePanel(row, std::string("Upgrade") + kind, UIPalette::Panel.WithAlpha(0.92f));
+    Layout::At(card, {x, 0}, {320, 330});
+    Layout::Label(card->gameObject, "TextTitle", title, 46, {0, 8}, {320, 70}, TextAnchor::MiddleCenter);
+    Upgrade made;
+    made.buy = Layout::CoinButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Buy",
+                                  std::to_string(Menu::UpgradePrice));
+    Layout::At(made.buy, {20, 90}, {280, 104});
+    made.video = Layout::VideoButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Video", "Free");
+    Layout::At(made.video, {20, 210}, {280, 104});
+    return made;
+}
+
+void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
+{
+    const float left = Margin;
+    const float right = 1080 - Margin - ScreenButtonSize;
+    auto at = [](float x, int row) { return glm::vec2(x, ColumnsTop + ScreenButtonPitch * row); };
+
+    const ScreenButton heroes =
+        AddScreenButton(canvas, {"ButtonUnits", "Heroes", SpriteLibrary::Flag(), UIPalette::Blue}, at(left, 0));
+    const ScreenButton portal =
+        AddScreenButton(canvas, {"ButtonPortal", "Portal", SpriteLibrary::Ring(), UIPalette::Purple}, at(left, 1));
+    const ScreenButton shop =
+        AddScreenButton(canvas, {"ButtonShop", "Shop", SpriteLibrary::Coin(), UIPalette::Orange}, at(left, 2));
+    const ScreenButton settings =
+        AddScreenButton(canvas, {"buttonSettings", "Settings", SpriteLibrary::Chevron(), UIPalette::PanelLight},
+                        at(left, 3));
+    const ScreenButton missions =
+        AddScreenButton(canvas, {"ButtonMissions", "Missions", SpriteLibrary::Check(), UIPalette::Green}, at(right, 0));
+    const ScreenButton achievements = AddScreenButton(
+        canvas, {"ButtonAchievements", "Awards", SpriteLibrary::Star(), UIPalette::Orange}, at(right, 1));
+    const ScreenButton pvp =
+        AddScreenButton(canvas, {"ButtonStartPVP", "PvP", SpriteLibrary::Cross(), UIPalette::Red}, at(right, 2));
+    const ScreenButton league = AddScreenButton(
+        canvas, {"ButtonPVPLeaderboard", "League", SpriteLibrary::Tower(), UIPalette::Blue}, at(right, 3));
+
+    menu.ButtonUnits = heroes.button;
+    menu.ButtonPortal = portal.button;
+    menu.ButtonShop = shop.button;
+    menu.buttonSettings = settings.button;
+    menu.ButtonMissions = missions.button;
+    menu.ButtonAchievements = achievements.button;
+    menu.ButtonStartPVP = pvp.button;
+    menu.ButtonPVPLeaderboard = league.button;
+    menu.ObjMissionDone = missions.dot;
+    menu.ObjAchievementDone = achievements.dot;
+
+    locks.ButtonUnits = heroes.button;
+    locks.ObjLockedUnits = heroes.lock;
+    locks.ImageUnits = heroes.icon;
+    locks.ButtonPortal = portal.button;
+    locks.ObjLockedPortal = portal.lock;
+    locks.ImagePortal = portal.icon;
+    locks.ButtonShop = shop.button;
+    locks.ObjLockedShop = shop.lock;
+    locks.ImageShop = shop.icon;
+    locks.ButtonQuests = missions.button;
+    locks.ObjLockedQuests = missions.lock;
+    locks.ImageQuests = missions.icon;
+    locks.ButtonAchievements = achievements.button;
+    locks.ObjLockedAchievements = achievements.lock;
+    locks.ImageAchievements = achievements.icon;
+    locks.ButtonPVP = pvp.button;
+    locks.ObjLockedPVP = pvp.lock;
+    locks.ButtonRanking = league.button;
+    locks.ObjLockedRanking = league.lock;
+}
+
+void BuildBottom(GameObject* canvas, Menu& menu)
+{
+    RectTransform* row = UIFactory::CreateRect(canvas, "Upgrades");
+    Layout::AtBottom(row, {36, 396}, {1008, 330});
+    const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
+    const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
+    const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);
+    menu.ButtonUpgradeUnitsBuy = units.buy;
+    menu.ButtonUpgradeUnitsVideo = units.video;
+    menu.ButtonUpgradeSpawnBuy = spawn.buy;
+    menu.ButtonUpgradeSpawnVideo = spawn.video;
+    menu.ButtonUpgradeProfitBuy = profit.buy;
+    menu.ButtonUpgradeProfitVideo = profit.video;
+
+    menu.textCurentLevel = Layout::Label(canvas, "TextLevel", "", 84, {0, 0}, {1080, 110}, TextAnchor::MiddleCenter);
+    Layout::AtBottom(menu.textCurentLevel, {0, 262}, {1080, 110});
+    menu.ButtonPlay = UIFactory::CreateButton(canvas, "ButtonPlay", "Play", UIPalette::Green);
+    UIFactory::LabelOf(*menu.ButtonPlay)->fontSize = 96;
+    Layout::AtBottom(menu.ButtonPlay, {230, 64}, {620, 190});
+}
+
+}
+
+namespace MenuLayout {
+
+Menu* Build(World& world)
+{
+    Canvas* canvas = UIFactory::CreateCanvas(world, "CanvasMenu");
+    // Both components act as soon as they are active, so they wait for their references.
+    GameObject* menuObject = world.CreateGameObject("Menu");
+    menuObject->SetActive(false);
+    Menu* menu = menuObject->AddComponent<Menu>();
+    menu->CanvasMenu = canvas->gameObject->AddComponent<CanvasGroup>();
+    GameObject* locksObject = world.CreateGameObject("ProgressionManager");
+    locksObject->SetActive(false);
+    auto* locks = locksObject->AddComponent<ProgressionManager>();
+    menu->ButtonUserInfo = BuildTopBar(canvas->gameObject);
+    locks->ButtonProfile = menu->ButtonUserInfo;
+    BuildColumns(canvas->gameObject, *menu, *locks);
+    BuildBottom(canvas->gameObject, *menu);
+    locksObject->SetActive(true);
+    return menu;
+}
+
+}
