@@ -120,6 +120,7 @@ TEST_F(MenuFlow, FeaturesUnlockWithTheLevelsWon)
         for (Button* button : {locks->ButtonPVP, locks->ButtonRanking, locks->ButtonProfile})
             EXPECT_EQ(button->interactable, c.pvp) << c.won;
         EXPECT_EQ(locks->ObjLockedPVP->activeSelf(), !c.pvp) << c.won;
+        EXPECT_EQ(locks->ObjLockedProfile->activeSelf(), !c.pvp) << c.won;
     }
 }
 

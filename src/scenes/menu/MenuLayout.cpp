@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuLayout.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/AdBanner.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,9 @@ constexpr float ScreenButtonPitch = 214.0f;
 constexpr float ColumnsTop = 196.0f;
 constexpr float BadgeSize = 64.0f;
 constexpr float DotSize = 44.0f;
+constexpr float UpgradeCardHeight = 310.0f;
+// The low block stays clear of the advertising banner along the bottom edge.
+constexpr float BottomClear = AdBanner::Height + 24.0f;
 
 struct ScreenButton {
     Button* button = nullptr;
@@ -39,6 +43,15 @@ struct ScreenButtonLook {
     const Sprite& icon;
     Color color;
 };
+
+// The padlock over a button's top-left corner, hidden until the feature locks show it.
+GameObject* AddLockBadge(GameObject* button, float size)
+{
+    Image* lock = UIFactory::CreateIcon(button, "ObjLocked", SpriteLibrary::Lock(), size);
+    lock->rectTransform().Place({0, 0}, {-8, -8}, glm::vec2(size), {0, 0});
+    lock->gameObject->SetActive(false);
+    return lock->gameObject;
+}
 
 // A round screen button with its caption, its lock badge (top-left) and its ready dot
 // (top-right), hidden until the menu's rules show them.
@@ -55,10 +68,7 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     caption->fontSize = 36;
     caption->bestFit = false;
     caption->rectTransform().Place({0.5f, 1.0f}, {0, 6}, {ScreenButtonSize + 50, 50}, {0.5f, 0.0f});
-    Image* lock = UIFactory::CreateIcon(object, "ObjLocked", SpriteLibrary::Lock(), BadgeSize);
-    lock->rectTransform().Place({0, 0}, {-8, -8}, glm::vec2(BadgeSize), {0, 0});
-    made.lock = lock->gameObject;
-    made.lock->SetActive(false);
+    made.lock = AddLockBadge(object, BadgeSize);
     Image* dot = UIFactory::CreateCircle(object, "ObjReady", UIPalette::Red, DotSize);
     dot->raycastTarget = false;
     dot->rectTransform().Place({1, 0}, {8, -8}, glm::vec2(DotSize), {1, 0});
@@ -85,6 +95,7 @@ Button* BuildTopBar(GameObject* canvas)
     profile->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
     Layout::At(profile, {12, 12}, {100, 100});
     UIFactory::CreateIcon(profile->gameObject, "Icon", SpriteLibrary::Star(), 64);
+    AddLockBadge(profile->gameObject, 48);
     AddBalance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, 140);
     AddBalance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, 500);
     return profile;
@@ -98,14 +109,14 @@ struct Upgrade {
 Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x)
 {
     Image* card = UIFactory::CreatePanel(row, std::string("Upgrade") + kind, UIPalette::Panel.WithAlpha(0.92f));
-    Layout::At(card, {x, 0}, {320, 330});
+    Layout::At(card, {x, 0}, {320, UpgradeCardHeight});
     Layout::Label(card->gameObject, "TextTitle", title, 46, {0, 8}, {320, 70}, TextAnchor::MiddleCenter);
     Upgrade made;
     made.buy = Layout::CoinButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Buy",
                                   std::to_string(Menu::UpgradePrice));
-    Layout::At(made.buy, {20, 90}, {280, 104});
+    Layout::At(made.buy, {20, 86}, {280, 100});
     made.video = Layout::VideoButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Video", "Free");
-    Layout::At(made.video, {20, 210}, {280, 104});
+    Layout::At(made.video, {20, 198}, {280, 100});
     return made;
 }
 
@@ -168,7 +179,7 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
 void BuildBottom(GameObject* canvas, Menu& menu)
 {
     RectTransform* row = UIFactory::CreateRect(canvas, "Upgrades");
-    Layout::AtBottom(row, {36, 396}, {1008, 330});
+    Layout::AtBottom(row, {36, BottomClear + 304}, {1008, UpgradeCardHeight});
     const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
     const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
     const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);
@@ -180,10 +191,10 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     menu.ButtonUpgradeProfitVideo = profit.video;
 
     menu.textCurentLevel = Layout::Label(canvas, "TextLevel", "", 84, {0, 0}, {1080, 110}, TextAnchor::MiddleCenter);
-    Layout::AtBottom(menu.textCurentLevel, {0, 262}, {1080, 110});
+    Layout::AtBottom(menu.textCurentLevel, {0, BottomClear + 190}, {1080, 100});
     menu.ButtonPlay = UIFactory::CreateButton(canvas, "ButtonPlay", "Play", UIPalette::Green);
     UIFactory::LabelOf(*menu.ButtonPlay)->fontSize = 96;
-    Layout::AtBottom(menu.ButtonPlay, {230, 64}, {620, 190});
+    Layout::AtBottom(menu.ButtonPlay, {230, BottomClear}, {620, 180});
 }
 
 }
@@ -203,6 +214,7 @@ Menu* Build(World& world)
     auto* locks = locksObject->AddComponent<ProgressionManager>();
     menu->ButtonUserInfo = BuildTopBar(canvas->gameObject);
     locks->ButtonProfile = menu->ButtonUserInfo;
+    locks->ObjLockedProfile = menu->ButtonUserInfo->gameObject->Find("ObjLocked");
     BuildColumns(canvas->gameObject, *menu, *locks);
     BuildBottom(canvas->gameObject, *menu);
     locksObject->SetActive(true);
