@@ -137,13 +137,10 @@ void Menu::Play(bool singlePlayer)
     GameplayManager::Instance()->Init(singlePlayer);
     ShowMenu(false);
     ShowHud(true);
+    // A PvP match keeps the view its level set up.
     if (singlePlayer)
         MoveCamera(true);
-    else
-        StartRoutine(WaitFrame());
 }
-
-Routine Menu::WaitFrame() { co_await NextFrame{}; }
 
 void Menu::ShowMenu(bool show)
 {

@@ -113,7 +113,6 @@ private:
     static void SetInteractable(const std::vector<Button*>& buttons, bool interactable);
     // Fades a canvas in (activating it first) or out (deactivating it at the end) over a second.
     Routine Fade(CanvasGroup* canvas, bool show);
-    Routine WaitFrame();
     // Glides the view between the current map's camera and its current level's camera.
     void MoveCamera(bool toLevel);
     static void Open(UIPanel* panel);
