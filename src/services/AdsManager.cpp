@@ -33,6 +33,11 @@ void Guarded(const char* tag, Operation operation)
     }
 }
 
+void LogStartFailure(const std::exception& error)
+{
+    Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+}
+
 std::string Amount(double amount)
 {
     char text[32];
@@ -70,7 +75,7 @@ void AdsManager::Awake()
         appStateToken = Network().OnAppStateChanged.Add(
             OnMainThread<AppState>([this](AppState state) { OnAppStateChanged(state); }));
     } catch (const std::exception& error) {
-        Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+        LogStartFailure(error);
     }
     InitAds();
 }
@@ -81,7 +86,7 @@ void AdsManager::InitAds()
         Network().Initialize(OnMainThread<const std::string&>(
             [](const std::string& status) { Say("Ads initialised : " + status); }));
     } catch (const std::exception& error) {
-        Say("[AdsManager] EXCEPTION ->>> " + std::string(error.what()) + " : " + Trace(error));
+        LogStartFailure(error);
     }
     RequestBanner();
     RequestInterstitial();
@@ -161,16 +166,24 @@ void AdsManager::RequestInterstitial()
         AdNetwork& network = Network();
         interstitialEvents.Clear();
         interstitial = std::make_shared<InterstitialAd>(network, interstitialUnit);
-        InterstitialAd& ad = *interstitial;
-        interstitialEvents.Add(interstitial, ad.OnAdLoaded, OnMainThread<>([] { Say("OnInterstitialLoaded"); }));
-        interstitialEvents.Add(interstitial, ad.OnAdClosed, OnMainThread<>([this] { OnInterstitialClosed(); }));
-        interstitialEvents.Add(interstitial, ad.OnAdFailedToLoad, OnMainThread<const AdError&>([this](const AdError& error) {
-            Say("OnInterstitialFailedToLoad -> " + error.GetMessage());
-            RequestInterstitial();
-        }));
-        interstitialEvents.Add(interstitial, ad.OnAdOpening, OnMainThread<>([] { Say("OnInterstitialOpening"); }));
-        ad.LoadAd(AdRequest{});
+        SubscribeFullScreen(interstitialEvents, interstitial, "Interstitial", [this] { OnInterstitialClosed(); },
+                            [this] { RequestInterstitial(); });
+        interstitial->LoadAd(AdRequest{});
     });
+}
+
+void AdsManager::SubscribeFullScreen(AdSubscriptions& events, const std::shared_ptr<FullScreenAd>& ad,
+                                     const std::string& format, std::function<void()> onClosed,
+                                     std::function<void()> requestAgain)
+{
+    events.Add(ad, ad->OnAdLoaded, OnMainThread<>([format] { Say("On" + format + "Loaded"); }));
+    events.Add(ad, ad->OnAdClosed, OnMainThread<>(std::move(onClosed)));
+    events.Add(ad, ad->OnAdFailedToLoad,
+               OnMainThread<const AdError&>([format, requestAgain = std::move(requestAgain)](const AdError& error) {
+                   Say("On" + format + "FailedToLoad -> " + error.GetMessage());
+                   requestAgain();
+               }));
+    events.Add(ad, ad->OnAdOpening, OnMainThread<>([format] { Say("On" + format + "Opening"); }));
 }
 
 void AdsManager::OnInterstitialClosed()
@@ -218,18 +231,12 @@ void AdsManager::RequestRewarded()
         AdNetwork& network = Network();
         rewardedEvents.Clear();
         rewarded = std::make_shared<RewardedAd>(network, rewardedUnit);
-        RewardedAd& ad = *rewarded;
-        rewardedEvents.Add(rewarded, ad.OnAdLoaded, OnMainThread<>([] { Say("OnRewardedLoaded"); }));
-        rewardedEvents.Add(rewarded, ad.OnAdClosed, OnMainThread<>([this] { OnRewardedClosed(); }));
-        rewardedEvents.Add(rewarded, ad.OnAdFailedToLoad, OnMainThread<const AdError&>([this](const AdError& error) {
-            Say("OnRewardedFailedToLoad -> " + error.GetMessage());
-            RequestRewarded();
-        }));
-        rewardedEvents.Add(rewarded, ad.OnUserEarnedReward,
+        SubscribeFullScreen(rewardedEvents, rewarded, "Rewarded", [this] { OnRewardedClosed(); },
+                            [this] { RequestRewarded(); });
+        rewardedEvents.Add(rewarded, rewarded->OnUserEarnedReward,
                            OnMainThread<const RewardedAd::Reward&>(
                                [this](const RewardedAd::Reward& reward) { OnRewardEarned(reward); }));
-        rewardedEvents.Add(rewarded, ad.OnAdOpening, OnMainThread<>([] { Say("OnRewardedOpening"); }));
-        ad.LoadAd(AdRequest{});
+        rewarded->LoadAd(AdRequest{});
     });
 }
 

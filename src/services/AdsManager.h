@@ -77,6 +77,9 @@ private:
     template <typename... Args, typename Handler>
     std::function<void(Args...)> OnMainThread(Handler handler);
 
+    // The events an interstitial and a rewarded video share, logged under the format's name.
+    void SubscribeFullScreen(AdSubscriptions& events, const std::shared_ptr<FullScreenAd>& ad, const std::string& format,
+                             std::function<void()> onClosed, std::function<void()> requestAgain);
     void OnBannerFailedToLoad(const std::shared_ptr<BannerView>& source, const AdError& error);
     void OnInterstitialClosed();
     void OnRewardEarned(const RewardedAd::Reward& reward);

@@ -71,7 +71,13 @@ TEST(AdsManagerTest, RequestsOfAFormatAreThrottledToOneEveryThreeSeconds)
     EXPECT_EQ(launch.world.log.CountContaining("RequestRewarded"), 3u);
     launch.Run(2.1f);
     ads.RequestRewarded();
-    EXPECT_NE(ads.rewarded, second);
+    const std::shared_ptr<RewardedAd> third = ads.rewarded;
+    EXPECT_NE(third, second);
+
+    // A device clock set back a day must not hold the requests up for a day.
+    launch.MoveClockOn(-24.0);
+    ads.RequestRewarded();
+    EXPECT_NE(ads.rewarded, third);
 }
 
 TEST(AdsManagerTest, AnInterstitialStandsInForAMissingVideoAndItsClosePays)

@@ -1,57 +1,42 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <memory>
+#include "engine/core/Event.h"
+
 #include <mutex>
 #include <utility>
-#include <vector>
 
 // An event of the ad network: raised on the network's thread while handlers are added and
-// removed from the main thread, so unlike the engine's Event it locks. A handler runs without
-// the lock held and may add or remove handlers; one removed while the event is being raised
-// may still hear that raise.
+// removed from the main thread, so it is the engine's Event behind a lock. A raise runs a copy of
+// the handlers without the lock held, so a handler may add or remove handlers; one removed while
+// the event is being raised may still hear that raise.
 template <typename... Args>
 class AdEvent {
 public:
-    using Handler = std::function<void(Args...)>;
-    using Token = std::uint64_t;
+    using Handler = typename Event<Args...>::Handler;
+    using Token = typename Event<Args...>::Token;
 
     Token Add(Handler handler)
     {
         std::lock_guard lock(mutex);
-        handlers.push_back({++lastToken, std::make_shared<Handler>(std::move(handler))});
-        return lastToken;
+        return event.Add(std::move(handler));
     }
 
     void Remove(Token token)
     {
         std::lock_guard lock(mutex);
-        std::erase_if(handlers, [token](const Entry& e) { return e.token == token; });
-    }
-
-    std::size_t Count() const
-    {
-        std::lock_guard lock(mutex);
-        return handlers.size();
+        event.Remove(token);
     }
 
     void Invoke(Args... args) const
     {
-        std::vector<Entry> snapshot;
+        Event<Args...> snapshot;
         {
             std::lock_guard lock(mutex);
-            snapshot = handlers;
+            snapshot = event;
         }
-        for (const Entry& e : snapshot)
-            (*e.handler)(args...);
+        snapshot.Invoke(args...);
     }
 
 private:
-    struct Entry {
-        Token token;
-        std::shared_ptr<Handler> handler;
-    };
     mutable std::mutex mutex;
-    std::vector<Entry> handlers;
-    Token lastToken = 0;
+    Event<Args...> event;
 };
