@@ -245,6 +245,7 @@ void GameplayManager::Update()
         return;
     // The match ends with no result and the win streak breaks.
     timeOffline = 0.0f;
+    PVPConnectionLost.Invoke();
     IsGameActive = false;
     if (HUD)
         HUD->Close();

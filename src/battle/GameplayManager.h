@@ -65,6 +65,8 @@ public:
     // Raised where the battle starts the controllers in `enemies`, true in PvP. The scene connects
     // them, so the battle does not depend on how the enemies play.
     Event<bool> StartEnemies;
+    // Raised when a PvP match is given up for a lost connection, so the scene can say why.
+    Event<> PVPConnectionLost;
 
     class MapSettings* MapSettings() const { return MapSettingsCached; }
     // Which campaign map and which of its levels the current level is played on.

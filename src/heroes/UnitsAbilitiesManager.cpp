@@ -137,12 +137,5 @@ UnitDataDetails UnitsAbilitiesManager::GenerateUnitDataDetails(const std::string
 UnitDataDetails UnitsAbilitiesManager::GenerateUnitDataDetails()
 {
     const Progress::Game& game = Progress::game();
-    // Every selectable hero has a record; without one the hero counts at level 1.
-    int level = 1;
-    for (const Progress::Game::Unit& unit : game.Units)
-        if (unit.ID == game.CurrentCharacterID) {
-            level = unit.Level();
-            break;
-        }
-    return GenerateUnitDataDetails(game.CurrentCharacterID, level);
+    return GenerateUnitDataDetails(game.CurrentCharacterID, game.CurrentCharacterLevel());
 }

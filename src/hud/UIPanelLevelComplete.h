@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/ButtonListeners.h"
-#include "hud/UIPanelReward.h"
+#include "ui/UIPanelReward.h"
 
 class Button;
 class Image;

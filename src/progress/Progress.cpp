@@ -48,6 +48,25 @@ int Progress::Game::Unmask(int stored)
     return static_cast<int>(static_cast<std::uint32_t>(stored) - static_cast<std::uint32_t>(OFFSET));
 }
 
+Progress::Game::Unit* Progress::Game::FindUnit(std::string_view id)
+{
+    for (Unit& unit : Units)
+        if (unit.ID == id)
+            return &unit;
+    return nullptr;
+}
+
+const Progress::Game::Unit* Progress::Game::FindUnit(std::string_view id) const
+{
+    return const_cast<Game*>(this)->FindUnit(id);
+}
+
+int Progress::Game::CurrentCharacterLevel() const
+{
+    const Unit* unit = FindUnit(CurrentCharacterID);
+    return unit ? unit->Level() : 1;
+}
+
 const std::vector<PersistedField<Progress>>& Progress::PersistedFields()
 {
     static const std::vector<PersistedField<Progress>> fields = {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // All of the player's progress: the device settings and the whole game state, two records
@@ -137,6 +138,11 @@ public:
         void SetCrystals(int value) { SecureCrystals = Mask(value); }
         int UserScore() const { return Unmask(SecureUserScore); }
         void SetUserScore(int value) { SecureUserScore = Mask(value); }
+        // The record of a hero, or nothing for an id without one.
+        Unit* FindUnit(std::string_view id);
+        const Unit* FindUnit(std::string_view id) const;
+        // The level of the chosen hero; 1 when it has no record.
+        int CurrentCharacterLevel() const;
 
         // Upgrades and looks that are no longer sold; they read 0 and are not stored.
         int IdBuilding() const { return 0; }

@@ -16,6 +16,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/pvp/PvpScreens.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -73,6 +74,7 @@ void Build(World& world)
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
     AddLeaderboard(*menu);
+    PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     menu->gameObject->SetActive(true);
 }
 

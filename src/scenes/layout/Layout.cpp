@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "ui/TextCurrency.h"
 
 namespace Layout {
 
@@ -50,6 +51,19 @@ Image* PlayMark(GameObject* parent, float size)
     Image* mark = UIFactory::CreateIcon(parent, "PlayMark", SpriteLibrary::Triangle(), size);
     mark->transform().localEulerAngles.z = QuarterTurnRight;
     return mark;
+}
+
+TextCurrency* Balance(GameObject* parent, const std::string& name, const Sprite& icon, bool premium, glm::vec2 topLeft,
+                      float iconSize)
+{
+    Image* image = UIFactory::CreateIcon(parent, name + "Icon", icon, iconSize);
+    At(image, topLeft, glm::vec2(iconSize));
+    Text* value = Label(parent, name, "0", iconSize * 0.64f, {topLeft.x + iconSize * 1.2f, topLeft.y - iconSize * 0.1f},
+                        {iconSize * 2.9f, iconSize * 1.2f});
+    auto* currency = value->gameObject->AddComponent<TextCurrency>();
+    currency->Text = value;
+    currency->IsPremium = premium;
+    return currency;
 }
 
 void LabelAfterIcon(const Button& button, float iconRoom)

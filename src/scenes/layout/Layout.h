@@ -10,7 +10,9 @@ class Color;
 class Component;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
+class TextCurrency;
 
 // Placement and the recurring widgets of the game's screens, on top of UIFactory. Positions are
 // reference units (1080 x 1920), y down.
@@ -32,6 +34,9 @@ Image* PlayMark(GameObject* parent, float size);
 Button* VideoButton(GameObject* parent, const std::string& name, const std::string& label);
 // An orange button with a coin before the price.
 Button* CoinButton(GameObject* parent, const std::string& name, const std::string& price);
+// A balance: the coin or crystal icon and, right of it, the label that follows the balance.
+TextCurrency* Balance(GameObject* parent, const std::string& name, const Sprite& icon, bool premium, glm::vec2 topLeft,
+                      float iconSize = 84.0f);
 // Makes room for an icon at the left of a button's label.
 void LabelAfterIcon(const Button& button, float iconRoom);
 

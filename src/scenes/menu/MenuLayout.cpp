@@ -14,7 +14,6 @@
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
 #include "scenes/layout/Layout.h"
-#include "ui/TextCurrency.h"
 
 #include <array>
 
@@ -77,16 +76,6 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     return made;
 }
 
-void AddBalance(GameObject* bar, const char* name, const Sprite& icon, bool premium, float x)
-{
-    Image* image = UIFactory::CreateIcon(bar, std::string(name) + "Icon", icon, 84);
-    Layout::At(image, {x, 20}, {84, 84});
-    Text* value = Layout::Label(bar, name, "0", 54, {x + 100, 12}, {240, 100});
-    auto* currency = value->gameObject->AddComponent<TextCurrency>();
-    currency->Text = value;
-    currency->IsPremium = premium;
-}
-
 Button* BuildTopBar(GameObject* canvas)
 {
     Image* bar = UIFactory::CreatePanel(canvas, "TopBar", UIPalette::Panel.WithAlpha(0.92f));
@@ -96,8 +85,8 @@ Button* BuildTopBar(GameObject* canvas)
     Layout::At(profile, {12, 12}, {100, 100});
     UIFactory::CreateIcon(profile->gameObject, "Icon", SpriteLibrary::Star(), 64);
     AddLockBadge(profile->gameObject, 48);
-    AddBalance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, 140);
-    AddBalance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, 500);
+    Layout::Balance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, {140, 20});
+    Layout::Balance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, {500, 20});
     return profile;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/ui/UIPanel.h"
+#include "pvp/PVPLeagueGameObject.h"
+
+#include <vector>
+
+class GameObject;
+class PVPLeaderboardItem;
+class PVPPanelNewLeague;
+class Text;
+
+// The league table: six rows of an invented 300-player table around the player's place, which
+// follows the rating inside the league. Reaching the league's top promotes the player here.
+class PVPLeaderboard : public UIPanel {
+public:
+    // Set by the profile when the name changes, so the player's row is patched on next showing.
+    static bool NAME_CHANGED;
+
+    PVPPanelNewLeague* PanelNewLeague = nullptr;
+    std::vector<PVPLeaderboardItem*> Items;
+    std::vector<PVPLeagueGameObject> LeagueBadges;
+    Text* TextLeagueName = nullptr;
+    Text* TextLeagueProgress = nullptr;
+    int prevScore = 0;
+    bool isGenerated = false;
+    // Parts of the panel the excerpt does not use.
+    GameObject* Scroll = nullptr;
+    GameObject* ObjLoaded = nullptr;
+    GameObject* ObjNotLoaded = nullptr;
+
+    void SetupLeaderboard();
+
+    void OnEnable() override { SetupLeaderboard(); }
+
+private:
+    // Promotes by one league when the rating has reached the top of the current one.
+    void Promote();
+    void PatchPlayerName();
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/ui/ButtonListeners.h"
+#include "engine/ui/UIPanel.h"
+#include "pvp/PVPLeagueGameObject.h"
+
+#include <string>
+#include <vector>
+
+class Button;
+class InputField;
+class Text;
+
+// The player's profile: the name (editable), the device id, the records and the league.
+class PanelUserInfo : public UIPanel {
+public:
+    Button* ButtonClose = nullptr;
+    InputField* InputUserName = nullptr;
+    Text* TextUserID = nullptr;
+    Text* TextHighestRating = nullptr;
+    Text* TextHighestStage = nullptr;
+    Text* TextSoloVictories = nullptr;
+    Text* TextDuoVictories = nullptr;
+    Text* TextLeagueName = nullptr;
+    std::vector<PVPLeagueGameObject> LeagueBadges;
+
+    // A blank name is refused; any other text is kept exactly as typed.
+    void OnNameEdited(const std::string& name);
+
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
+
+private:
+    ButtonListeners listeners;
+};

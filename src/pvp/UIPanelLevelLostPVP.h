@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/ui/ButtonListeners.h"
+#include "ui/UIPanelReward.h"
+
+#include <functional>
+
+class Button;
+class UIPanel;
+
+// The PvP defeat panel: the rating drops by 5 when it shows; back to the menu or straight into
+// a new search.
+class UIPanelLevelLostPVP : public UIPanelReward {
+public:
+    using UIPanelReward::Show;
+    Button* ButtonRestart = nullptr;
+    Button* ButtonClose = nullptr;
+    UIPanel* PanelMatchMaking = nullptr;
+    // The HUD's way back to the menu, filled by the scene.
+    std::function<void()> CloseBattle;
+
+    // The reward is not used: a lost match pays nothing.
+    void Show(int reward) override;
+    void OnButtonCloseClick();
+    void OnButtonRestartClick();
+
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
+
+private:
+    ButtonListeners listeners;
+};
