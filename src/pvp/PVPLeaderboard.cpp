@@ -30,6 +30,12 @@ const PVPLeagueData& LeagueOf(int leagueID)
 
 }
 
+void PVPLeaderboard::OnEnable()
+{
+    listeners.Add(ButtonClose, [this] { Hide(); });
+    SetupLeaderboard();
+}
+
 void PVPLeaderboard::SetupLeaderboard()
 {
     Progress::Game& game = Progress::game();

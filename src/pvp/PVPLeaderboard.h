@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/ui/ButtonListeners.h"
 #include "engine/ui/UIPanel.h"
 #include "pvp/PVPLeagueGameObject.h"
 
 #include <vector>
 
+class Button;
 class GameObject;
 class PVPLeaderboardItem;
 class PVPPanelNewLeague;
@@ -16,6 +18,7 @@ public:
     // Set by the profile when the name changes, so the player's row is patched on next showing.
     static bool NAME_CHANGED;
 
+    Button* ButtonClose = nullptr;
     PVPPanelNewLeague* PanelNewLeague = nullptr;
     std::vector<PVPLeaderboardItem*> Items;
     std::vector<PVPLeagueGameObject> LeagueBadges;
@@ -30,10 +33,13 @@ public:
 
     void SetupLeaderboard();
 
-    void OnEnable() override { SetupLeaderboard(); }
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
 
 private:
     // Promotes by one league when the rating has reached the top of the current one.
     void Promote();
     void PatchPlayerName();
+
+    ButtonListeners listeners;
 };

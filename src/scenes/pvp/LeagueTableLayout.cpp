@@ -71,6 +71,7 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
 {
     // A card of its own size over the table, still below the balances it pays into.
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelNewLeague", "New league!", {860, 860}, false);
+    frame.panel->SetActive(false);
     frame.panel->GetComponent<RectTransform>()->Stretch(0, PanelBelowCurrencyBar::Top, 0, 0);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<PVPPanelNewLeague>();
@@ -98,7 +99,6 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
                                                 coins, 72);
     panel->AnimCrystals = FlyingIconsLayout::Build(card, "AnimCrystals", SpriteLibrary::Crystal(),
                                                    &crystalIcon->rectTransform(), crystals, 72);
-    frame.panel->SetActive(false);
     return panel;
 }
 
@@ -109,8 +109,10 @@ namespace LeagueTableLayout {
 PVPLeaderboard* Build(GameObject* canvas, TextCurrency* coins, TextCurrency* crystals)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelPVPLeaderboard", "League table", CardWidth);
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<PVPLeaderboard>();
+    panel->ButtonClose = frame.close;
     panel->LeagueBadges = LeagueBadgeObjects::Build(card, {Inset, 120}, 220);
     panel->TextLeagueName = Layout::Label(card, "TextLeagueName", "", 66, {290, 170}, {650, 120});
     for (int index = 0; index < 6; ++index)
@@ -119,7 +121,6 @@ PVPLeaderboard* Build(GameObject* canvas, TextCurrency* coins, TextCurrency* cry
     panel->TextLeagueProgress = Layout::Label(card, "TextLeagueProgress", "", 42, {Inset + 20, belowRows},
                                               {CardWidth - 2 * Inset - 40, 200}, TextAnchor::MiddleCenter);
     panel->TextLeagueProgress->bold = false;
-    frame.panel->SetActive(false);
     panel->PanelNewLeague = BuildNewLeague(canvas, coins, crystals);
     return panel;
 }

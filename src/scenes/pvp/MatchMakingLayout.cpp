@@ -76,6 +76,7 @@ PVPMatchMakingPanel* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelMatchMaking", "Finding opponents",
                                                          {2 * CardSize.x + 3 * CardGap, 1280}, false);
+    frame.panel->SetActive(false);
     auto* panel = frame.panel->AddComponent<PVPMatchMakingPanel>();
     for (int index = 0; index < 4; ++index)
         panel->Units.push_back(BuildCard(frame.card->gameObject, index));
@@ -84,13 +85,13 @@ PVPMatchMakingPanel* Build(GameObject* canvas)
                                TextAnchor::MiddleCenter);
     hint->bold = false;
     hint->color = UIPalette::TextMuted;
-    frame.panel->SetActive(false);
     return panel;
 }
 
 PVPNoInternet* BuildNoInternet(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelNoInternet", "No connection", {860, 600});
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     Image* badge = UIFactory::CreateCircle(card, "Badge", UIPalette::Red, 180);
     Layout::Centred(badge, 140, {180, 180});
@@ -102,7 +103,6 @@ PVPNoInternet* BuildNoInternet(GameObject* canvas)
 
     auto* notice = canvas->world().CreateGameObject("PVPNoInternet")->AddComponent<PVPNoInternet>();
     notice->Root = frame.panel;
-    frame.panel->SetActive(false);
     return notice;
 }
 

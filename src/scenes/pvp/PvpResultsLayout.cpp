@@ -36,6 +36,7 @@ namespace PvpResultsLayout {
 UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, 1500}, false);
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<UIPanelLevelCompletePVP>();
 
@@ -67,7 +68,6 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
     Layout::At(panel->ButtonClose, {left, 1350}, {ButtonWidth, 120});
     panel->ButtonCloseNext = UIFactory::CreateButton(card, "ButtonCloseNext", "Collect", UIPalette::Blue);
     Layout::At(panel->ButtonCloseNext, {left, 1350}, {ButtonWidth, 120});
-    frame.panel->SetActive(false);
     return panel;
 }
 
@@ -75,6 +75,7 @@ UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
 {
     constexpr float width = 900.0f;
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900}, false);
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<UIPanelLevelLostPVP>();
     Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 140);
@@ -87,7 +88,6 @@ UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
     Layout::At(panel->ButtonRestart, {ButtonLeft(width), 580}, {ButtonWidth, 130});
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);
     Layout::At(panel->ButtonClose, {ButtonLeft(width), 740}, {ButtonWidth, 120});
-    frame.panel->SetActive(false);
     return panel;
 }
 
@@ -95,6 +95,7 @@ PanelPVPRetreat* BuildRetreat(GameObject* canvas)
 {
     constexpr float width = 900.0f;
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelPVPRetreat", "Retreat?", {width, 760}, false);
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<PanelPVPRetreat>();
     Text* warning = Layout::Label(card, "TextWarning", "Leaving the battle costs 5 rating.\nYour win streak is kept.",
@@ -104,7 +105,6 @@ PanelPVPRetreat* BuildRetreat(GameObject* canvas)
     Layout::At(panel->ButtonContinue, {ButtonLeft(width), 420}, {ButtonWidth, 130});
     panel->ButtonRetreat = UIFactory::CreateButton(card, "ButtonRetreat", "Retreat", UIPalette::Red);
     Layout::At(panel->ButtonRetreat, {ButtonLeft(width), 580}, {ButtonWidth, 120});
-    frame.panel->SetActive(false);
     return panel;
 }
 

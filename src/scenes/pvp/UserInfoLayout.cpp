@@ -38,6 +38,7 @@ namespace UserInfoLayout {
 PanelUserInfo* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelUserInfo", "Profile", {CardWidth, 1260});
+    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<PanelUserInfo>();
     panel->ButtonClose = frame.close;
@@ -59,7 +60,6 @@ PanelUserInfo* Build(GameObject* canvas)
     panel->TextHighestStage = Record(card, "TextHighestStage", "Campaign level", 1);
     panel->TextSoloVictories = Record(card, "TextSoloVictories", "Solo victories", 2);
     panel->TextDuoVictories = Record(card, "TextDuoVictories", "Duo victories", 3);
-    frame.panel->SetActive(false);
     return panel;
 }
 
