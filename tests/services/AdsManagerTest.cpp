@@ -199,6 +199,24 @@ TEST(AdsManagerTest, WithoutFillEveryFormatFailsWithItsReasonRetriesThrottledAnd
     EXPECT_FALSE(log.Contains("[ADS_Manager_Error]"));
 }
 
+TEST(AdsManagerTest, TheBannerShowsItselfOnLoadHidesOnRequestAndGoesAtQuit)
+{
+    TempDataFolder folder;
+    AdsTestLaunch launch(folder, {{Settings::AdFillRate, "1"}});
+    launch.Run(1.0f);
+    EXPECT_NE(launch.world.Find("AdBanner/Strip"), nullptr);
+    launch.ads->HideBanner();
+    launch.Run(0.1f);
+    EXPECT_EQ(launch.world.Find("AdBanner/Strip"), nullptr);
+    launch.ads->ShowBanner();
+    launch.Run(0.1f);
+    EXPECT_NE(launch.world.Find("AdBanner/Strip"), nullptr);
+    launch.world.Quit();
+    launch.Run(0.1f);
+    EXPECT_EQ(launch.world.Find("AdBanner/Strip"), nullptr);
+    EXPECT_FALSE(launch.ads->IsInterstitialAdLoaded());
+}
+
 TEST(AdsManagerTest, WithoutANetworkEveryOperationLogsItsTagAndPlayGoesOn)
 {
     TempDataFolder folder;
