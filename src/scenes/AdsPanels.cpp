@@ -46,10 +46,12 @@ void FillSwitchAddress(World& world, PanelVideoAdConfirm& panel)
     if (!settings)
         return;
     std::string problem;
-    if (auto server = ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem))
+    if (auto server = ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem)) {
         panel.SwitchAddress = server->Root(ScoreProtocol::ConfirmSwitch);
-    else
+        panel.SwitchCertificates = settings->String(Settings::ScoreServerCertificate);
+    } else {
         panel.SwitchAddressProblem = problem;
+    }
 }
 
 // A purple button with a play triangle before its label: what a video pays for.

@@ -30,7 +30,7 @@ Routine PanelVideoAdConfirm::CheckServer()
         Log::Info("[Server] ERROR '" + (http ? SwitchAddressProblem : std::string("no HTTP client")) + "'");
         co_return;
     }
-    http->Get(SwitchAddress, [](const HttpResponse& response) {
+    http->Get(SwitchAddress, SwitchCertificates, [](const HttpResponse& response) {
         if (!response.success) {
             Log::Info("[Server] ERROR '" + response.error + "'");
             return;

@@ -27,6 +27,8 @@ public:
     // Where the switch is read; empty when the host setting was refused, for the reason given.
     std::string SwitchAddress;
     std::string SwitchAddressProblem = "no address for the switch";
+    // The score server's own certificate file when it has a self-made one; empty: the system's.
+    std::string SwitchCertificates;
 
     // Asks first while the switch is on; otherwise runs act at once.
     void Show(const std::string& title, const std::string& info, std::function<void()> act);

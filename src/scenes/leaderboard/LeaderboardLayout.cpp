@@ -24,7 +24,7 @@ namespace {
 constexpr float PanelWidth = 1000;
 constexpr float RowHeight = 96;
 constexpr float ListTop = 520;
-constexpr float ListHeight = 1050;
+constexpr float ListHeight = 1010;
 
 // By the top-left corner inside the parent, reference units, y down.
 void At(Component* element, glm::vec2 topLeft, glm::vec2 size)
@@ -117,7 +117,8 @@ Screen Build(GameObject* canvas)
     Image* backdrop = UIFactory::CreatePanel(root->gameObject, "Backdrop", UIPalette::Backdrop, 0.0f);
     backdrop->rectTransform().Stretch();
     Image* card = UIFactory::CreatePanel(root->gameObject, "Panel", UIPalette::Panel);
-    card->rectTransform().Place({0.5f, 0}, {0, 120}, {PanelWidth, 1600}, {0.5f, 0});
+    // Below the currency bar and above the advert banner.
+    card->rectTransform().Place({0.5f, 0}, {0, 170}, {PanelWidth, 1560}, {0.5f, 0});
     GameObject* panel = card->gameObject;
 
     auto* screen = root->gameObject->AddComponent<LeaderboardUI>();

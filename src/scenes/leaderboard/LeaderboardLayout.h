@@ -6,9 +6,9 @@ class LeaderboardUI;
 class PanelLeaderboardName;
 
 // The online leaderboard screen and the nickname field on it, built hidden into a canvas, and
-// the round button that opens it. Scene paths: Canvas/ButtonLeaderboard,
-// Canvas/LeaderboardUI/Panel/{ButtonScore, ButtonKills, ButtonClose},
-// Canvas/LeaderboardUI/Panel/PanelLeaderboardName/InputUserName.
+// the round button that opens it. Scene paths under the canvas: LeaderboardUI/Panel/{ButtonScore,
+// ButtonKills, ButtonClose}, LeaderboardUI/Panel/PanelLeaderboardName/InputUserName; the button
+// is ButtonLeaderboard under the parent it is given.
 namespace LeaderboardLayout {
 
 struct Screen {
@@ -17,7 +17,8 @@ struct Screen {
 };
 
 Screen Build(GameObject* canvas);
-// A round button at the left edge, below the top bar, that shows the screen.
+// The button that shows the screen, 140 x 140 near the parent's top-left corner until the
+// caller places it.
 Button* OpenButton(GameObject* canvas, LeaderboardUI* screen);
 
 }
