@@ -16,10 +16,10 @@ namespace AI {
 void AIController::OnEnable()
 {
     aiType = AiType::Easy;
-    reachedAreaToken = EventsManager::OnUnitReachedArea.Add([this](int groupId) { CheckAreas(groupId); });
+    reachedAreaToken = EventsManager::OnUnitReachedArea->Add([this](int groupId) { CheckAreas(groupId); });
 }
 
-void AIController::OnDisable() { EventsManager::OnUnitReachedArea.Remove(reachedAreaToken); }
+void AIController::OnDisable() { EventsManager::OnUnitReachedArea->Remove(reachedAreaToken); }
 
 void AIController::Start() { CheckAreas(GroupID); }
 

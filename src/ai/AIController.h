@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GroupIds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -8,16 +9,14 @@ class Area;
 
 namespace AI {
 
-enum class State { Waiting = 0, Action = 1 };
 enum class AiType { Easy = 0, Normal = 1, Agressive = 2, Win = 3 };
 
 // A plain enemy: every 10 to 19 seconds each of its areas empties itself towards the nearest
 // area it does not own. The battle set-up never creates one; a scene may hold it.
 class AIController : public Component {
 public:
-    State CurrentState = State::Waiting;
     AiType aiType = AiType::Easy;
-    int GroupID = 2;
+    int GroupID = GroupIds::FirstEnemy;
     float waitTimer = 0.0f;
     float WaitTime = 10.0f;
     std::vector<Area*> myAreas;

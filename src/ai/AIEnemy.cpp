@@ -4,6 +4,7 @@
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "common/GroupIds.h"
 #include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -80,7 +81,6 @@ void AIEnemy::InitAi(bool isMultiplayer)
     const float w = aISettings.WaitTime;
     WaitTime = w + w / 100.0f * 48.0f + Random::Global().Range(-1.0f, 1.0f);
     waitTimer = 0.0f;
-    MultiplayerDifficulty = Progress::game().PVPLeagueID;
     ChangeWaitTime();
     if (IS_MULTIPLAYER) {
         const int streak = Progress::game().PVPWinsInRow;
@@ -200,7 +200,7 @@ float AIEnemy::Evaluate(const Action& action, bool multiplayer)
         return 1.0f;
     }
 
-    const bool neutral = b.GroupID == 0;
+    const bool neutral = b.GroupID == GroupIds::Neutral;
     if (toSupport - T > (neutral ? 0 : 2))
         return 0.0f;
     const float verdict = WeakOrJoinValue(F - T, neutral ? 0 : 1, toSupport, toThreat, fromThreat, F, T, mine, others);
@@ -209,10 +209,10 @@ float AIEnemy::Evaluate(const Action& action, bool multiplayer)
     if (neutral)
         return 100.0f;
     if (!multiplayer)
-        return b.GroupID == 1 ? 95.0f : 90.0f;
+        return b.GroupID == GroupIds::Player ? 95.0f : 90.0f;
     // The draw is made for every owned target, so the generator advances the same way whoever owns it.
     const float draw = Random::Global().Range(0.0f, 100.0f);
-    if (b.GroupID != 1)
+    if (b.GroupID != GroupIds::Player)
         return 90.0f;
     return draw < ChanceToTargetPlayer ? 95.0f : 85.0f;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GroupIds.h"
 #include "world/AISettings.h"
 #include "ai/PVP_Mode.h"
 #include "engine/core/Component.h"
@@ -11,8 +12,6 @@ class Area;
 // one choice through the same send the player uses.
 class AIEnemy : public Component {
 public:
-    enum class State { Waiting = 0, Action = 1 };
-
     // One scored option; an empty From and To is an idle choice.
     struct Action {
         Area* From = nullptr;
@@ -20,17 +19,12 @@ public:
         float Value = 0.0f;
     };
 
-    State CurrentState = State::Waiting;
-    int GroupID = 2;
+    int GroupID = GroupIds::FirstEnemy;
     float waitTimer = 0.0f;
     float WaitTime = 0.2f;
     AISettings aISettings;
     AISettings defaultSetting;
     bool IS_MULTIPLAYER = false;
-    int MultiplayerDifficulty = 0;
-    bool IS_IDIOT_AI = false;
-    bool IS_MEDIUM_AI = false;
-    bool IS_GENIOUS_AI = false;
     PVP_Mode PVPMode = PVP_Mode::Noob;
     float ChanceToTargetPlayer = 50.0f;
     std::vector<Action> Actions;

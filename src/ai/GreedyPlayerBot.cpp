@@ -3,6 +3,7 @@
 #include "ai/AreasByDistance.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ void GreedyPlayerBot::Decide()
 {
     std::vector<Area*> own, foreign;
     for (Area* area : GameplayManager::Instance()->Areas)
-        (area->GroupID == PlayerGroup ? own : foreign).push_back(area);
+        (area->GroupID == GroupIds::Player ? own : foreign).push_back(area);
     std::stable_sort(own.begin(), own.end(), [](const Area* a, const Area* b) { return a->UnitsCount > b->UnitsCount; });
     for (Area* from : own) {
         if (from->IsSennding)

@@ -81,6 +81,11 @@ void FrameLoop::RunHeadless()
     }
 }
 
+float FrameLoop::WindowFrameSeconds(float realSeconds) const
+{
+    return options.fixedDtGiven ? options.fixedDt : world.time.ClampRealFrame(realSeconds);
+}
+
 void FrameLoop::RunWindow(GameWindow& window)
 {
     using Clock = std::chrono::steady_clock;
@@ -90,7 +95,7 @@ void FrameLoop::RunWindow(GameWindow& window)
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (!Frame(options.fixedDtGiven ? options.fixedDt : real))
+        if (!Frame(WindowFrameSeconds(real)))
             break;
         world.Render();
         // Without vertical sync the loop would spin; hold it near 60 frames a second.

@@ -16,6 +16,9 @@ public:
     FrameLoop(World& world, const LaunchOptions& options) : world(world), options(options) {}
     // The exit status of the program.
     int Run();
+    // The length of the next frame in the window: a stalled frame (a window drag, a slow disk)
+    // is clamped so the battle does not jump; a given fixed step is kept.
+    float WindowFrameSeconds(float realSeconds) const;
 
 private:
     bool LoadScript();

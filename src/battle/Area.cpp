@@ -8,6 +8,7 @@
 #include "battle/PoolManager.h"
 #include "battle/Tower.h"
 #include "battle/Unit.h"
+#include "common/GroupIds.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -255,7 +256,7 @@ void Area::OnUnitReachedArea(Unit* unit)
         SetGroup(unit->GroupID);
         SetEnemySettings(unit);
         gameplay->CheckWinLose();
-        EventsManager::OnUnitReachedArea.Invoke(unit->GroupID);
+        EventsManager::OnUnitReachedArea->Invoke(unit->GroupID);
         ++UnitsCount;
         SetAreaColor(false);
     } else {
@@ -263,7 +264,7 @@ void Area::OnUnitReachedArea(Unit* unit)
         if (unit->Start && unit->Start->GroupID == 1)
             Vibrate::Instance()->BattleVibration();
         UnitsCount = before - 1;
-        if (unit->GroupID == 1)
+        if (unit->GroupID == GroupIds::Player)
             Unit::CountPlayerKill();
         if (UnitsCount != 0) {
             gameplay->CheckWinLose();
@@ -274,10 +275,10 @@ void Area::OnUnitReachedArea(Unit* unit)
         StopSending();
         SetGroup(unit->GroupID);
         SetEnemySettings(unit);
-        EventsManager::OnUnitReachedArea.Invoke(unit->GroupID);
+        EventsManager::OnUnitReachedArea->Invoke(unit->GroupID);
     }
     gameplay->CheckWinLose();
-    if (unit->GroupID == 1)
+    if (unit->GroupID == GroupIds::Player)
         MissionsManager::Instance()->IncrementMission(MissionType::ConquerAreas, 1);
 }
 
@@ -289,7 +290,7 @@ void Area::SetEnemySettings(Unit* unit)
 
 void Area::OnPointerDown(const PointerEvent& /*event*/)
 {
-    if (!IsActivated || GroupID != 1)
+    if (!IsActivated || GroupID != GroupIds::Player)
         return;
     lastAreaOver = nullptr;
     isDrag = true;
@@ -300,7 +301,7 @@ void Area::OnPointerDown(const PointerEvent& /*event*/)
 void Area::UpdateDrag()
 {
     Arrow* arrow = Arrow::Instance();
-    if (GroupID != 1) {
+    if (GroupID != GroupIds::Player) {
         // Lost while dragging: the drag stays open until the release.
         arrow->Enable(false);
         return;
@@ -335,7 +336,7 @@ void Area::OnPointerUp(const PointerEvent& /*event*/)
     if (!gameplay->IsGameActive || !IsActivated)
         return;
     isDrag = false;
-    if (GroupID != 1)
+    if (GroupID != GroupIds::Player)
         return;
     Arrow::Instance()->Enable(false);
     if (!lastAreaOver)

@@ -1,6 +1,7 @@
 #include "battle/Arrow.h"
 
 #include "battle/Area.h"
+#include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
 #include "battle/PaletteColor.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,7 +35,7 @@ void Arrow::SetPositions(glm::vec3 from, glm::vec3 to, bool isTower, const Area*
         ArrowHead->transform.localEulerAngles = {0.0f, 0.0f, angle - 90.0f};
     }
     // The player's chosen colour.
-    const Color tint = ToColor(ColorSettingsGlobal::Instance()->GetColor(1).colorArea);
+    const Color tint = ToColor(ColorSettingsGlobal::Instance()->GetColor(GroupIds::Player).colorArea);
     if (spriteLine)
         spriteLine->color = tint;
     if (spriteArrow)

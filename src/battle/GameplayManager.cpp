@@ -4,9 +4,9 @@
 #include "battle/Arrow.h"
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Reachability.h"
@@ -19,19 +19,7 @@
 #include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
-bool GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
-bool GameplayManager::IS_SINGLE_PLAYER = true;
-
 namespace {
-const StaticReset resetFlags([] {
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
-    GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
-    GameplayManager::IS_SINGLE_PLAYER = true;
-});
-
 constexpr int LevelsPerMap = 13;
 constexpr int LastDesignedLevel = 25;
 }
@@ -82,7 +70,7 @@ void GameplayManager::Init(bool isSingle)
     }
 
     PlayerAbilitiesData = UnitsAbilitiesManager::GenerateUnitDataDetails();
-    MaxUnitsCount[1] = CapFor(PlayerAbilitiesData);
+    MaxUnitsCount[GroupIds::Player] = CapFor(PlayerAbilitiesData);
     if (isSingle) {
         for (int group = 2; group <= 5; ++group)
             MaxUnitsCount[group] = DefaultMaxUnits;
@@ -158,11 +146,11 @@ void GameplayManager::CheckWinLose()
     int enemyAreas = 0;
     int enemyUnits = 0;
     for (const Area* area : Areas) {
-        playerAreas += area->GroupID == 1;
+        playerAreas += area->GroupID == GroupIds::Player;
         enemyAreas += area->GroupID > 1;
     }
     for (const Unit* unit : Units) {
-        playerUnits += unit->GroupID == 1;
+        playerUnits += unit->GroupID == GroupIds::Player;
         enemyUnits += unit->GroupID > 1;
     }
     // The loss comes first: a board with no strength left on either side is lost.
@@ -204,7 +192,7 @@ void GameplayManager::OnGameLost()
 void GameplayManager::ADD100(int count)
 {
     for (Area* area : Areas)
-        if (area->GroupID == 1) {
+        if (area->GroupID == GroupIds::Player) {
             area->UnitsCount += count;
             area->SetAreaColor(false);
         }
@@ -225,7 +213,7 @@ void GameplayManager::DisableLight()
 const UnitDataDetails* GameplayManager::AbilitiesOfGroup(int groupID) const
 {
     if (IS_SINGLE_PLAYER)
-        return groupID == 1 ? &PlayerAbilitiesData : nullptr;
+        return groupID == GroupIds::Player ? &PlayerAbilitiesData : nullptr;
     const int index = groupID - 1;
     return index >= 0 && index < static_cast<int>(PlayersAbilitiesData.size()) ? &PlayersAbilitiesData[index] : nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "battle/BattleHud.h"
+#include "common/GroupIds.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
 #include "heroes/UnitDataDetails.h"
 #include "progress/PVP_UserData.h"
@@ -22,16 +24,16 @@ class Unit;
 // clears the board afterwards. Also owns the unit caps and hero stats the sending code reads.
 class GameplayManager : public Singletone<GameplayManager> {
 public:
-    static constexpr int GroupSlots = 7;
+    static constexpr int GroupSlots = GroupIds::Slots;
     static constexpr int DefaultMaxUnits = 50;
     static constexpr int NeutralMaxUnits = 10;
     static constexpr float OfflineSecondsToLeave = 0.5f;
 
     // Each battle offers one video upgrade of every kind; taking it clears the flag.
-    static bool CAN_WATCH_VIDEO_UPGRADE_PROFIT;
-    static bool CAN_WATCH_VIDEO_UPGRADE_SPAWN;
-    static bool CAN_WATCH_VIDEO_UPGRADE_UNITS;
-    static bool IS_SINGLE_PLAYER;
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_PROFIT{true};
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_SPAWN{true};
+    static inline const RunValue<bool> CAN_WATCH_VIDEO_UPGRADE_UNITS{true};
+    static inline const RunValue<bool> IS_SINGLE_PLAYER{true};
 
     GameObject* shop = nullptr;
     BattleHud* HUD = nullptr;
@@ -53,7 +55,6 @@ public:
     bool IsGameActive = false;
     int LevelNumberPrev = -1;
     int CurrentPVPLevelIndex = -1;
-    int MultiplayerDifficulty = 1;
     UnitDataDetails PlayerAbilitiesData;
     std::vector<UnitDataDetails> PlayersAbilitiesData;
     std::array<int, GroupSlots> MaxUnitsCount{50, 50, 50, 50, 50, 50, 50};

@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
@@ -53,7 +54,7 @@ void MapSettings::SetupWorld()
     if (!map)
         return;
     const int current = GameplayManager::CurrentMapLevelIndex();
-    const glm::vec4 conquered = ColorSettingsGlobal::Instance()->GetColor(1).colorAreaFull;
+    const glm::vec4 conquered = ColorSettingsGlobal::Instance()->GetColor(GroupIds::Player).colorAreaFull;
     const glm::vec4 idle = GameplayManager::Instance()->ColorDefaultEarth;
     for (int i = 0; i < static_cast<int>(map->Levels.size()); ++i)
         for (Area* area : map->Levels[i]->Areas) {

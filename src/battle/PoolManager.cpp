@@ -89,8 +89,6 @@ void PoolManager::DestroyPool()
     Objects = SerializableDictionary{};
 }
 
-void PoolManager::AddObstacle(int /*count*/) {}
-
 GameObject* PoolManager::FindStorage(const std::string& type) const
 {
     const std::string name = StoragePrefix + type;

@@ -33,7 +33,6 @@ public:
     GameObject* GetObject(const std::string& type);
     void ReturnToPool(GameObject* obj, const std::string& type);
     void DestroyPool();
-    void AddObstacle(int count);
 
     void OnEnable() override;
 

@@ -5,6 +5,7 @@
 #include "battle/PaletteColor.h"
 #include "battle/PoolManager.h"
 #include "battle/UnitsManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
@@ -145,7 +146,7 @@ void Unit::Die(const Unit* killer)
 {
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
     std::erase(GameplayManager::Instance()->Units, this);
-    if (killer->GroupID == 1)
+    if (killer->GroupID == GroupIds::Player)
         CountPlayerKill();
 }
 

@@ -2,13 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
-
-bool DebugVORN::IsDebug = false;
 
 namespace {
-
-StaticReset resetIsDebug([] { DebugVORN::IsDebug = false; });
 
 std::string WithContext(const std::string& message, const GameObject* context)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/RunValue.h"
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ class GameObject;
 // nothing in the game does; LogForce always writes. A context object is named after the message.
 class DebugVORN {
 public:
-    static bool IsDebug;
+    static inline const RunValue<bool> IsDebug{false};
 
     template <typename Message>
     static void Log(const Message& message, const GameObject* context = nullptr)

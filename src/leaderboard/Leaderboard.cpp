@@ -1,7 +1,6 @@
 #include "leaderboard/Leaderboard.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Reachability.h"
@@ -16,11 +15,7 @@
 
 using namespace LeaderboardReplies;
 
-std::string Leaderboard::LoadedNickName = Leaderboard::EmptyNickName;
-
 namespace {
-StaticReset resetLoadedNickName([] { Leaderboard::LoadedNickName = Leaderboard::EmptyNickName; });
-
 void LogError(const std::string& operation, const std::string& error)
 {
     Log::Info("[Server] ERROR " + operation + ": '" + error + "'");

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
 #include "leaderboard/LeaderboardData.h"
 #include "leaderboard/LeaderboardReplies.h"
@@ -19,7 +20,7 @@ public:
 
     static constexpr const char* EmptyNickName = "{empty}";
     // The name last loaded from the server or typed in; EmptyNickName until either happens.
-    static std::string LoadedNickName;
+    static inline const RunValue<std::string> LoadedNickName{EmptyNickName};
 
     std::vector<Data> UsersData;       // the last top list read
     std::optional<Data> PlayerData;    // the last player row read

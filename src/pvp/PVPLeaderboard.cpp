@@ -2,7 +2,6 @@
 
 #include "common/StaticUtilities.h"
 #include "engine/core/Random.h"
-#include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
@@ -13,11 +12,7 @@
 
 #include <algorithm>
 
-bool PVPLeaderboard::NAME_CHANGED = false;
-
 namespace {
-
-const StaticReset resetFlags([] { PVPLeaderboard::NAME_CHANGED = false; });
 
 constexpr int CountryCount = 19;
 constexpr int LastPromotableLeague = static_cast<int>(PVPLeague::Diamond1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunValue.h"
 #include "engine/ui/ButtonListeners.h"
 #include "engine/ui/UIPanel.h"
 #include "pvp/PVPLeagueGameObject.h"
@@ -16,7 +17,7 @@ class Text;
 class PVPLeaderboard : public UIPanel {
 public:
     // Set by the profile when the name changes, so the player's row is patched on next showing.
-    static bool NAME_CHANGED;
+    static inline const RunValue<bool> NAME_CHANGED{false};
 
     Button* ButtonClose = nullptr;
     PVPPanelNewLeague* PanelNewLeague = nullptr;

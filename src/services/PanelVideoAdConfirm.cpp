@@ -1,14 +1,12 @@
 #include "services/PanelVideoAdConfirm.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
-StaticReset resetConfirmSwitch([] { PanelVideoAdConfirm::IS_CONFIRM_SHOW_NEED = true; });
 
 bool IsReachable()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunValue.h"
 #include "engine/core/Singletone.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class Text;
 // panel's component sits above Root, so the check runs while the panel is hidden.
 class PanelVideoAdConfirm : public Singletone<PanelVideoAdConfirm> {
 public:
-    static inline bool IS_CONFIRM_SHOW_NEED = true;
+    static inline const RunValue<bool> IS_CONFIRM_SHOW_NEED{true};
 
     GameObject* Root = nullptr;
     Text* TextTitle = nullptr;

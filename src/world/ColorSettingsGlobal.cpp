@@ -1,5 +1,7 @@
 #include "world/ColorSettingsGlobal.h"
 
+#include "common/GroupIds.h"
+
 int ColorSettingsGlobal::ColorIndex(int groupID, int idColor, int count)
 {
     if (groupID <= 0 || count <= 0)
@@ -8,7 +10,7 @@ int ColorSettingsGlobal::ColorIndex(int groupID, int idColor, int count)
     // reading past the list.
     if (idColor < 0 || idColor >= count)
         idColor = 0;
-    if (groupID == 1)
+    if (groupID == GroupIds::Player)
         return idColor;
     // Walk the entries from 1 upward, leaving out the player's; group 2 takes the first met.
     int wanted = groupID - 1;

@@ -1,12 +1,13 @@
 #include "world/MapFileParser.h"
 
+#include "common/GroupIds.h"
 #include "world/PolygonMath.h"
 #include "world/WorldTextReader.h"
 
 namespace {
 
 // Highest group id a level may give an area: the three enemy groups end at 4.
-constexpr int LastGroupID = 4;
+constexpr int LastGroupID = GroupIds::LastEnemy;
 
 class Parser {
 public:

@@ -13,7 +13,7 @@ class StrongPlayerBotTest : public BattleFixture {
 protected:
     StrongPlayerBot* bot = nullptr;
 
-    std::vector<Area*> Start(const std::vector<AreaSpec>& specs)
+    std::vector<Area*> Start(const std::vector<AreaPlacement>& specs)
     {
         std::vector<Area*> areas = BuildLevel(specs);
         StartBattle();

@@ -28,7 +28,7 @@ protected:
         enemy = areas[2];
         neutral = areas[3];
         StartBattle();
-        EventsManager::OnUnitReachedArea.Add([this](int group) { captures.push_back(group); });
+        EventsManager::OnUnitReachedArea->Add([this](int group) { captures.push_back(group); });
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/GroupIds.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Tower.h"
@@ -34,7 +35,7 @@ TEST(CampaignData, EveryLevelOfTheWorldSetsUp)
         EXPECT_TRUE(map->gameObject->activeSelf()) << "level " << level;
         int players = 0;
         for (const Area* area : gameplay->Areas) {
-            players += area->GroupID == 1;
+            players += area->GroupID == GroupIds::Player;
             ASSERT_NE(area->Tower, nullptr);
             ASSERT_NE(area->TextCount, nullptr);
             EXPECT_TRUE(area->Tower->gameObject->activeInHierarchy());

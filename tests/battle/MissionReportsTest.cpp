@@ -1,3 +1,4 @@
+#include "common/GroupIds.h"
 #include "support/BattleFixture.h"
 
 #include "battle/Area.h"
@@ -89,7 +90,7 @@ TEST_F(MissionReports, ACampaignWinCountsALevelAndAPvPWinAPvPLevel)
     for (Area* area : gameplay->Areas)
         if (area->GroupID == 2)
             enemy = area;
-        else if (area->GroupID == 1)
+        else if (area->GroupID == GroupIds::Player)
             player = area;
     WinByTakingTheEnemyArea();
     ASSERT_FALSE(gameplay->IsGameActive);

@@ -98,7 +98,7 @@ TEST_F(Pools, TheLevelPoolWarmsUpFifteenTowersAndLabelsOneFrameAfterStart)
 
 TEST_F(Pools, ALevelOfSixteenAreasMakesASixteenthTowerThatStays)
 {
-    std::vector<AreaSpec> specs;
+    std::vector<AreaPlacement> specs;
     for (int i = 0; i < 16; ++i)
         specs.push_back({{(i % 4) * 3.0f, (i / 4) * 3.0f}, i == 0 ? 1 : 2});
     BuildLevel(specs);

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "e2e/ProgramRun.h"
 #include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(CommandLineTest, ADataFolderThatCannotBeWrittenStopsTheRunAndLeavesNothingB
     TempFolder scratch("territories-e2e");
     // No file may grow past 0 bytes, and the write fails instead of killing the program.
     ProgramRun run = ProgramRun::Start("--headless --frames 10 --data-dir " + scratch.path().string(),
-                                       "ulimit -f 0; trap '' XFSZ");
+                                       {}, "ulimit -f 0; trap '' XFSZ");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("cannot write in the data folder"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path())) << "the probe file was left behind";

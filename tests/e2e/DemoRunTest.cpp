@@ -1,12 +1,10 @@
+#include "e2e/ProgramRun.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,11 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int status;
-    std::string output;
-};
 
 // The game program, headless, in a folder of its own; its standard output and error together.
 class DemoRun : public ::testing::Test {
@@ -41,17 +34,7 @@ protected:
 
     ProgramRun Territories(const std::string& arguments)
     {
-        const std::string command = std::string("cd '") + folder.string() + "' && SDL_AUDIODRIVER=dummy '" +
-                                    TERRITORIES_BINARY + "' --data-dir '" + (folder / "data").string() + "' " +
-                                    arguments + " 2>&1";
-        ProgramRun run{0, {}};
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            run.output.append(buffer.data(), n);
-        const int raw = ::pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return ProgramRun::Start("--data-dir '" + (folder / "data").string() + "' " + arguments, folder);
     }
 };
 

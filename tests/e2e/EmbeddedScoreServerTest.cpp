@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "e2e/ProgramRun.h"
 #include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
-// Runs the territories program with arguments and gives back its exit status and output.
+// Runs the territories program with arguments (in the given working folder, if any) and gives
+// back its exit status and its standard output and error together.
 struct ProgramRun {
     int status = -1;
     std::string output;
 
     // shellSetUp runs in the same shell first (a resource limit, a trap).
-    static ProgramRun Start(const std::string& arguments, const std::string& shellSetUp = "");
+    static ProgramRun Start(const std::string& arguments, const std::filesystem::path& workingFolder = {},
+                            const std::string& shellSetUp = "");
 };

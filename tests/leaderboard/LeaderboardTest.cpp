@@ -63,7 +63,7 @@ TEST_F(LeaderboardTest, LoadsTheServersNicknameAtStartIntoTheProgress)
     const std::string device = DeviceId::LoadOrCreate(folder.path()).Value();
     store.Submit({device, "Server name", 40, 3});
     StartGame();
-    ASSERT_TRUE(RunUntil([&] { return Leaderboard::LoadedNickName == "Server name"; }));
+    ASSERT_TRUE(RunUntil([&] { return *Leaderboard::LoadedNickName == "Server name"; }));
     EXPECT_EQ(Progress::game().UserName, "Server name");
     EXPECT_EQ(leaderboard->PlayerData, (Row{device, "Server name", 40, 3, -1}));
     EXPECT_FALSE(Logged("LoadNickCoroutine")) << "the nickname load logs only its errors";

@@ -9,25 +9,25 @@
 #include <algorithm>
 #include <cmath>
 
-LevelData BattleFixture::Level(const std::vector<AreaSpec>& areas)
+LevelData BattleFixture::Level(const std::vector<AreaPlacement>& areas)
 {
     LevelData level;
     glm::vec2 centre{0.0f};
-    for (const AreaSpec& spec : areas) {
+    for (const AreaPlacement& placement : areas) {
         AreaData area;
-        area.GroupID = spec.group;
-        area.Position = spec.position;
+        area.GroupID = placement.group;
+        area.Position = placement.position;
         const float h = TerritoryHalfSize;
-        area.Shape = {spec.position + glm::vec2(-h, -h), spec.position + glm::vec2(h, -h),
-                      spec.position + glm::vec2(h, h), spec.position + glm::vec2(-h, h)};
+        area.Shape = {placement.position + glm::vec2(-h, -h), placement.position + glm::vec2(h, -h),
+                      placement.position + glm::vec2(h, h), placement.position + glm::vec2(-h, h)};
         level.Areas.push_back(area);
-        centre += spec.position / static_cast<float>(areas.size());
+        centre += placement.position / static_cast<float>(areas.size());
     }
     level.CameraForLevel = {centre, 8.0f};
     return level;
 }
 
-WorldData BattleFixture::TestWorld(const std::vector<AreaSpec>& areas)
+WorldData BattleFixture::TestWorld(const std::vector<AreaPlacement>& areas)
 {
     WorldData data;
     auto entry = [](glm::vec4 area, glm::vec4 full, glm::vec4 building, glm::vec4 fighter) {
@@ -47,15 +47,15 @@ WorldData BattleFixture::TestWorld(const std::vector<AreaSpec>& areas)
     map.Levels = {Level(areas)};
     data.Maps = {map};
     // The same level again as the PvP map, far off so that it never lies under the pointer.
-    std::vector<AreaSpec> shifted = areas;
-    for (AreaSpec& spec : shifted)
-        spec.position += glm::vec2(100.0f, 0.0f);
+    std::vector<AreaPlacement> shifted = areas;
+    for (AreaPlacement& placement : shifted)
+        placement.position += glm::vec2(100.0f, 0.0f);
     data.MapPVP = map;
     data.MapPVP.Levels = {Level(shifted)};
     return data;
 }
 
-std::vector<Area*> BattleFixture::BuildLevel(const std::vector<AreaSpec>& areas)
+std::vector<Area*> BattleFixture::BuildLevel(const std::vector<AreaPlacement>& areas)
 {
     scene = BattleSceneBuilder::Build(world, TestWorld(areas));
     gameplay = scene.gameplay;

@@ -14,7 +14,8 @@ class Area;
 class GameplayManager;
 class Unit;
 
-struct AreaSpec {
+// Where one area of the fixture's level stands and which group owns it at the start.
+struct AreaPlacement {
     glm::vec2 position;
     int group;
 };
@@ -32,10 +33,10 @@ protected:
     BattleSceneObjects scene;
     GameplayManager* gameplay = nullptr;
 
-    static LevelData Level(const std::vector<AreaSpec>& areas);
-    static WorldData TestWorld(const std::vector<AreaSpec>& areas);
+    static LevelData Level(const std::vector<AreaPlacement>& areas);
+    static WorldData TestWorld(const std::vector<AreaPlacement>& areas);
     // Builds the scene and lets the pools warm up; the areas in level order.
-    std::vector<Area*> BuildLevel(const std::vector<AreaSpec>& areas);
+    std::vector<Area*> BuildLevel(const std::vector<AreaPlacement>& areas);
     // Sets the level up and steps the frame after which the battle runs.
     void StartBattle();
     void Run(float seconds);

@@ -19,7 +19,7 @@ GameLoopFixture::GameLoopFixture(std::uint32_t seed) : BattleFixture(seed)
     store = &world.SetService(std::make_unique<KeyValueStore>(KeyValueStore::FileIn(folder.path())));
 }
 
-std::vector<Area*> GameLoopFixture::BuildGame(const std::vector<AreaSpec>& areas)
+std::vector<Area*> GameLoopFixture::BuildGame(const std::vector<AreaPlacement>& areas)
 {
     std::vector<Area*> built = BuildLevel(areas);
     world.CreateGameObject("AudioManager")->AddComponent<AudioManager>();

@@ -18,7 +18,7 @@ protected:
     Menu* menu = nullptr;
 
     // The level of the specs with everything over it, the menu shown.
-    std::vector<Area*> BuildGame(const std::vector<AreaSpec>& areas);
+    std::vector<Area*> BuildGame(const std::vector<AreaPlacement>& areas);
     // Presses a button at a scene path as a player would.
     void Press(const char* path);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
@@ -18,8 +19,13 @@ public:
         World::SingletonSlot& slot = Slot();
         if (IsDestructable && slot.isDestroyed)
             return nullptr;
-        if (!slot.instance)
-            World::Current().CreateGameObject(TypeName<T>())->template AddComponent<T>();
+        if (!slot.instance) {
+            World& world = World::Current();
+            // Made for a scene that should have had one: say so, or a missing wiring goes unseen.
+            if (world.SceneComplete())
+                Log::Warning("[Singletone] no " + TypeName<T>() + " in scene '" + world.ActiveSceneName() + "': made one");
+            world.CreateGameObject(TypeName<T>())->template AddComponent<T>();
+        }
         return static_cast<T*>(slot.instance);
     }
 

@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 
 #include <cassert>
 #include <stdexcept>
@@ -17,7 +16,6 @@ World::World(std::uint32_t seed) : random(seed)
     sceneRoot->isSceneRoot = true;
     persistentRoot = std::make_unique<GameObject>(*this, "");
     persistentRoot->isSceneRoot = true;
-    StaticReset::RunAll();
 }
 
 World::~World()

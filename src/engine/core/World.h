@@ -78,6 +78,8 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool LoadScene(const std::string& name); // during a frame, at its end
     const std::string& ActiveSceneName() const { return activeScene; }
+    // A scene has been built and none is being built now: what it lacks, it lacks.
+    bool SceneComplete() const { return !activeScene.empty() && !buildingScene; }
     Event<const std::string&> sceneLoaded;
 
     // Templates instantiated by resource path ("Unit", "MapParts/Tower").
@@ -92,6 +94,16 @@ public:
         bool isDestroyed = false;
     };
     SingletonSlot& Singleton(std::type_index type) { return singletons[type]; }
+
+    // The run's copy of a class-level value (RunValue), made from initial on first use.
+    template <typename T>
+    T& RunState(const void* key, const T& initial)
+    {
+        std::shared_ptr<void>& slot = runState[key];
+        if (!slot)
+            slot = std::make_shared<T>(initial);
+        return *static_cast<T*>(slot.get());
+    }
 
     // Platform services, owned by the world and destroyed after every scene object.
     template <typename T>
@@ -158,6 +170,7 @@ private:
     std::string activeScene;
     std::string pendingScene;
     std::unordered_map<std::type_index, SingletonSlot> singletons;
+    std::unordered_map<const void*, std::shared_ptr<void>> runState;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::unique_ptr<FrameSystem>> systems;
     bool inFrame = false;

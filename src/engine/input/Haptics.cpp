@@ -1,32 +1,30 @@
 #include "engine/input/Haptics.h"
 
-#include "engine/core/StaticReset.h"
-#include "engine/core/World.h"
+#include "engine/core/RunValue.h"
 
 #include <algorithm>
 
 namespace {
-std::uint64_t pulses = 0;
-double lastPulse = -1.0;
-StaticReset resetPulses([] {
-    pulses = 0;
-    lastPulse = -1.0;
-});
+struct Pulses {
+    std::uint64_t count = 0;
+    double last = -1.0;
+};
+const RunValue<Pulses> pulses;
 
 double Now() { return World::HasCurrent() ? World::Current().time.unscaledTime : 0.0; }
 }
 
 void Haptics::LightImpact()
 {
-    ++pulses;
-    lastPulse = Now();
+    ++pulses->count;
+    pulses->last = Now();
 }
 
-std::uint64_t Haptics::PulseCount() { return pulses; }
+std::uint64_t Haptics::PulseCount() { return pulses->count; }
 
 float Haptics::CueStrength()
 {
-    if (lastPulse < 0.0)
+    if (pulses->last < 0.0)
         return 0.0f;
-    return float(std::clamp(1.0 - (Now() - lastPulse) / CueSeconds, 0.0, 1.0));
+    return float(std::clamp(1.0 - (Now() - pulses->last) / CueSeconds, 0.0, 1.0));
 }

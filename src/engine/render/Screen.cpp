@@ -1,34 +1,32 @@
 #include "engine/render/Screen.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/core/RunValue.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-int viewWidth = Screen::DefaultWidth;
-int viewHeight = Screen::DefaultHeight;
-// Each world starts with the default view, as a fresh launch would.
-StaticReset resetSize([] {
-    viewWidth = Screen::DefaultWidth;
-    viewHeight = Screen::DefaultHeight;
-});
+struct ViewSize {
+    int width = Screen::DefaultWidth;
+    int height = Screen::DefaultHeight;
+};
+const RunValue<ViewSize> view;
 }
 
-int Screen::width() { return viewWidth; }
-int Screen::height() { return viewHeight; }
-glm::vec2 Screen::size() { return {float(viewWidth), float(viewHeight)}; }
+int Screen::width() { return view->width; }
+int Screen::height() { return view->height; }
+glm::vec2 Screen::size() { return {float(view->width), float(view->height)}; }
 
 void Screen::SetSize(int width, int height)
 {
-    viewWidth = std::max(1, width);
-    viewHeight = std::max(1, height);
+    view->width = std::max(1, width);
+    view->height = std::max(1, height);
 }
 
 float Screen::ReferenceScale(float matchWidthOrHeight)
 {
-    const float logWidth = std::log2(float(viewWidth) / ReferenceWidth);
-    const float logHeight = std::log2(float(viewHeight) / ReferenceHeight);
+    const float logWidth = std::log2(float(view->width) / ReferenceWidth);
+    const float logHeight = std::log2(float(view->height) / ReferenceHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 

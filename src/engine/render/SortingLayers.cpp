@@ -1,35 +1,36 @@
 #include "engine/render/SortingLayers.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/core/RunValue.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
-std::vector<std::string> layers;
-std::set<std::string, std::less<>> reportedUnknown;
-StaticReset resetLayers([] {
-    layers = {"Background", "Default", "Foreground"};
-    reportedUnknown.clear();
-});
+struct Layers {
+    std::vector<std::string> names{"Background", "Default", "Foreground"};
+    std::set<std::string, std::less<>> reportedUnknown;
+};
+const RunValue<Layers> run;
 }
 
 void SortingLayers::Set(std::vector<std::string> backToFront)
 {
+    std::vector<std::string>& layers = run->names;
     layers = std::move(backToFront);
     if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
         layers.insert(layers.begin(), "Default");
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return layers; }
+const std::vector<std::string>& SortingLayers::Names() { return run->names; }
 
 int SortingLayers::IndexOf(std::string_view name)
 {
+    const std::vector<std::string>& layers = run->names;
     for (std::size_t i = 0; i < layers.size(); ++i)
         if (layers[i] == name)
             return int(i);
-    if (reportedUnknown.insert(std::string(name)).second)
+    if (run->reportedUnknown.insert(std::string(name)).second)
         Log::Warning("[Render] unknown sorting layer '" + std::string(name) + "', drawn as Default");
     return IndexOf("Default");
 }

@@ -3,12 +3,12 @@
 #include "ai/AIEnemy.h"
 
 #include "battle/Arrow.h"
-#include "battle/GameStateManager.h"
 #include "battle/GameTimer.h"
 #include "battle/GameplayManager.h"
 #include "battle/PoolForLevel.h"
 #include "battle/PoolManager.h"
 #include "battle/UnitsManager.h"
+#include "common/GroupIds.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int FirstEnemyGroup = 2;
-constexpr int EnemyCount = 3;
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
 constexpr float RingSize = 2.6f;
@@ -102,7 +100,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         scene.gameplay->ColorDefaultIconMars = mars->Icon;
     }
 
-    for (int group = FirstEnemyGroup; group < FirstEnemyGroup + EnemyCount; ++group) {
+    for (int group = GroupIds::FirstEnemy; group <= GroupIds::LastEnemy; ++group) {
         AIEnemy* enemy = world.CreateGameObject("AIEnemy_" + std::to_string(group))->AddComponent<AIEnemy>();
         enemy->GroupID = group;
         scene.gameplay->enemies.push_back(enemy);
@@ -124,7 +122,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     // The play-time counter outlives scene loads; one is enough.
     if (!world.FindObjectOfType<GameTimer>())
         world.CreateGameObject("GameTimer")->AddComponent<GameTimer>();
-    world.CreateGameObject("GameStateManager")->AddComponent<GameStateManager>();
     world.CreateGameObject("MissionsManager")->AddComponent<MissionsManager>();
     return scene;
 }

@@ -5,6 +5,7 @@
 #include "ai/StrongPlayerBot.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "common/GroupIds.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformServices.h"
@@ -29,7 +30,7 @@ void AddPlayerBot(World& world, BattleSimulation::Bot bot)
     else if (bot == BattleSimulation::Bot::Strong)
         holder->AddComponent<StrongPlayerBot>();
     else if (bot == BattleSimulation::Bot::Ai)
-        holder->AddComponent<AIEnemy>()->GroupID = 1;
+        holder->AddComponent<AIEnemy>()->GroupID = GroupIds::Player;
 }
 
 }
@@ -71,7 +72,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     if (setup.pvp)
         scene.pvp->GenerateUsersForMatch();
     gameplay->Init(!setup.pvp);
-    if (playerAi && playerAi->GroupID == 1)
+    if (playerAi && playerAi->GroupID == GroupIds::Player)
         playerAi->InitAi(setup.pvp);
 
     Outcome outcome;

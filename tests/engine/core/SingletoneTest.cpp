@@ -1,5 +1,5 @@
 #include "engine/core/Singletone.h"
-#include "engine/core/StaticReset.h"
+#include "engine/core/RunValue.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +49,32 @@ TEST(SingletoneTest, DestroyingAnUnregisteredCopyChangesNothing)
 
 TEST(SingletoneTest, EveryWorldStartsFresh)
 {
-    static bool flag = true;
-    static StaticReset reset([] { flag = true; });
+    static const RunValue<bool> flag{true};
     {
         World world;
         ScoreKeeper::Instance()->score = 5;
         flag = false;
+        EXPECT_FALSE(flag);
     }
     World world;
     EXPECT_TRUE(flag);
     EXPECT_FALSE(ScoreKeeper::HasInstance());
     EXPECT_EQ(ScoreKeeper::Instance()->score, 0);
+}
+
+TEST(SingletoneTest, AManagerMissingFromABuiltSceneIsLoggedOnceWhenMade)
+{
+    World world;
+    world.log.SetEcho(false);
+    world.RegisterScene("Menu", [](World&) { ScoreKeeper::Instance(); });
+    world.LoadScene("Menu");
+    EXPECT_EQ(world.log.CountContaining("ScoreKeeper"), 0u) << "a builder may make its managers on first use";
+
+    world.Destroy(ScoreKeeper::Instance()->gameObject);
+    world.Step(0.1f);
+    ScoreKeeper::Instance();
+    ScoreKeeper::Instance();
+    EXPECT_EQ(world.log.CountContaining("no ScoreKeeper in scene 'Menu'"), 1u);
 }
 
 }
