@@ -1,6 +1,7 @@
 #include "battle/Area.h"
 
 #include "battle/Arrow.h"
+#include "battle/Tutorial.h"
 #include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/PaletteColor.h"
@@ -339,6 +340,8 @@ void Area::OnPointerUp(const PointerEvent& /*event*/)
     if (GroupID != GroupIds::Player)
         return;
     Arrow::Instance()->Enable(false);
+    if (gameplay->tutorial)
+        gameplay->tutorial->CanShowTutorial(false);
     if (!lastAreaOver)
         return;
     if (lastAreaOver->IsActivated) {

@@ -1,6 +1,7 @@
 #include "battle/GameplayManager.h"
 
 #include "battle/Area.h"
+#include "battle/Tutorial.h"
 #include "battle/Arrow.h"
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
@@ -113,6 +114,9 @@ void GameplayManager::SetUpOpponents()
 
 void GameplayManager::Reset()
 {
+    // A hint left over from a battle that ended first would stand over the menu.
+    if (tutorial)
+        tutorial->gameObject->SetActive(false);
     if (MapSettingsCached)
         MapSettingsCached->Reset();
     for (Unit* unit : Units)
@@ -134,6 +138,8 @@ void GameplayManager::Wait()
     CAN_WATCH_VIDEO_UPGRADE_PROFIT = true;
     CAN_WATCH_VIDEO_UPGRADE_SPAWN = true;
     CAN_WATCH_VIDEO_UPGRADE_UNITS = true;
+    if (tutorial)
+        tutorial->CanShowTutorial(true);
 }
 
 void GameplayManager::CheckWinLose()

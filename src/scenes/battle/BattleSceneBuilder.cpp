@@ -18,6 +18,7 @@
 #include "scenes/battle/BattleTemplates.h"
 #include "scenes/battle/BattleWorldBuilder.h"
 #include "scenes/battle/HeroLooks.h"
+#include "scenes/battle/TutorialHand.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
@@ -118,6 +119,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (Map* pvp = MapsManager::Instance()->MapPVP)
         scene.mapSettings->PVPLevelSettings = pvp->Levels;
     scene.gameplay->MapSettingsCached = scene.mapSettings;
+    scene.gameplay->tutorial = TutorialHand::Build(world, data);
 
     // The play-time counter outlives scene loads; one is enough.
     if (!world.FindObjectOfType<GameTimer>())
