@@ -10,13 +10,18 @@
 #include "services/Vibrate.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
+#include "missions/UIPanelAchievements.h"
+#include "missions/UIPanelDailyMissions.h"
 #include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/hud/HudLayout.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/missions/AchievementsLayout.h"
+#include "scenes/missions/DailyMissionsLayout.h"
 #include "scenes/pvp/PvpScreens.h"
+#include "ui/TextCurrency.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
@@ -49,6 +54,17 @@ void AddLeaderboard(const Menu& menu)
     Layout::At(open, {LeaderboardButtonLeft, LeaderboardButtonTop}, glm::vec2(LeaderboardButtonSize));
 }
 
+// The daily missions and achievements open from the menu; a chest pays into its currency bar.
+void AddMissions(Menu& menu)
+{
+    GameObject* canvas = menu.CanvasMenu->gameObject;
+    GameObject* bar = canvas->Find("TopBar");
+    const DailyMissionsLayout::Balances balances{bar->Find("TextCoins")->GetComponent<TextCurrency>(),
+                                                 bar->Find("TextCrystals")->GetComponent<TextCurrency>()};
+    menu.PanelMissions = DailyMissionsLayout::Build(canvas, balances);
+    menu.PanelAchievements = AchievementsLayout::Build(canvas);
+}
+
 }
 
 namespace MainScene {
@@ -74,6 +90,7 @@ void Build(World& world)
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
     AddLeaderboard(*menu);
+    AddMissions(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     menu->gameObject->SetActive(true);
 }

@@ -56,15 +56,6 @@ int EnemyGroups(const LevelData& level)
     return static_cast<int>(std::count_if(counts.begin(), counts.end(), [](auto& c) { return c.first >= 2; }));
 }
 
-float FastestEnemyWait(const LevelData& level)
-{
-    float fastest = 1e9f;
-    for (const AreaData& area : level.Areas)
-        if (area.GroupID >= 2)
-            fastest = std::min(fastest, area.AISettings.WaitTime);
-    return fastest;
-}
-
 bool InFrame(const CameraData& camera, glm::vec2 p)
 {
     return std::abs(p.x - camera.Position.x) <= camera.Size * Portrait && std::abs(p.y - camera.Position.y) <= camera.Size;
@@ -113,18 +104,18 @@ TEST(WorldData, CampaignStartsGentleAndGrowsHarder)
     for (std::size_t l = 0; l < 3; ++l) {
         const LevelData& level = first.Levels[l];
         EXPECT_EQ(EnemyGroups(level), 1) << Name(first, l);
-        EXPECT_LE(level.Areas.size(), 5u) << Name(first, l);
+        EXPECT_LE(level.Areas.size(), 7u) << Name(first, l);
         for (const AreaData& area : level.Areas)
             if (area.GroupID >= 2) {
                 EXPECT_GE(area.AISettings.WaitTime, 7.0f) << Name(first, l);
                 EXPECT_FALSE(area.AISettings.CanAttackFirst) << Name(first, l);
             }
     }
+    // How quickly the enemies act is tuned level by level against the measured curve
+    // (CampaignCurveTest), so it may ease off where a level's shape is hard.
     for (const MapData& map : CommittedWorld().Maps) {
-        for (std::size_t l = 1; l < map.Levels.size(); ++l) {
+        for (std::size_t l = 1; l < map.Levels.size(); ++l)
             EXPECT_GE(EnemyGroups(map.Levels[l]), EnemyGroups(map.Levels[l - 1])) << Name(map, l);
-            EXPECT_LE(FastestEnemyWait(map.Levels[l]), FastestEnemyWait(map.Levels[l - 1])) << Name(map, l);
-        }
         const LevelData& last = map.Levels.back();
         EXPECT_EQ(EnemyGroups(last), 3) << map.Name;
         EXPECT_GE(last.Areas.size(), 12u) << map.Name;

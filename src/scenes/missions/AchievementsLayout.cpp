@@ -17,8 +17,8 @@ namespace {
 
 constexpr float CardWidth = 1030.0f;
 constexpr float Inset = 30.0f;
-constexpr float RowsTop = 170.0f;
-constexpr float RowPitch = 194.0f;
+constexpr float RowsTop = 150.0f;
+constexpr float RowPitch = 180.0f;
 
 // The two frames of a ladder: a blue edge while it goes on, gold all round once finished.
 void AddFrames(UIPanelAchievementsItem& row)
@@ -56,7 +56,7 @@ UIPanelAchievements* Build(GameObject* canvas)
                                                          {CardWidth - 2 * Inset, RowPitch - 14});
         auto* row = object->AddComponent<UIPanelAchievementsItem>();
         row->Controller = panel;
-        MissionRowLayout::Fill(*row, SpriteLibrary::Crystal());
+        MissionRowLayout::Fill(*row, SpriteLibrary::Crystal(), UIPalette::Purple);
         AddFrames(*row);
         panel->Achievements.push_back(row);
     }

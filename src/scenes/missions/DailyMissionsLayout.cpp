@@ -29,11 +29,12 @@ namespace {
 
 constexpr float CardWidth = 1030.0f;
 constexpr float Inset = 30.0f;
-constexpr float BarTop = 276.0f;
-constexpr float ChestsTop = 326.0f;
+constexpr float PointsTop = 168.0f;
+constexpr float PointsWidth = 250.0f;
+constexpr float ChestsTop = 226.0f;
 constexpr float ChestSlot = 160.0f;
 constexpr float ChestSize = 120.0f;
-constexpr float RowsTop = 492.0f;
+constexpr float RowsTop = 348.0f;
 constexpr float RowPitch = 124.0f;
 
 GameObject* Hidden(GameObject* object)
@@ -47,7 +48,7 @@ UIPanelDailyMissionsChestItem* BuildChest(GameObject* card, UIPanelDailyMissions
     const UIPanelDailyMissions::ChestReward& reward = UIPanelDailyMissions::ChestRewardsTable[index];
     RectTransform* slot = UIFactory::CreateRect(card, "Chest" + std::to_string(index));
     const float left = Inset + (CardWidth - 2 * Inset - 6 * ChestSlot) * 0.5f + ChestSlot * index;
-    Layout::At(slot, {left, ChestsTop}, {ChestSlot, ChestSize + 44});
+    Layout::At(slot, {left, ChestsTop}, {ChestSlot, ChestSize});
     auto* chest = slot->gameObject->AddComponent<UIPanelDailyMissionsChestItem>();
     chest->PanelDailyMissions = panel;
 
@@ -78,8 +79,12 @@ UIPanelDailyMissionsChestItem* BuildChest(GameObject* card, UIPanelDailyMissions
     Layout::Centred(collected, ChestSize * 0.25f, {72, 72});
     chest->ObjRewardCollected = Hidden(collected->gameObject);
 
-    Text* points = Layout::Label(slot->gameObject, "TextPoints", std::to_string(reward.Points), 36,
-                                 {0, ChestSize + 4}, {ChestSlot, 40}, TextAnchor::MiddleCenter);
+    // The points it needs, on a tag over the foot of the chest.
+    Image* tag = UIFactory::CreatePanel(slot->gameObject, "Tag", UIPalette::Panel.WithAlpha(0.9f));
+    tag->raycastTarget = false;
+    Layout::At(tag, {(ChestSlot - 84) * 0.5f, ChestSize - 38}, {84, 38});
+    Text* points = Layout::Label(tag->gameObject, "TextPoints", std::to_string(reward.Points), 30, {0, 0}, {84, 38},
+                                 TextAnchor::MiddleCenter);
     points->color = UIPalette::Gold;
     return chest;
 }
@@ -98,12 +103,11 @@ Text* Amount(GameObject* parent, const std::string& name, const Sprite& icon, fl
 UIPanelDailyMissionsRewardPopup* BuildPopup(GameObject* card)
 {
     Image* box = UIFactory::CreatePanel(card, "PanelRewardPopup", UIPalette::Field);
-    Layout::At(box, {0, ChestsTop - 176}, {330, 160});
+    Layout::At(box, {0, ChestsTop + ChestSize + 16}, {330, 160});
     auto* popup = box->gameObject->AddComponent<UIPanelDailyMissionsRewardPopup>();
     Image* tip = UIFactory::CreateIcon(box->gameObject, "Tip", SpriteLibrary::Triangle(), 40);
     tip->color = UIPalette::Field;
-    tip->transform().localEulerAngles.z = 180.0f;
-    tip->rectTransform().Place({0.5f, 1}, {0, 14}, {40, 40});
+    tip->rectTransform().Place({0.5f, 0}, {0, -14}, {40, 40});
     popup->TextCoins = Amount(box->gameObject, "TextCoins", SpriteLibrary::Coin(), 60, {30, 12});
     popup->TextCrystals = Amount(box->gameObject, "TextCrystals", SpriteLibrary::Crystal(), 60, {30, 86});
     for (Text* text : {popup->TextCoins, popup->TextCrystals}) {
@@ -156,23 +160,24 @@ UIPanelDailyMissions* Build(GameObject* canvas, const Balances& balances)
     auto* panel = frame.panel->AddComponent<UIPanelDailyMissions>();
     panel->ButtonClose = frame.close;
 
-    panel->TextTime = Layout::Label(card, "TextTime", "", 42, {0, 136}, {CardWidth, 56}, TextAnchor::MiddleCenter);
+    panel->TextTime = Layout::Label(card, "TextTime", "", 40, {0, 120}, {CardWidth, 50}, TextAnchor::MiddleCenter);
     panel->TextTime->bold = false;
     Image* star = UIFactory::CreateIcon(card, "IconPoints", SpriteLibrary::Star(), 64);
-    Layout::At(star, {Inset, 200}, {64, 64});
-    panel->TextPointsTotal = Layout::Label(card, "TextPointsTotal", "0/150", 56, {Inset + 76, 196}, {400, 72});
+    Layout::At(star, {Inset, PointsTop + 2}, {52, 52});
+    panel->TextPointsTotal =
+        Layout::Label(card, "TextPointsTotal", "0/150", 48, {Inset + 60, PointsTop}, {PointsWidth - 60, 56});
     panel->BarFillPoints = UIFactory::CreateProgressBar(card, "BarFillPoints", UIPalette::PanelLight, UIPalette::Gold);
-    Layout::At(panel->BarFillPoints->gameObject->parent()->GetComponent<Image>(), {Inset, BarTop},
-               {CardWidth - 2 * Inset, 40});
+    Layout::At(panel->BarFillPoints->gameObject->parent()->GetComponent<Image>(), {Inset + PointsWidth, PointsTop + 10},
+               {CardWidth - 2 * Inset - PointsWidth, 36});
 
     for (int i = 0; i < static_cast<int>(UIPanelDailyMissions::ChestCount); ++i)
         panel->ChestRewards.push_back(BuildChest(card, panel, i));
     for (int i = 0; i < static_cast<int>(UIPanelDailyMissions::possibleMissions.size()); ++i) {
         GameObject* object = MissionRowLayout::RowObject(card, i, {Inset, RowsTop + RowPitch * i},
-                                                         {CardWidth - 2 * Inset, RowPitch - 6});
+                                                         {CardWidth - 2 * Inset, RowPitch - 4});
         auto* row = object->AddComponent<UIPanelDailyMissionsItem>();
         row->Controller = panel;
-        MissionRowLayout::Fill(*row, SpriteLibrary::Star());
+        MissionRowLayout::Fill(*row, SpriteLibrary::Star(), UIPalette::Gold);
         panel->Missions.push_back(row);
     }
 

@@ -30,7 +30,7 @@ GameObject* RowObject(GameObject* parent, int index, glm::vec2 topLeft, glm::vec
     return background->gameObject;
 }
 
-void Fill(UIMissionRow& row, const Sprite& rewardIcon)
+void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
 {
     GameObject* object = row.gameObject;
     const glm::vec2 size = object->GetComponent<RectTransform>()->size();
@@ -54,7 +54,7 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon)
     Image* icon = UIFactory::CreateIcon(object, "IconReward", rewardIcon, 60);
     Layout::At(icon, {rewardX, (size.y - 60) * 0.5f}, {60, 60});
     row.TextReward = Layout::Label(object, "TextReward", "", 46, {rewardX + 66, 0}, {RewardWidth - 66, size.y});
-    row.TextReward->color = UIPalette::Gold;
+    row.TextReward->color = rewardColor;
 
     row.ButtonCollect = UIFactory::CreateButton(object, "ButtonCollect", "Collect", UIPalette::Green);
     Layout::At(row.ButtonCollect, {size.x - ButtonWidth - Inset * 0.5f, (size.y - 120) * 0.5f}, {ButtonWidth, 120});
@@ -64,9 +64,9 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon)
 
     Image* done = UIFactory::CreatePanel(object, "ObjCollected", UIPalette::Panel.WithAlpha(0.55f));
     done->rectTransform().Stretch();
-    Image* check = UIFactory::CreateIcon(done->gameObject, "Check", SpriteLibrary::Check(), 88);
-    check->color = UIPalette::Green;
-    check->rectTransform().Place({1, 0.5f}, {-(Inset + ButtonWidth * 0.5f), 0}, {88, 88});
+    Image* badge = UIFactory::CreateCircle(done->gameObject, "Badge", UIPalette::Green, 96);
+    badge->rectTransform().Place({1, 0.5f}, {-(Inset * 0.5f + ButtonWidth * 0.5f), 0}, {96, 96});
+    UIFactory::CreateIcon(badge->gameObject, "Check", SpriteLibrary::Check(), 60);
     row.ObjsCollected = {done->gameObject};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+class Color;
 class GameObject;
 class Sprite;
 class UIMissionRow;
@@ -13,6 +14,6 @@ namespace MissionRowLayout {
 // The row's object "Row<index>" under parent, its top-left corner at topLeft; the row component
 // goes on it, then Fill builds its widgets.
 GameObject* RowObject(GameObject* parent, int index, glm::vec2 topLeft, glm::vec2 size);
-void Fill(UIMissionRow& row, const Sprite& rewardIcon);
+void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor);
 
 }

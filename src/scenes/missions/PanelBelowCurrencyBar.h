@@ -5,8 +5,9 @@
 
 class GameObject;
 
-// The frame of a panel that pays into or reads the currency bar: its backdrop and card start
-// below the bar, so the balances stay in sight (and catch the flying coins) while it is open.
+// The frame of a panel that pays into or reads the currency bar: its backdrop and card lie
+// between the bar, whose balances stay in sight and catch the flying coins, and the advert
+// banner at the foot of the menu.
 namespace PanelBelowCurrencyBar {
 
 // Where the menu's currency bar ends, with a little room.
