@@ -74,14 +74,14 @@ void Register(World& world) { world.RegisterScene(SceneNames::MainScene, Build);
 
 void Build(World& world)
 {
-    WorldData data;
+    const WorldData* data = nullptr;
     try {
-        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+        data = &WorldDataLoader::Of(world);
     } catch (const WorldDataError& error) {
         Log::Error(std::string("[World] The world data cannot be loaded: ") + error.what());
         return;
     }
-    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
     AddMusic(world);
     world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
 
