@@ -22,11 +22,14 @@ std::optional<std::string> DataFolder::Prepare(const std::filesystem::path& fold
     if (!std::filesystem::is_directory(folder))
         return "the data folder '" + folder.string() + "' is not a folder";
     const std::filesystem::path probe = folder / ".write-test";
+    bool written;
     {
         std::ofstream out(probe);
-        if (!(out << "ok") || !out.flush())
-            return "cannot write in the data folder '" + folder.string() + "'";
+        written = (out << "ok") && out.flush();
     }
+    // Gone whether or not the write went through: a failed probe must not leave a file behind.
     std::filesystem::remove(probe, error);
+    if (!written)
+        return "cannot write in the data folder '" + folder.string() + "'";
     return std::nullopt;
 }

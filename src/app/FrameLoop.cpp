@@ -5,6 +5,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
+#include "progress/Progress.h"
 
 #include <chrono>
 #include <iostream>
@@ -106,6 +107,12 @@ void FrameLoop::RunWindow(GameWindow& window)
 int FrameLoop::Finish()
 {
     world.Quit();
+    // A run whose progress did not reach the disk has failed, whatever else went well.
+    if (const std::optional<std::string> problem = Progress::UnsavedProblem()) {
+        std::cerr << "territories: the progress was not saved: " << *problem << "\n";
+        Log::Error("[Progress] The progress was not saved: " + *problem);
+        failed = true;
+    }
     if (options.screenshot && !failed) {
         const std::string error = Presentation::Of(world).SaveScreenshot(*options.screenshot);
         if (!error.empty()) {

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
+#include "world/WorldDataError.h"
+#include "world/WorldDataLoader.h"
 
 #include <iostream>
 #include <random>
@@ -29,6 +31,18 @@ int GameApp::Run()
         Log::Error(*error);
         std::cerr << "territories: " << *error << "\n";
         return 2;
+    }
+
+    if (!options.demo) {
+        // Bad world data stops the game here, naming its file and line, before any scene uses it.
+        try {
+            WorldDataLoader::Of(world);
+        } catch (const WorldDataError& error) {
+            const std::string message = std::string("the world data cannot be loaded: ") + error.what();
+            Log::Error(message);
+            std::cerr << "territories: " << message << "\n";
+            return 1;
+        }
     }
 
     Scenes::RegisterAll(world);

@@ -135,23 +135,35 @@ int DateTime::Hour() const { return static_cast<int>(SecondOfDay(ticks) / 3600);
 int DateTime::Minute() const { return static_cast<int>(SecondOfDay(ticks) / 60 % 60); }
 int DateTime::Second() const { return static_cast<int>(SecondOfDay(ticks) % 60); }
 
+std::int64_t DateTime::UtcOffsetSeconds() const
+{
+    return localOffsetSeconds ? *localOffsetSeconds : UtcOffsetOfWallClock(ticks);
+}
+
 DateTime DateTime::ToUniversalTime() const
 {
     if (kind != DateTimeKind::Local)
         return {ticks, DateTimeKind::Utc};
-    return {ticks - UtcOffsetOfWallClock(ticks) * TicksPerSecond, DateTimeKind::Utc};
+    return {ticks - UtcOffsetSeconds() * TicksPerSecond, DateTimeKind::Utc};
 }
 
 DateTime DateTime::ToLocalTime() const
 {
     if (kind == DateTimeKind::Local)
         return *this;
-    return {ticks + UtcOffsetAt(UnixSecondsOf(ticks)) * TicksPerSecond, DateTimeKind::Local};
+    const std::int64_t offset = UtcOffsetAt(UnixSecondsOf(ticks));
+    DateTime local(ticks + offset * TicksPerSecond, DateTimeKind::Local);
+    local.localOffsetSeconds = offset;
+    return local;
 }
 
 DateTime DateTime::AddSeconds(double seconds) const
 {
-    return {ticks + std::llround(seconds * static_cast<double>(TicksPerSecond)), kind};
+    DateTime moved(ticks + std::llround(seconds * static_cast<double>(TicksPerSecond)), kind);
+    // Kept only while the zone still has that offset at the instant it now names.
+    if (localOffsetSeconds && UtcOffsetAt(UnixSecondsOf(moved.ticks) - *localOffsetSeconds) == *localOffsetSeconds)
+        moved.localOffsetSeconds = localOffsetSeconds;
+    return moved;
 }
 
 double DateTime::SecondsSince(const DateTime& earlier) const
@@ -178,7 +190,7 @@ std::string DateTime::ToIsoString() const
     if (kind == DateTimeKind::Utc) {
         result += 'Z';
     } else if (kind == DateTimeKind::Local) {
-        const std::int64_t offsetMinutes = UtcOffsetOfWallClock(ticks) / 60;
+        const std::int64_t offsetMinutes = UtcOffsetSeconds() / 60;
         const std::int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
         std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetMinutes < 0 ? '-' : '+',
                       static_cast<long long>(magnitude / 60), static_cast<long long>(magnitude % 60));

@@ -42,9 +42,12 @@ public:
 
     // A local time converts through the device's time zone; the other kinds count as UTC.
     DateTime ToUniversalTime() const;
-    // A UTC or unspecified time converts through the device's time zone.
+    // A UTC or unspecified time converts through the device's time zone. The local time keeps
+    // the offset it was made with, so that in the repeated hour of an autumn clock change it
+    // still names its own instant.
     DateTime ToLocalTime() const;
 
+    // On the wall clock, like the ticks; a local time keeps its offset while it still applies.
     DateTime AddSeconds(double seconds) const;
     // Seconds from earlier to this, on the ticks alone, whatever the kinds.
     double SecondsSince(const DateTime& earlier) const;
@@ -61,6 +64,11 @@ public:
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks <=> b.ticks; }
 
 private:
+    // The offset from UTC of a local time: the one it was made with, or else the zone's guess
+    // for its wall-clock time (the later one in a repeated hour).
+    std::int64_t UtcOffsetSeconds() const;
+
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
+    std::optional<std::int64_t> localOffsetSeconds; // local times made from an instant
 };

@@ -14,6 +14,7 @@
 #include "missions/UIPanelDailyMissions.h"
 #include "common/SceneNames.h"
 #include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/heroes/HeroesScreen.h"
 #include "scenes/hud/HudLayout.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
@@ -21,6 +22,9 @@
 #include "scenes/missions/AchievementsLayout.h"
 #include "scenes/missions/DailyMissionsLayout.h"
 #include "scenes/pvp/PvpScreens.h"
+#include "scenes/shop/ShopScreens.h"
+#include "scenes/ui/SettingsLayout.h"
+#include "ui/SettingsPanelMenu.h"
 #include "ui/TextCurrency.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
@@ -73,14 +77,14 @@ void Register(World& world) { world.RegisterScene(SceneNames::MainScene, Build);
 
 void Build(World& world)
 {
-    WorldData data;
+    const WorldData* data = nullptr;
     try {
-        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+        data = &WorldDataLoader::Of(world);
     } catch (const WorldDataError& error) {
         Log::Error(std::string("[World] The world data cannot be loaded: ") + error.what());
         return;
     }
-    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
+    const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
     AddMusic(world);
     world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
 
@@ -90,8 +94,11 @@ void Build(World& world)
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
     AddLeaderboard(*menu);
+    HeroesScreen::Build(*menu);
     AddMissions(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
+    ShopScreens::Build(*menu);
+    menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
     menu->gameObject->SetActive(true);
 }
 

@@ -1,5 +1,8 @@
 #include "world/WorldDataLoader.h"
 
+#include "engine/core/World.h"
+#include "engine/platform/Settings.h"
+
 #include "world/MapFileParser.h"
 #include "world/PaletteFileParser.h"
 #include "world/WorldDataError.h"
@@ -35,6 +38,16 @@ void CheckStyle(const MapData& map, const PaletteData& palette, const std::files
 }
 
 } // namespace
+
+const WorldData& WorldDataLoader::Of(World& world)
+{
+    if (const WorldData* loaded = world.Service<WorldData>())
+        return *loaded;
+    const Settings* settings = world.Service<Settings>();
+    const std::filesystem::path folder =
+        settings ? settings->String(Settings::WorldDataFolder) : TERRITORIES_DATA_DIR "/world";
+    return world.SetService(std::make_unique<WorldData>(Load(folder)));
+}
 
 WorldData WorldDataLoader::Load(const std::filesystem::path& folder)
 {

@@ -12,8 +12,13 @@
 //
 // File names are plain names inside the folder. Any fault throws WorldDataError naming the file
 // and line; nothing is loaded half.
+class World;
+
 class WorldDataLoader {
 public:
+    // The world's own data, loaded on first use from the WorldDataFolder setting (the committed
+    // data in a world without settings) and kept as a service of the world.
+    static const WorldData& Of(World& world);
     static WorldData Load(const std::filesystem::path& folder);
     static MapData LoadMap(const std::filesystem::path& file);
     static PaletteData LoadPalette(const std::filesystem::path& file);

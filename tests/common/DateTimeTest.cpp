@@ -54,6 +54,42 @@ TEST(DateTimeTest, ReadsBackKindAndInstant)
     EXPECT_EQ(again->Kind(), DateTimeKind::Local);
 }
 
+TEST(DateTimeTest, LocalTimesKeepTheirInstantAcrossBothClockChanges)
+{
+    struct Change {
+        const char* zone;
+        DateTime atUtc;
+    } changes[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2024, 3, 31, 1, 0, 0, DateTimeKind::Utc)},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2024, 10, 27, 1, 0, 0, DateTimeKind::Utc)},
+        {"EST5EDT,M3.2.0,M11.1.0", DateTime(2024, 3, 10, 7, 0, 0, DateTimeKind::Utc)},
+        {"EST5EDT,M3.2.0,M11.1.0", DateTime(2024, 11, 3, 6, 0, 0, DateTimeKind::Utc)},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2024, 10, 5, 16, 0, 0, DateTimeKind::Utc)},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2024, 4, 6, 16, 0, 0, DateTimeKind::Utc)},
+        {"LHST-10:30LHDT-11,M10.1.0,M4.1.0", DateTime(2024, 4, 6, 15, 0, 0, DateTimeKind::Utc)}, // half an hour
+    };
+    for (const Change& change : changes) {
+        LocalZone zone(change.zone);
+        for (int minutes = -120; minutes <= 120; minutes += 15) {
+            const DateTime instant = change.atUtc.AddSeconds(minutes * 60.0);
+            const std::string text = instant.ToLocalTime().ToIsoString();
+            const std::optional<DateTime> read = DateTime::ParseIso(text);
+            ASSERT_TRUE(read) << text;
+            EXPECT_EQ(read->ToUniversalTime().Ticks(), instant.Ticks()) << change.zone << " " << text;
+            EXPECT_EQ(read->ToIsoString(), text) << change.zone;
+            EXPECT_EQ(read->AddSeconds(60).ToUniversalTime().Ticks(), instant.AddSeconds(60).Ticks()) << text;
+        }
+    }
+
+    LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    EXPECT_EQ(DateTime(2024, 10, 27, 0, 30, 0, DateTimeKind::Utc).ToLocalTime().ToIsoString(),
+              "2024-10-27T02:30:00+02:00");
+    EXPECT_EQ(DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc).ToLocalTime().ToIsoString(),
+              "2024-10-27T02:30:00+01:00");
+    // A local time given by its wall clock alone is taken as the later of the repeated hour.
+    EXPECT_EQ(DateTime(2024, 10, 27, 2, 30, 0, DateTimeKind::Local).ToIsoString(), "2024-10-27T02:30:00+01:00");
+}
+
 TEST(DateTimeTest, RefusesTextThatIsNotADateTime)
 {
     for (const char* text : {"", "2024-02-30T00:00:00", "2023-02-29T00:00:00", "2024-13-01T00:00:00",

@@ -17,6 +17,17 @@ TEST(CommandLineTest, HeadlessRunCreatesTheDataFolderAndItsLog)
     EXPECT_TRUE(std::filesystem::exists(folder / "territories.log"));
 }
 
+TEST(CommandLineTest, ADataFolderThatCannotBeWrittenStopsTheRunAndLeavesNothingBehind)
+{
+    TempFolder scratch("territories-e2e");
+    // No file may grow past 0 bytes, and the write fails instead of killing the program.
+    ProgramRun run = ProgramRun::Start("--headless --frames 10 --data-dir " + scratch.path().string(),
+                                       {}, "ulimit -f 0; trap '' XFSZ");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot write in the data folder"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path())) << "the probe file was left behind";
+}
+
 TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndSayWhy)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-ProgramRun ProgramRun::Start(const std::string& arguments, const std::filesystem::path& workingFolder)
+ProgramRun ProgramRun::Start(const std::string& arguments, const std::filesystem::path& workingFolder,
+                             const std::string& shellSetUp)
 {
     ProgramRun run;
+    const std::string setUp = shellSetUp.empty() ? "" : shellSetUp + "; ";
     const std::string inFolder = workingFolder.empty() ? "" : "cd '" + workingFolder.string() + "' && ";
-    const std::string command =
-        inFolder + "SDL_AUDIODRIVER=dummy '" + std::string(TERRITORIES_BINARY) + "' " + arguments + " 2>&1";
+    const std::string command = setUp + inFolder + "SDL_AUDIODRIVER=dummy exec '" + std::string(TERRITORIES_BINARY) +
+                                "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;

@@ -8,5 +8,7 @@ struct ProgramRun {
     int status = -1;
     std::string output;
 
-    static ProgramRun Start(const std::string& arguments, const std::filesystem::path& workingFolder = {});
+    // shellSetUp runs in the same shell first (a resource limit, a trap).
+    static ProgramRun Start(const std::string& arguments, const std::filesystem::path& workingFolder = {},
+                            const std::string& shellSetUp = "");
 };

@@ -1,7 +1,7 @@
 #include "progress/Progress.h"
 
 #include "support/GameLaunch.h"
-#include "SecondConnection.h"
+#include "support/SecondConnection.h"
 #include "progress/UnsavedNotice.h"
 #include "progress/XML.h"
 

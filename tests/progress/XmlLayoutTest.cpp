@@ -177,7 +177,11 @@ TEST(XmlLayoutTest, ScalarsRoundTripExactly)
         const char* text;
     } numbers[] = {{0.1, "0.1"},          {1e20, "1E+20"},    {1e-5, "1E-05"},   {0.0001, "0.0001"},
                    {123456789012345.0, "123456789012345"}, {1e15, "1E+15"},   {-2.5, "-2.5"},
-                   {1.0 / 3.0, "0.3333333333333333"},      {std::numeric_limits<double>::infinity(), "INF"}};
+                   {std::numeric_limits<double>::infinity(), "INF"}, {-0.0, "-0"}, {0.0, "0"},
+                   // Sixteen significant digits in the shortest form are written with seventeen.
+                   {1.0 / 3.0, "0.33333333333333331"},     {-1.526891205551043E-288, "-1.5268912055510429E-288"},
+                   {1234567890123456.7, "1234567890123456.8"}, {0.1 + 0.2, "0.30000000000000004"},
+                   {1e300 / 3.0, "3.3333333333333335E+299"}};
     for (const auto& number : numbers) {
         game.KilledEnemyUnits = number.value;
         const std::string xml = XML::Serialize(game);

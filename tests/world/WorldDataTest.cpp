@@ -21,7 +21,7 @@ constexpr float MinTapPixels = 60.0f;
 constexpr glm::vec2 TowerOffset{-0.43f, 0.43f};
 constexpr glm::vec2 LabelOffset{0.65f, -0.65f};
 
-const WorldData& World()
+const WorldData& CommittedWorld()
 {
     static const WorldData world = WorldDataLoader::Load(std::filesystem::path(TERRITORIES_DATA_DIR) / "world");
     return world;
@@ -35,9 +35,9 @@ std::string Name(const MapData& map, std::size_t level, std::size_t area = SIZE_
 std::vector<const MapData*> AllMaps()
 {
     std::vector<const MapData*> maps;
-    for (const MapData& map : World().Maps)
+    for (const MapData& map : CommittedWorld().Maps)
         maps.push_back(&map);
-    maps.push_back(&World().MapPVP);
+    maps.push_back(&CommittedWorld().MapPVP);
     return maps;
 }
 
@@ -65,12 +65,12 @@ bool InFrame(const CameraData& camera, glm::vec2 p)
 
 TEST(WorldData, TwoCampaignMapsOfThirteenLevelsAndAPvPMap)
 {
-    ASSERT_EQ(World().Maps.size(), 2u);
-    EXPECT_EQ(World().Maps[0].Style, "Earth");
-    EXPECT_EQ(World().Maps[1].Style, "Mars");
-    for (const MapData& map : World().Maps)
+    ASSERT_EQ(CommittedWorld().Maps.size(), 2u);
+    EXPECT_EQ(CommittedWorld().Maps[0].Style, "Earth");
+    EXPECT_EQ(CommittedWorld().Maps[1].Style, "Mars");
+    for (const MapData& map : CommittedWorld().Maps)
         EXPECT_EQ(map.Levels.size(), 13u) << map.Name;
-    EXPECT_GE(World().MapPVP.Levels.size(), 6u);
+    EXPECT_GE(CommittedWorld().MapPVP.Levels.size(), 6u);
 }
 
 TEST(WorldData, EveryLevelHasOnePlayerAreaAndEnemiesInGroupOrder)
@@ -90,17 +90,17 @@ TEST(WorldData, EveryLevelHasOnePlayerAreaAndEnemiesInGroupOrder)
 
 TEST(WorldData, PvPLevelsStartFourSidesOnOneAreaEach)
 {
-    for (std::size_t l = 0; l < World().MapPVP.Levels.size(); ++l) {
-        std::map<int, int> counts = GroupCounts(World().MapPVP.Levels[l]);
+    for (std::size_t l = 0; l < CommittedWorld().MapPVP.Levels.size(); ++l) {
+        std::map<int, int> counts = GroupCounts(CommittedWorld().MapPVP.Levels[l]);
         for (int g = 1; g <= 4; ++g)
-            EXPECT_EQ(counts[g], 1) << Name(World().MapPVP, l) << " group " << g;
-        EXPECT_GT(counts[0], 0) << Name(World().MapPVP, l);
+            EXPECT_EQ(counts[g], 1) << Name(CommittedWorld().MapPVP, l) << " group " << g;
+        EXPECT_GT(counts[0], 0) << Name(CommittedWorld().MapPVP, l);
     }
 }
 
 TEST(WorldData, CampaignStartsGentleAndGrowsHarder)
 {
-    const MapData& first = World().Maps[0];
+    const MapData& first = CommittedWorld().Maps[0];
     for (std::size_t l = 0; l < 3; ++l) {
         const LevelData& level = first.Levels[l];
         EXPECT_EQ(EnemyGroups(level), 1) << Name(first, l);
@@ -113,7 +113,7 @@ TEST(WorldData, CampaignStartsGentleAndGrowsHarder)
     }
     // How quickly the enemies act is tuned level by level against the measured curve
     // (CampaignCurveTest), so it may ease off where a level's shape is hard.
-    for (const MapData& map : World().Maps) {
+    for (const MapData& map : CommittedWorld().Maps) {
         for (std::size_t l = 1; l < map.Levels.size(); ++l)
             EXPECT_GE(EnemyGroups(map.Levels[l]), EnemyGroups(map.Levels[l - 1])) << Name(map, l);
         const LevelData& last = map.Levels.back();
@@ -124,7 +124,7 @@ TEST(WorldData, CampaignStartsGentleAndGrowsHarder)
 
 TEST(WorldData, TutorialMovesStartOnThePlayersArea)
 {
-    const MapData& first = World().Maps[0];
+    const MapData& first = CommittedWorld().Maps[0];
     for (std::size_t l = 0; l < 3; ++l) {
         const LevelData& level = first.Levels[l];
         ASSERT_TRUE(level.Tutorial) << Name(first, l);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the game in a window under Xvfb for a given time, driving it with scripted input (the
-# screens of cycle.txt, then random drags and clicks over the map), and samples the game's memory.
+# round of screens and drags in cycle.txt, over and over), and samples the game's memory.
 #
 #   tools/soak/soak.sh [--minutes N] [--binary PATH] [--out DIR] [--tool none|heaptrack|massif]
 #                      [--sample-seconds S]
@@ -33,17 +33,13 @@ case "$tool" in none|heaptrack|massif) ;; *) echo "soak: --tool is none, heaptra
 command -v Xvfb >/dev/null || { echo "soak: Xvfb is missing (scripts/install-deps installs it)" >&2; exit 2; }
 mkdir -p "$out/data"
 
-# The script: the screen cycle first, then random play until well past the end of the run.
+# The script: the round of cycle.txt again and again, until well past the end of the run.
 script="$out/script.txt"
-cp "$here/cycle.txt" "$script"
-RANDOM=20
-for ((i = 0; i < minutes * 60; ++i)); do
-  x1=$((140 + RANDOM % 800)); y1=$((500 + RANDOM % 1000))
-  x2=$((140 + RANDOM % 800)); y2=$((500 + RANDOM % 1000))
-  echo "drag $x1 $y1 $x2 $y2 0.$((2 + RANDOM % 6))"
-  echo "wait 0.5"
-  [ $((i % 7)) -eq 0 ] && echo "click $x2 $y2"
-done >>"$script"
+round=$(awk '$1 == "wait" {s += $2} $1 == "drag" {s += $6} END {printf "%d", s + 1}' "$here/cycle.txt")
+: >"$script"
+for ((i = 0; i <= minutes * 60 / round + 1; ++i)); do
+  cat "$here/cycle.txt" >>"$script"
+done
 
 display=":$((90 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1280x1920x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -51,7 +47,7 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 
-run=("$binary" --data-dir "$out/data" --seed 7 --script "$script")
+run=("$binary" --data-dir "$out/data" --seed 7 --offline --script "$script")
 case "$tool" in
   heaptrack) run=(heaptrack -o "$out/heaptrack" "${run[@]}") ;;
   massif) run=(valgrind --tool=massif --massif-out-file="$out/massif.out" "${run[@]}") ;;

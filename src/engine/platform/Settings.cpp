@@ -92,6 +92,7 @@ Settings::Settings()
         {HttpConnectTimeoutSeconds, Kind::Number, false, 0.1, 3600, "10"},
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
+        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, TERRITORIES_DATA_DIR "/world"},
     };
     // The defaults pass the same checks as any other value.
     for (Entry& entry : entries)

@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view HttpConnectTimeoutSeconds = "HttpConnectTimeoutSeconds";
     static constexpr std::string_view HttpTotalTimeoutSeconds = "HttpTotalTimeoutSeconds";
     static constexpr std::string_view Offline = "Offline";
+    static constexpr std::string_view WorldDataFolder = "WorldDataFolder"; // maps, levels and palette
 
     enum class Source { Default, File, Environment, CommandLine };
     // Returns the variable's value or null when it is not set.

@@ -9,8 +9,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +30,24 @@ bool ToNumber(const std::string& text, float& out)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Script text in a message, in quotes; control bytes are shown as \xNN, so that a message about a
+// bad line cannot drive the terminal it is printed on.
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 glm::vec2 Point(const std::vector<float>& n, std::size_t at) { return Screen::ReferenceToScreen({n[at], n[at + 1]}); }
@@ -78,7 +98,7 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
             if (words[0] == s.name)
                 syntax = &s;
         if (!syntax)
-            return Error{number, "unknown command '" + words[0] + "'"};
+            return Error{number, "unknown command " + Quoted(words[0])};
         Command command{syntax->kind, number, {}, {}, KeyCode::None};
         const std::size_t given = words.size() - 1;
         const bool isKey = syntax->kind == Command::Kind::Key;
@@ -102,7 +122,7 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
         for (const std::string& w : numbers) {
             float value = 0;
             if (!ToNumber(w, value))
-                return Error{number, "'" + w + "' is not a number in '" + std::string(syntax->usage) + "'"};
+                return Error{number, Quoted(w) + " is not a number in '" + std::string(syntax->usage) + "'"};
             command.numbers.push_back(value);
         }
         const bool timed = syntax->kind == Command::Kind::Wait || syntax->kind == Command::Kind::Drag || optionalSeconds;
@@ -111,7 +131,7 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
         if (syntax->kind == Command::Kind::Key) {
             const auto key = KeyCodes::FromName(command.argument);
             if (!key)
-                return Error{number, "unknown key '" + command.argument + "'"};
+                return Error{number, "unknown key " + Quoted(command.argument)};
             command.key = *key;
         }
         out.commands.push_back(std::move(command));
@@ -188,7 +208,7 @@ ScriptRunner::Step ScriptRunner::Execute(Command& c, World& world)
     case Command::Kind::Press:
         if (phase == 0) {
             if (!world.Find(c.argument))
-                return Fail(c, "no active object at '" + c.argument + "'");
+                return Fail(c, "no active object at " + Quoted(c.argument));
             Input::SimulateTap(c.argument);
         }
         return phase++ == 0 ? Step::Waiting : Step::Done;
@@ -211,7 +231,7 @@ ScriptRunner::Step ScriptRunner::Execute(Command& c, World& world)
     case Command::Kind::Screenshot: {
         const std::string error = Presentation::Of(world).SaveScreenshot(c.argument);
         if (!error.empty())
-            return Fail(c, "cannot save the screenshot '" + c.argument + "': " + error);
+            return Fail(c, "cannot save the screenshot " + Quoted(c.argument) + ": " + error);
         return Step::Done;
     }
     }

@@ -12,20 +12,6 @@
 #include "hud/UIPanelPause.h"
 #include "scenes/layout/Layout.h"
 
-namespace {
-
-// The sound state at the right of the sound button: a green tick or a red cross.
-GameObject* AddSoundState(GameObject* button, const char* name, const Sprite& icon, const Color& color)
-{
-    Image* state = UIFactory::CreateCircle(button, name, color, 84);
-    state->raycastTarget = false;
-    state->rectTransform().Place({1, 0.5f}, {-24, 0}, {84, 84}, {1, 0.5f});
-    UIFactory::CreateIcon(state->gameObject, "Icon", icon, 52);
-    return state->gameObject;
-}
-
-}
-
 namespace PauseLayout {
 
 UIPanelPause* Build(GameObject* canvas)
@@ -42,8 +28,8 @@ UIPanelPause* Build(GameObject* canvas)
     Layout::At(panel->ButtonMenu, {80, 470}, {660, 130});
     panel->ButtonAudio = UIFactory::CreateButton(card, "ButtonAudio", "Sound", UIPalette::PanelLight);
     Layout::At(panel->ButtonAudio, {80, 620}, {660, 130});
-    panel->ObjAudioOn = AddSoundState(panel->ButtonAudio->gameObject, "ObjAudioOn", SpriteLibrary::Check(), UIPalette::Green);
-    panel->ObjAudioOff = AddSoundState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
+    panel->ObjAudioOn = Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOn", SpriteLibrary::Check(), UIPalette::Green);
+    panel->ObjAudioOff = Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
 
     frame.panel->SetActive(false);
     return panel;

@@ -66,6 +66,15 @@ TextCurrency* Balance(GameObject* parent, const std::string& name, const Sprite&
     return currency;
 }
 
+GameObject* SwitchState(GameObject* button, const char* name, const Sprite& icon, const Color& color)
+{
+    Image* state = UIFactory::CreateCircle(button, name, color, 84);
+    state->raycastTarget = false;
+    state->rectTransform().Place({1, 0.5f}, {-24, 0}, {84, 84}, {1, 0.5f});
+    UIFactory::CreateIcon(state->gameObject, "Icon", icon, 52);
+    return state->gameObject;
+}
+
 void LabelAfterIcon(const Button& button, float iconRoom)
 {
     UIFactory::LabelOf(button)->rectTransform().Stretch(iconRoom, 8, 20, 8);

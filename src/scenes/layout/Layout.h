@@ -37,6 +37,8 @@ Button* CoinButton(GameObject* parent, const std::string& name, const std::strin
 // A balance: the coin or crystal icon and, right of it, the label that follows the balance.
 TextCurrency* Balance(GameObject* parent, const std::string& name, const Sprite& icon, bool premium, glm::vec2 topLeft,
                       float iconSize = 84.0f);
+// A switch's state at the right of its button: a tick or a cross on a coloured disc.
+GameObject* SwitchState(GameObject* button, const char* name, const Sprite& icon, const Color& color);
 // Makes room for an icon at the left of a button's label.
 void LabelAfterIcon(const Button& button, float iconRoom);
 

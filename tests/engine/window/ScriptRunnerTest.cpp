@@ -31,6 +31,10 @@ TEST(ScriptRunner, RejectsBadLinesNamingThem)
         {"wait 1\n  press\n", 2, "expected 'press PATH'"},
         {"screenshot\n", 1, "expected 'screenshot FILE'"},
         {"wait nan\n", 1, "'nan' is not a number"},
+        // Control bytes of a bad line are shown, not sent to the terminal.
+        {"\x1b]0;owned\x07 1\n", 1, "unknown command '\\x1b]0;owned\\x07'"},
+        {"key F\x7f\n", 1, "unknown key 'F\\x7f'"},
+        {"click \x1b[2J 1\n", 1, "'\\x1b[2J' is not a number"},
     };
     for (const Case& c : cases) {
         ScriptRunner runner;

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/ui/ButtonListeners.h"
+#include "heroes/QualityMarks.h"
+
+#include <string>
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+class UIPanelCharacters;
+
+// One hero of the heroes list: its figure in its quality frame, name, level badge, duplicate
+// count and chosen mark. Tapping it views the hero in the panel.
+class UICharacterItem : public Component {
+public:
+    std::string ID;
+    ::Quality Quality = ::Quality::Common;
+    UIPanelCharacters* PanelCharacters = nullptr;
+    Button* ButtonSelect = nullptr; // views the hero
+    Text* TextName = nullptr;
+    Text* TextLevel = nullptr; // its parent is the level badge
+    Text* TextDuplicates = nullptr;
+    GameObject* ObjDuplicates = nullptr;
+    GameObject* ObjSelected = nullptr;
+    GameObject* ObjLocked = nullptr;
+    QualityMarks Marks;
+    Image* MeshRenderer = nullptr; // the figure, white when owned and dark grey otherwise
+    int Index = 0;
+
+    void Setup(int index, bool selected);
+    void SetIsSelected(bool set);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ButtonListeners listeners;
+};

@@ -1,0 +1,27 @@
+#include "scenes/heroes/HeroesScreen.h"
+
+#include "battle/UnitsManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "heroes/UIPanelCharacters.h"
+#include "heroes/UIPanelPortal.h"
+#include "menu/Menu.h"
+#include "scenes/heroes/HeroesLayout.h"
+
+#include <vector>
+
+namespace HeroesScreen {
+
+void Build(Menu& menu)
+{
+    std::vector<HeroFigure> figures;
+    for (const UnitsManager::UnitData& look : UnitsManager::Instance()->UnitsData)
+        figures.push_back({look.Quality, look.ID, look.MaterialMenu});
+    UIPanelCharacters* heroes = HeroesLayout::Build(menu.CanvasMenu->gameObject, figures);
+    menu.PanelCharacters = heroes;
+    menu.PanelPortal = heroes->PanelPortal;
+    menu.ObjUnitsActive = heroes->ObjUnitsActive;
+    menu.ObjColorsActive = heroes->ObjColorsActive;
+    menu.ObjCards = heroes->PanelPortal->ObjCards;
+}
+
+}

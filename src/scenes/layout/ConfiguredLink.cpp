@@ -1,0 +1,11 @@
+#include "scenes/layout/ConfiguredLink.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Settings.h"
+
+std::string ConfiguredLink(World& world, std::string_view key)
+{
+    if (const Settings* settings = world.Service<Settings>())
+        return settings->String(key);
+    return Settings().String(key);
+}

@@ -1,0 +1,25 @@
+#include "scenes/shop/ShopScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menu/Menu.h"
+#include "scenes/layout/ConfiguredLink.h"
+#include "scenes/shop/NotEnoughMoneyLayout.h"
+#include "scenes/shop/ShopLayout.h"
+#include "shop/UIPanelNotEnoughMoney.h"
+#include "shop/UIPanelShop.h"
+
+namespace ShopScreens {
+
+void Build(Menu& menu)
+{
+    GameObject* canvas = menu.CanvasMenu->gameObject;
+    UIPanelShop* shop = ShopLayout::Build(canvas);
+    shop->DiscordUrl = ConfiguredLink(canvas->world(), Settings::CommunityInviteLink);
+    shop->RateUrl = ConfiguredLink(canvas->world(), Settings::StoreLinkGame);
+    menu.PanelShop = shop;
+    NotEnoughMoneyLayout::Build(canvas)->ObjShop = shop;
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/ui/ButtonListeners.h"
+
+class Button;
+class ColorChangePanel;
+class GameObject;
+
+// One colour of the colour shop: chosen at once when unlocked, unlocked for good by a rewarded
+// video otherwise. The chosen colour's button is the one that cannot be pressed.
+class ColorChangeItem : public Component {
+public:
+    ColorChangePanel* Controller = nullptr;
+    int Index = 0; // in the palette
+    GameObject* ObjLock = nullptr;
+    GameObject* ObjSelected = nullptr;
+    ::Button* Button = nullptr;
+
+    void Setup();
+    void OnButtonClick();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsUnlocked() const;
+    void Choose();
+
+    ButtonListeners listeners;
+};

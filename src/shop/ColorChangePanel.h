@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <vector>
+
+class ColorChangeItem;
+class Image;
+
+// The colour shop: one button per palette colour and a preview of the chosen one in three
+// swatches, from the empty territory through the half-full to the full one.
+class ColorChangePanel : public Component {
+public:
+    std::vector<ColorChangeItem*> Items;
+    Image* Area1 = nullptr;
+    Image* Area2 = nullptr;
+    Image* Area3 = nullptr;
+
+    void Setup();
+
+    void OnEnable() override { Setup(); }
+};

@@ -1,0 +1,66 @@
+#pragma once
+#include "common/DateTime.h"
+#include "engine/ui/ButtonListeners.h"
+#include "engine/ui/UIPanel.h"
+
+#include <string>
+
+class Button;
+class GameObject;
+class Text;
+
+// Free currency: a crystals pack and a coins pack, each paid by a video and back 30 minutes after
+// it was last taken, and two one-time crystal rewards for opening the community invite and the
+// store page.
+class UIPanelShop : public UIPanel {
+public:
+    static constexpr int GemsPackCrystals = 5;
+    static constexpr int CoinsPackCoins = 300;
+    static constexpr int LinkRewardCrystals = 10;
+    // Until the panel has been shown this long the packs keep the look the scene gave them.
+    static constexpr float RefreshAfterSeconds = 0.5f;
+
+    Button* buttonClose = nullptr;
+    Button* ButtonBuyGemsPackAds = nullptr;
+    Button* ButtonBuyCoinsPackAds = nullptr;
+    GameObject* ObjVideoAdAvailable = nullptr;
+    GameObject* ObjVideoAdUnavailable = nullptr;
+    Text* TextVideoAdTimer = nullptr;
+    GameObject* ObjVideoAdAvailableCoins = nullptr;
+    GameObject* ObjVideoAdUnavailableCoins = nullptr;
+    Text* TextVideoAdTimerCoins = nullptr;
+    Button* ButtonDiscord = nullptr;
+    Button* ButtonRate = nullptr;
+    // The community invite and the game's store page, from the settings.
+    std::string DiscordUrl;
+    std::string RateUrl;
+
+    void Init();
+    void OnButtonPackGemsAdsClick();
+    void OnButtonPackCoinsAdsClick();
+    void OnButtonDiscordClick();
+    void OnButtonRateClick();
+    void OnbuttonCloseClick() { Hide(); }
+
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
+    void LateUpdate() override;
+
+private:
+    // The available and cooling-down looks of one pack.
+    struct PackView {
+        GameObject* available;
+        GameObject* unavailable;
+        Text* countdown;
+    };
+
+    // Pays a finished video: the currency, the time taken, the counters and the mission.
+    static void GrantPack(DateTime& takenAt, int crystals, int coins);
+    static void RefreshPack(const PackView& view, DateTime& takenAt);
+    void RefreshPacks();
+    // Opens the link and pays once; a link that cannot be opened pays nothing.
+    void OpenRewardLink(const std::string& url, bool& taken, Button* button);
+
+    ButtonListeners listeners;
+    float timerAds = 0.0f;
+};

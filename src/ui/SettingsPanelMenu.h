@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/ui/ButtonListeners.h"
+#include "engine/ui/UIPanel.h"
+
+#include <string>
+
+class Button;
+class GameObject;
+
+// The menu's settings: the sound and vibration switches, which take effect at once and are kept
+// with the progress, and the link to rate the game.
+class SettingsPanelMenu : public UIPanel {
+public:
+    Button* buttonSettingsBack = nullptr;
+    Button* buttonSound = nullptr;
+    Button* buttonVibration = nullptr;
+    Button* buttonRate = nullptr;
+    GameObject* GreyVibration = nullptr;
+    GameObject* ObjSoundOn = nullptr;
+    GameObject* ObjSoundOn2 = nullptr;
+    GameObject* ObjSoundOff = nullptr;
+    GameObject* ObjSoundOff2 = nullptr;
+    std::string RateUrl; // the game's store page, from the settings
+
+    void OnbuttonSoundClick();
+    void OnbuttonVibrationClick();
+    void DoRateUs();
+
+    void OnEnable() override;
+    void OnDisable() override { listeners.RemoveAll(); }
+
+private:
+    void RefreshIndicators();
+
+    ButtonListeners listeners;
+};

@@ -1,0 +1,109 @@
+#include "support/GameLaunch.h"
+#include "support/GameLoopFixture.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Haptics.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIFactory.h"
+#include "menu/Menu.h"
+#include "progress/Progress.h"
+#include "scenes/ui/SettingsLayout.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
+#include "ui/SettingsPanelMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class SettingsPanel : public GameLoopFixture {
+protected:
+    void SetUp() override
+    {
+        opener = &world.SetService(std::make_unique<UrlOpener>());
+        opener->SetRecordOnly(true);
+        BuildGame({{{0, 0}, 1}, {{4, 0}, 2}});
+        music = world.CreateGameObject("Music")->AddComponent<AudioSource>();
+        music->clip = "music/theme.ogg";
+        AudioManager::Instance()->Music = music;
+        music->Play();
+        menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
+        panel = static_cast<SettingsPanelMenu*>(menu->PanelSettings);
+        Press("CanvasMenu/buttonSettings");
+    }
+
+    // The haptic pulses a battle hit gives now.
+    std::uint64_t PulsesOfAHit()
+    {
+        Run(0.2f);
+        const auto before = Haptics::PulseCount();
+        world.FindObjectOfType<Vibrate>()->BattleVibration();
+        return Haptics::PulseCount() - before;
+    }
+
+    UrlOpener* opener = nullptr;
+    AudioSource* music = nullptr;
+    SettingsPanelMenu* panel = nullptr;
+};
+
+TEST_F(SettingsPanel, TheSwitchesTakeEffectAtOnceAndShowTheirState)
+{
+    ASSERT_TRUE(panel->IsShown());
+    ASSERT_TRUE(music->isPlaying());
+    EXPECT_TRUE(panel->ObjSoundOn->activeSelf());
+    EXPECT_FALSE(panel->GreyVibration->activeSelf());
+
+    Press("CanvasMenu/PanelSettings/Card/buttonSound");
+    EXPECT_FALSE(Progress::settings().IsSound);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(panel->ObjSoundOn->activeSelf());
+    EXPECT_FALSE(panel->ObjSoundOn2->activeSelf());
+    EXPECT_TRUE(panel->ObjSoundOff->activeSelf());
+    EXPECT_TRUE(panel->ObjSoundOff2->activeSelf());
+    Press("CanvasMenu/PanelSettings/Card/buttonSound");
+    EXPECT_TRUE(music->isPlaying());
+
+    EXPECT_EQ(PulsesOfAHit(), 1u);
+    Press("CanvasMenu/PanelSettings/Card/buttonVibration");
+    EXPECT_FALSE(Progress::settings().IsVibration);
+    EXPECT_TRUE(panel->GreyVibration->activeSelf());
+    EXPECT_EQ(PulsesOfAHit(), 0u);
+}
+
+TEST_F(SettingsPanel, RateOpensTheStorePageAndCloseHides)
+{
+    Press("CanvasMenu/PanelSettings/Card/buttonRate");
+    ASSERT_EQ(opener->OpenedCount(), 1);
+    EXPECT_EQ(opener->Opened()[0], panel->RateUrl);
+    Press("CanvasMenu/PanelSettings/Card/ButtonClose");
+    EXPECT_FALSE(panel->IsShown());
+}
+
+TEST(SettingsPanelRestart, TheSwitchesSurviveARestart)
+{
+    TempDataFolder folder;
+    {
+        GameLaunch launch(folder);
+        Canvas* canvas = UIFactory::CreateCanvas(launch.world, "CanvasMenu");
+        SettingsPanelMenu* panel = SettingsLayout::Build(canvas->gameObject);
+        panel->Show();
+        panel->OnbuttonSoundClick();
+        panel->OnbuttonVibrationClick();
+        launch.world.Quit();
+    }
+    GameLaunch launch(folder);
+    Canvas* canvas = UIFactory::CreateCanvas(launch.world, "CanvasMenu");
+    SettingsPanelMenu* panel = SettingsLayout::Build(canvas->gameObject);
+    panel->Show();
+    EXPECT_FALSE(Progress::settings().IsSound);
+    EXPECT_FALSE(Progress::settings().IsVibration);
+    EXPECT_TRUE(panel->ObjSoundOff->activeSelf());
+    EXPECT_TRUE(panel->GreyVibration->activeSelf());
+}
+
+}
