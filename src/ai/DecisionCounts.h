@@ -2,7 +2,7 @@
 #include "ai/OptionCounts.h"
 
 #include <array>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 class Area;
@@ -19,15 +19,19 @@ public:
 private:
     static constexpr int GroupSlots = 7;
     struct Heading {
+        const Area* area = nullptr; // nullptr: a free place of the table
         std::array<int, GroupSlots> byGroup{};
         int all = 0; // of any group, also one outside the group table
     };
 
+    // The areas by address in an open table, so that a unit's destination costs a multiply and
+    // mostly one compare: the walk is the decision's whole cost with many units on the road.
+    std::uint32_t PlaceOf(const Area* area) const;
     const Heading& Towards(const Area& area) const;
     static int OfGroup(const Heading& heading, int group);
 
-    std::vector<std::pair<const Area*, Heading>> headings; // sorted by area
-    Heading nowhere; // an area off the battle's list: nobody heads there
+    std::vector<Heading> table;
+    int shift = 0;
     int mine = 0;
     int others = 0;
 };
