@@ -1,4 +1,5 @@
-// Costs of a battle: one frame with many walking units, one enemy decision, one whole level.
+// Costs of a battle: one frame with many walking units, one with none, one enemy decision, one
+// whole level.
 // The pairwise fight test, a loop that only moves the units, and the enemy decision that counts
 // again for every order run beside them as yardsticks; the program ends with the ratios.
 #include "ai/AIEnemy.h"
@@ -92,6 +93,30 @@ void Frames(benchmark::State& state, bool pairwise)
 void BM_BattleFrame(benchmark::State& state) { Frames(state, false); }
 void BM_BattleFramePairwise(benchmark::State& state) { Frames(state, true); }
 
+// The objects of a tree and its components on active objects.
+void CountScene(const GameObject& object, double& objects, double& activeComponents)
+{
+    objects += 1;
+    if (object.activeInHierarchy())
+        activeComponents += static_cast<double>(object.Components().size());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CountScene(*object.Child(i), objects, activeComponents);
+}
+
+// What a frame costs the engine alone: the battle's scene with nobody walking.
+void BM_EmptyBattleFrame(benchmark::State& state)
+{
+    RunningBattle battle(0);
+    for (auto _ : state)
+        battle.world.Step(Dt);
+    double objects = 0, activeComponents = 0;
+    for (GameObject* root : {&battle.world.SceneRoot(), &battle.world.PersistentRoot()})
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            CountScene(*root->Child(i), objects, activeComponents);
+    state.counters["objects"] = objects;
+    state.counters["active_components"] = activeComponents;
+}
+
 // The floor of a frame: every unit moved once, nothing else.
 void BM_MovementOnly(benchmark::State& state)
 {
@@ -149,6 +174,7 @@ void Crowd(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_BattleFrame)->Apply(Crowd);
 BENCHMARK(BM_BattleFramePairwise)->Apply(Crowd);
 BENCHMARK(BM_MovementOnly)->Apply(Crowd);
+BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);
