@@ -39,6 +39,10 @@ Button* Switch(GameObject* card, const char* name, const char* label, int row)
     Button* button = UIFactory::CreateButton(card, name, label, UIPalette::PanelLight);
     Layout::At(button, {Inset, ButtonTop(row)}, ButtonSize);
     ButtonEffects::Press(button);
+    // The name at the left, the state at the right.
+    Text* text = UIFactory::LabelOf(*button);
+    text->alignment = TextAnchor::MiddleLeft;
+    text->rectTransform().Stretch(40, 8, 250, 8);
     return button;
 }
 
@@ -49,6 +53,17 @@ GameObject* StateWord(GameObject* button, const char* name, const char* word, co
                                TextAnchor::MiddleRight);
     text->color = color;
     return text->gameObject;
+}
+
+// A switch state shown as one piece: its disc and its word.
+GameObject* StateGroup(GameObject* button, const char* name, const Sprite& icon, const Color& disc, const char* word,
+                       const Color& wordColor)
+{
+    RectTransform* group = UIFactory::CreateRect(button, name);
+    group->Stretch();
+    Layout::SwitchState(group->gameObject, "State", icon, disc);
+    StateWord(group->gameObject, "Word", word, wordColor);
+    return group->gameObject;
 }
 
 // The community invite, with its marker until it has been opened once.
@@ -141,9 +156,10 @@ SettingsPanelMenu* Build(GameObject* canvas)
 
     panel->buttonVibration = Switch(card, "buttonVibration", "Vibration", 1);
     GameObject* vibration = panel->buttonVibration->gameObject;
-    Layout::SwitchState(vibration, "ObjVibrationOn", SpriteLibrary::Check(), UIPalette::Green);
-    // Laid over the "on" state, so the switch reads off while it is shown.
-    panel->GreyVibration = Layout::SwitchState(vibration, "GreyVibration", SpriteLibrary::Cross(), UIPalette::TextMuted);
+    panel->ObjVibrationOn = StateGroup(vibration, "ObjVibrationOn", SpriteLibrary::Check(), UIPalette::Green, "On",
+                                       UIPalette::Green);
+    panel->GreyVibration = StateGroup(vibration, "GreyVibration", SpriteLibrary::Cross(), UIPalette::TextMuted, "Off",
+                                      UIPalette::TextMuted);
 
     panel->buttonRate = UIFactory::CreateButton(card, "buttonRate", "Rate the game", UIPalette::Green);
     Layout::At(panel->buttonRate, {Inset, ButtonTop(2)}, ButtonSize);
