@@ -39,9 +39,11 @@ void GameObject::RefreshComponent(Component& c)
     const bool wanted = objectActive && c.enabledSelf && activeInHierarchy();
     if (wanted && !c.lifecycleEnabled) {
         c.lifecycleEnabled = true;
+        AdjustWork(WorkOf(c), +1);
         c.OnEnable();
     } else if (!wanted && c.lifecycleEnabled) {
         c.lifecycleEnabled = false;
+        AdjustWork(WorkOf(c), -1);
         c.OnDisable();
         owner->routines.StopAll(&c);
     }
@@ -100,6 +102,8 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, bool first)
     children.insert(first ? children.begin() : children.end(), std::move(child));
     AdjustWork(childWork, +1);
 }
+
+GameObject::FrameWork GameObject::WorkOf(const Component& c) { return {!c.started, c.updates, c.lateUpdates}; }
 
 void GameObject::AdjustWork(const FrameWork& delta, int sign)
 {

@@ -38,7 +38,6 @@ public:
         raw->updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         raw->lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         components.push_back(std::move(component));
-        AdjustWork({1, raw->updates, raw->lateUpdates}, +1);
         RefreshComponent(*raw);
         return raw;
     }
@@ -139,6 +138,7 @@ private:
     void Adopt(std::unique_ptr<GameObject> child, bool first = false);
     using FrameWork = std::array<int, FramePhaseCount>;
     void AdjustWork(const FrameWork& delta, int sign);
+    static FrameWork WorkOf(const Component& component);
 
     World* owner;
     GameObject* parentObject = nullptr;
@@ -147,7 +147,8 @@ private:
     bool destroyRequested = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
-    // Per frame phase, the components here and below that it has to visit: those still waiting
-    // for Start, those that update, those that late-update. The frame skips a subtree with none.
+    // Per frame phase, the enabled components here and below that it has to visit: those still
+    // waiting for Start, those that update, those that late-update. The frame skips a subtree
+    // with none, such as a pool of inactive objects.
     FrameWork work{};
 };
