@@ -136,6 +136,8 @@ std::vector<AIEnemy::Action> AIEnemy::ScoreOptions(const CountsOf& countsOf)
         return {};
 
     std::vector<Action> options{{nullptr, nullptr, IdleValue}};
+    options.reserve(1 + own.size() * (areas.size() + 1));
+    AreasByDistanceFrom othersByDistance(others);
     auto consider = [&](Area* from, Area* to) {
         Action action{from, to, 0.0f};
         action.Value = Evaluate(action, IS_MULTIPLAYER, countsOf(*from, *to));
@@ -150,8 +152,7 @@ std::vector<AIEnemy::Action> AIEnemy::ScoreOptions(const CountsOf& countsOf)
         for (Area* to : own)
             if (to != from)
                 consider(from, to);
-        const std::vector<Area*> byDistance = AreasByDistance(others, from->transform().position());
-        for (Area* to : byDistance)
+        for (Area* to : othersByDistance.From(from->transform().position()))
             consider(from, to);
     }
     std::stable_sort(options.begin(), options.end(), [](const Action& a, const Action& b) { return a.Value > b.Value; });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace {
 constexpr std::uint32_t MinimumPlaces = 16;
@@ -29,9 +30,7 @@ DecisionCounts::DecisionCounts(const std::vector<Area*>& areas, const std::vecto
         const std::uint32_t place = PlaceOf(unit->AreaDestination);
         if (!places[place])
             continue; // an area off the battle's list, or none
-        Heading& heading = headings[place];
-        heading.all += 1;
-        heading.byGroup[unitGroup >= 0 && unitGroup < GroupSlots ? unitGroup : OtherGroups] += 1;
+        headings[place].byGroup[unitGroup >= 0 && unitGroup < GroupSlots ? unitGroup : OtherGroups] += 1;
     }
     mine += mineWalking;
     others += static_cast<int>(walking.size()) - mineWalking;
@@ -53,8 +52,8 @@ OptionCounts DecisionCounts::Of(const Area& from, const Area& to) const
     const Heading& towardsTo = Towards(to);
     OptionCounts counts;
     counts.toSupport = OfGroup(towardsTo, to.GroupID);
-    counts.fromThreat = towardsFrom.all - OfGroup(towardsFrom, to.GroupID);
-    counts.toThreat = towardsTo.all - counts.toSupport;
+    counts.fromThreat = towardsFrom.All() - OfGroup(towardsFrom, to.GroupID);
+    counts.toThreat = towardsTo.All() - counts.toSupport;
     counts.mine = mine;
     counts.others = others;
     return counts;
@@ -65,6 +64,8 @@ const DecisionCounts::Heading& DecisionCounts::Towards(const Area& area) const
     // An area off the battle's list lands on a free place, whose counts stay at nought.
     return headings[PlaceOf(&area)];
 }
+
+int DecisionCounts::Heading::All() const { return std::accumulate(byGroup.begin(), byGroup.end(), 0); }
 
 int DecisionCounts::OfGroup(const Heading& heading, int group)
 {

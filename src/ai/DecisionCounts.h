@@ -21,7 +21,7 @@ private:
     static constexpr int OtherGroups = GroupSlots; // the slot of any group outside the table
     struct Heading {
         std::array<int, GroupSlots + 1> byGroup{};
-        int all = 0;
+        int All() const;
     };
 
     // The areas by address in an open table, so that a unit's destination costs a multiply and
