@@ -193,7 +193,7 @@ BENCHMARK(BM_BattleFrame)->Apply(Crowd);
 BENCHMARK(BM_BattleFramePairwise)->Apply(Crowd);
 BENCHMARK(BM_MovementOnly)->Apply(Crowd);
 BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawBattleFrame)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);
