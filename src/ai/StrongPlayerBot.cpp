@@ -17,9 +17,10 @@ constexpr float NeutralValue = 1.0f;
 constexpr float EnemyValue = 1.5f;
 // A joint attack arrives spread out and is easier to answer than a single send.
 constexpr float JointAttackDiscount = 0.8f;
-// A neutral area is taken with one unit to spare, since nobody can race for it unseen; an owned
-// area is worth a race even when the forecast only ties.
-int Margin(const BattleForecast::Outlook& outlook) { return outlook.owner == 0 ? 1 : 0; }
+// A neutral area is taken with a few units to spare: one left with a unit or two is an enemy's
+// easiest target. An enemy area is worth a race even when the forecast only ties, since every
+// unit it loses weakens the enemy too.
+int Margin(const BattleForecast::Outlook& outlook) { return outlook.owner == 0 ? 4 : 0; }
 
 bool HostileArrivals(const BattleForecast& forecast, const Area* area, float& last)
 {

@@ -41,19 +41,19 @@ MapRecipe MapRecipe::Earth()
     MapRecipe recipe = Recipe("Earth", "Earth", "earth.txt", {40.0f, 71.11f},
                               {northWest, northEast, west, east, southWest, southEast});
     recipe.Levels = {
-        Level(Around(southWest, -0.45f, -0.45f), 3, {1}, 9.0f, false),
-        Level(Around(southWest, 0.45f, -0.45f), 4, {1}, 8.0f, false),
-        Level(Around(southWest, -0.45f, 0.4f), 5, {1}, 7.0f, false),
-        Level(Around(southWest, 0.45f, 0.4f), 6, {1}, 6.5f, false),
-        Level(Around(southEast, 0.0f, -0.5f), 7, {1, 1}, 6.5f, false),
-        Level(Around(southEast, 0.0f, 0.45f), 8, {1, 1}, 6.0f, false),
-        Level(Around(east, -0.45f, 0.0f), 9, {2, 1}, 5.5f, false),
-        Level(Around(east, 0.45f, 0.0f), 10, {2, 1}, 5.5f, true),
-        Level(Around(west, -0.4f, 0.0f), 11, {1, 1, 1}, 5.0f, true),
-        Level(Around(west, 0.45f, 0.0f), 12, {1, 1, 1}, 5.0f, true),
-        Level(Around(northWest, -0.45f, 0.0f), 12, {2, 1, 1}, 4.5f, true),
-        Level(Around(northWest, 0.45f, 0.0f), 13, {2, 1, 1}, 4.5f, true),
-        Level(Around(northEast, 0.0f, 0.0f), 14, {2, 2, 1}, 4.0f, true),
+        Level(Around(southWest, -0.45f, -0.45f), 5, {1}, 12.0f, false),
+        Level(Around(southWest, 0.45f, -0.45f), 6, {2}, 10.0f, false),
+        Level(Around(southWest, -0.45f, 0.4f), 7, {1}, 9.0f, false),
+        Level(Around(southWest, 0.45f, 0.4f), 8, {2}, 8.0f, false),
+        Level(Around(southEast, 0.0f, -0.5f), 8, {1, 1}, 7.0f, false),
+        Level(Around(southEast, 0.0f, 0.45f), 8, {1, 1}, 6.5f, false),
+        Level(Around(east, -0.45f, 0.0f), 9, {2, 1}, 6.0f, false),
+        Level(Around(east, 0.45f, 0.0f), 10, {2, 1}, 6.0f, true),
+        Level(Around(west, -0.4f, 0.0f), 11, {1, 1, 1}, 6.0f, true),
+        Level(Around(west, 0.45f, 0.0f), 12, {1, 1, 1}, 6.0f, true),
+        Level(Around(northWest, -0.45f, 0.0f), 12, {2, 1, 1}, 6.5f, true),
+        Level(Around(northWest, 0.45f, 0.0f), 13, {2, 1, 1}, 6.0f, true),
+        Level(Around(northEast, 0.0f, 0.0f), 14, {2, 2, 1}, 6.0f, true),
     };
     for (std::size_t i = 0; i < 3; ++i)
         recipe.Levels[i].HasTutorial = true;
@@ -73,19 +73,19 @@ MapRecipe MapRecipe::Mars()
     MapRecipe recipe =
         Recipe("Mars", "Mars", "mars.txt", {44.0f, 78.22f}, {northWest, northEast, southWest, southEast, south});
     recipe.Levels = {
-        Level(Around(southWest, -0.45f, -0.5f), 8, {1, 1}, 5.5f, false),
-        Level(Around(southWest, 0.45f, -0.5f), 9, {1, 1}, 5.0f, false),
-        Level(Around(southWest, -0.45f, 0.45f), 9, {1, 1, 1}, 5.0f, false),
-        Level(Around(southWest, 0.45f, 0.45f), 10, {1, 1, 1}, 4.5f, false),
-        Level(Around(south, 0.0f, 0.0f), 10, {1, 1, 1}, 4.5f, true),
-        Level(Around(southEast, -0.45f, 0.0f), 11, {2, 1, 1}, 4.5f, true),
-        Level(Around(southEast, 0.45f, 0.0f), 11, {2, 1, 1}, 4.0f, true),
-        Level(Around(northEast, -0.45f, 0.0f), 12, {2, 1, 1}, 4.0f, true),
-        Level(Around(northEast, 0.45f, 0.0f), 12, {2, 1, 1}, 4.0f, true),
-        Level(Around(northWest, 0.45f, 0.5f), 12, {1, 1, 1}, 3.5f, true),
-        Level(Around(northWest, 0.45f, -0.45f), 13, {2, 1, 1}, 3.5f, true),
-        Level(Around(northWest, -0.45f, -0.45f), 13, {2, 1, 1}, 3.0f, true),
-        Level(Around(northWest, -0.45f, 0.5f), 13, {2, 2, 1}, 3.0f, true),
+        Level(Around(southWest, -0.45f, -0.5f), 8, {1, 1}, 6.0f, false),
+        Level(Around(southWest, 0.45f, -0.5f), 9, {1, 1}, 5.5f, false),
+        Level(Around(southWest, -0.45f, 0.45f), 9, {1, 1}, 6.0f, false),
+        Level(Around(southWest, 0.45f, 0.45f), 10, {1, 1, 1}, 6.0f, false),
+        Level(Around(south, 0.0f, 0.0f), 10, {1, 1, 1}, 6.5f, true),
+        Level(Around(southEast, -0.45f, 0.0f), 11, {2, 1, 1}, 7.5f, true),
+        Level(Around(southEast, 0.45f, 0.0f), 11, {2, 1, 1}, 6.5f, true),
+        Level(Around(northEast, -0.45f, 0.0f), 12, {2, 1, 1}, 6.0f, true),
+        Level(Around(northEast, 0.45f, 0.0f), 12, {2, 1, 1}, 5.5f, true),
+        Level(Around(northWest, 0.45f, 0.5f), 12, {1, 1, 1}, 5.0f, true),
+        Level(Around(northWest, 0.45f, -0.45f), 13, {2, 1, 1}, 5.5f, true),
+        Level(Around(northWest, -0.45f, -0.45f), 13, {2, 1, 1}, 5.0f, true),
+        Level(Around(northWest, -0.45f, 0.5f), 13, {2, 1, 1}, 5.5f, true),
     };
     return recipe;
 }
