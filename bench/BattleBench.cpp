@@ -1,9 +1,13 @@
 // Costs of a battle: one frame with many walking units, one enemy decision, one whole level.
+// The pairwise fight test, a loop that only moves the units, and the enemy decision that counts
+// again for every order run beside them as yardsticks; the program ends with the ratios.
 #include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/PoolManager.h"
 #include "battle/Unit.h"
+#include "battle/UnitsManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
@@ -11,15 +15,22 @@
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/simulation/BattleSimulation.h"
+#include "support/reference/PairwiseOpponentSearch.h"
+#include "support/reference/RecountedOptionCounts.h"
 #include "world/WorldDataLoader.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
 constexpr float Dt = 0.02f;
 constexpr int BusyLevel = 20; // three enemy groups and a dozen areas
+constexpr int Crowds[] = {100, 300, 1000, 3000};
 
 const WorldData& Data()
 {
@@ -34,7 +45,8 @@ const std::filesystem::path& ScratchFolder()
 }
 
 // A running battle on a busy level with a given number of units walking. The units crawl, so
-// they neither land nor meet while the benchmark runs, and the count stays put.
+// they neither land nor meet while the benchmark runs, and the enemies are held still, so the
+// count stays as labelled.
 class RunningBattle {
 public:
     explicit RunningBattle(int walkingUnits) : world(7)
@@ -47,6 +59,8 @@ public:
         world.Step(Dt);
         gameplay->Init(true);
         world.Step(Dt);
+        for (AIEnemy* enemy : gameplay->enemies)
+            enemy->gameObject->SetActive(false);
         const std::vector<Area*>& areas = gameplay->Areas;
         for (int i = 0; i < walkingUnits; ++i) {
             Area* from = areas[i % areas.size()];
@@ -65,14 +79,29 @@ public:
     GameplayManager* gameplay = nullptr;
 };
 
-void BM_BattleFrame(benchmark::State& state)
+void Frames(benchmark::State& state, bool pairwise)
 {
     RunningBattle battle(static_cast<int>(state.range(0)));
+    if (pairwise)
+        UnitsManager::Instance()->SetOpponentSearch(std::make_unique<PairwiseOpponentSearch>());
     for (auto _ : state)
         battle.world.Step(Dt);
     state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrame(benchmark::State& state) { Frames(state, false); }
+void BM_BattleFramePairwise(benchmark::State& state) { Frames(state, true); }
+
+// The floor of a frame: every unit moved once, nothing else.
+void BM_MovementOnly(benchmark::State& state)
+{
+    RunningBattle battle(static_cast<int>(state.range(0)));
+    const glm::vec3 step{1.0e-6f, 0.0f, 0.0f};
+    for (auto _ : state)
+        for (Unit* unit : battle.gameplay->Units)
+            unit->transform().SetPosition(unit->transform().position() + step);
+    state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
+}
 
 void BM_EnemyDecision(benchmark::State& state)
 {
@@ -84,7 +113,20 @@ void BM_EnemyDecision(benchmark::State& state)
     }
     state.counters["options"] = static_cast<double>(enemy->Actions.size());
 }
-BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_EnemyDecisionRecount(benchmark::State& state)
+{
+    RunningBattle battle(static_cast<int>(state.range(0)));
+    AIEnemy* enemy = battle.gameplay->enemies.front();
+    const int group = enemy->GroupID;
+    std::vector<AIEnemy::Action> options;
+    for (auto _ : state) {
+        options = enemy->ScoreOptions(
+            [group](const Area& from, const Area& to) { return RecountedOptionCounts(from, to, group); });
+        benchmark::DoNotOptimize(options.data());
+    }
+    state.counters["options"] = static_cast<double>(options.size());
+}
 
 void BM_SimulatedLevel(benchmark::State& state)
 {
@@ -96,6 +138,78 @@ void BM_SimulatedLevel(benchmark::State& state)
         gameSeconds = simulation.Play(setup).seconds;
     state.counters["game_seconds"] = gameSeconds;
 }
+
+void Crowd(benchmark::internal::Benchmark* benchmark)
+{
+    for (int units : Crowds)
+        benchmark->Arg(units);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BattleFrame)->Apply(Crowd);
+BENCHMARK(BM_BattleFramePairwise)->Apply(Crowd);
+BENCHMARK(BM_MovementOnly)->Apply(Crowd);
+BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);
 
+// Keeps the time of every run (the median when repetitions are asked for) to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median")
+                continue;
+            std::string name = run.run_name.str();
+            if (!aggregate && times.contains(name))
+                continue; // repetitions: the median comes later
+            times[name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void PrintRatios() const
+    {
+        std::printf("\nRatios (higher is better for the game's code):\n");
+        for (int units : Crowds) {
+            Ratio("pairwise scan / frame", "BM_BattleFramePairwise", "BM_BattleFrame", units);
+            Ratio("frame / movement only", "BM_BattleFrame", "BM_MovementOnly", units);
+        }
+        for (int units : {100, 300, 1000})
+            Ratio("recount / decision", "BM_EnemyDecisionRecount", "BM_EnemyDecision", units);
+    }
+
+private:
+    static std::string RunName(const char* benchmark, int units)
+    {
+        std::string name = benchmark;
+        name += '/';
+        name += std::to_string(units);
+        return name;
+    }
+
+    void Ratio(const char* label, const char* over, const char* under, int units) const
+    {
+        auto a = times.find(RunName(over, units)), b = times.find(RunName(under, units));
+        if (a != times.end() && b != times.end() && b->second > 0)
+            std::printf("  %-24s at %4d units: %8.1fx\n", label, units, a->second / b->second);
+    }
+
+    std::map<std::string, double> times;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
 }

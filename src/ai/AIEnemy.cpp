@@ -1,9 +1,9 @@
 #include "ai/AIEnemy.h"
 
 #include "ai/AreasByDistance.h"
+#include "ai/DecisionCounts.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
-#include "battle/Unit.h"
 #include "common/GroupIds.h"
 #include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
@@ -30,15 +30,6 @@ constexpr WaitRange LeagueWaitTimes[] = {
 };
 
 float Draw(WaitRange range) { return Random::Global().Range(range.min, range.max); }
-
-int CountUnitsTowards(const Area* target, int group, bool sameGroup)
-{
-    int count = 0;
-    for (const Unit* unit : GameplayManager::Instance()->Units)
-        if (unit->AreaDestination == target && (unit->GroupID == group) == sameGroup)
-            ++count;
-    return count;
-}
 
 // The verdict shared by attacks on owned and on neutral areas once the target's support is ruled
 // out: rule 2 (not strong enough), rule 3 (an attack is under way), or nothing (-1).
@@ -126,22 +117,34 @@ void AIEnemy::Update()
 
 void AIEnemy::MakeDecision()
 {
+    GameplayManager* gameplay = GameplayManager::Instance();
+    const DecisionCounts counted(gameplay->Areas, gameplay->Units, GroupID);
+    std::vector<Action> options = ScoreOptions([&](const Area& from, const Area& to) { return counted.Of(from, to); });
+    if (options.empty())
+        return;
+    Actions = std::move(options);
+    PerformAction(ChooseAction());
+}
+
+std::vector<AIEnemy::Action> AIEnemy::ScoreOptions(const CountsOf& countsOf)
+{
     const std::vector<Area*>& areas = GameplayManager::Instance()->Areas;
     std::vector<Area*> own, others;
     for (Area* area : areas)
         (area->GroupID == GroupID ? own : others).push_back(area);
     if (own.empty())
-        return;
+        return {};
 
     std::vector<Action> options{{nullptr, nullptr, IdleValue}};
     auto consider = [&](Area* from, Area* to) {
         Action action{from, to, 0.0f};
-        action.Value = IS_MULTIPLAYER ? EvaluateActionMultiplayer(action) : EvaluateAction(action);
+        action.Value = Evaluate(action, IS_MULTIPLAYER, countsOf(*from, *to));
         if (action.Value > 1.0f)
             options.push_back(action);
     };
     for (Area* from : own) {
-        const int attackers = CountUnitsTowards(from, from->GroupID, false);
+        // Units of other groups heading for this area: the threat to it as seen from itself.
+        const int attackers = countsOf(*from, *from).fromThreat;
         if (attackers >= 1 && attackers <= from->UnitsCount + 2)
             options.push_back({nullptr, nullptr, HoldValue});
         for (Area* to : own)
@@ -152,8 +155,7 @@ void AIEnemy::MakeDecision()
             consider(from, to);
     }
     std::stable_sort(options.begin(), options.end(), [](const Action& a, const Action& b) { return a.Value > b.Value; });
-    Actions = std::move(options);
-    PerformAction(ChooseAction());
+    return options;
 }
 
 const AIEnemy::Action& AIEnemy::ChooseAction()
@@ -167,28 +169,27 @@ const AIEnemy::Action& AIEnemy::ChooseAction()
     return Actions[random.Range(0, count)];
 }
 
-float AIEnemy::EvaluateAction(const Action& action) { return Evaluate(action, false); }
+float AIEnemy::EvaluateAction(const Action& action) { return Evaluate(action, false, CountsNow(action)); }
 
-float AIEnemy::EvaluateActionMultiplayer(const Action& action) { return Evaluate(action, true); }
+float AIEnemy::EvaluateActionMultiplayer(const Action& action) { return Evaluate(action, true, CountsNow(action)); }
 
-float AIEnemy::Evaluate(const Action& action, bool multiplayer)
+OptionCounts AIEnemy::CountsNow(const Action& action) const
+{
+    const GameplayManager* gameplay = GameplayManager::Instance();
+    return DecisionCounts(gameplay->Areas, gameplay->Units, GroupID).Of(*action.From, *action.To);
+}
+
+float AIEnemy::Evaluate(const Action& action, bool multiplayer, const OptionCounts& counts)
 {
     const Area& a = *action.From;
     const Area& b = *action.To;
     const int F = a.UnitsCount;
     const int T = b.UnitsCount;
-
-    int myWalking = 0, otherWalking = 0;
-    for (const Unit* unit : GameplayManager::Instance()->Units)
-        (unit->GroupID == GroupID ? myWalking : otherWalking) += 1;
-    int myGarrison = 0, otherGarrison = 0;
-    for (const Area* area : GameplayManager::Instance()->Areas)
-        (area->GroupID == GroupID ? myGarrison : otherGarrison) += area->UnitsCount;
-    const int toSupport = CountUnitsTowards(&b, b.GroupID, true);
-    const int fromThreat = CountUnitsTowards(&a, b.GroupID, false);
-    const int toThreat = CountUnitsTowards(&b, b.GroupID, false);
-    const int mine = myGarrison + myWalking;
-    const int others = otherGarrison + otherWalking;
+    const int toSupport = counts.toSupport;
+    const int fromThreat = counts.fromThreat;
+    const int toThreat = counts.toThreat;
+    const int mine = counts.mine;
+    const int others = counts.others;
 
     if (a.GroupID == b.GroupID) {
         if (T < toThreat && toThreat < F + T)

@@ -1,9 +1,11 @@
 #pragma once
+#include "ai/OptionCounts.h"
 #include "common/GroupIds.h"
 #include "world/AISettings.h"
 #include "ai/PVP_Mode.h"
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <vector>
 
 class Area;
@@ -42,8 +44,14 @@ public:
     // The option MakeDecision carries out, drawn from Actions by the skill setting.
     const Action& ChooseAction();
 
+    // Every option of this group, best first, each order scored with the counts given for it;
+    // empty when the group owns no area.
+    using CountsOf = std::function<OptionCounts(const Area& from, const Area& to)>;
+    std::vector<Action> ScoreOptions(const CountsOf& countsOf);
+
     void Update() override;
 
 private:
-    float Evaluate(const Action& action, bool multiplayer);
+    float Evaluate(const Action& action, bool multiplayer, const OptionCounts& counts);
+    OptionCounts CountsNow(const Action& action) const;
 };

@@ -1,15 +1,16 @@
 #include "app/SimulateCommand.h"
 
+#include "app/ParallelBattles.h"
 #include "scenes/simulation/SimulationReport.h"
-#include "engine/platform/TempFolder.h"
-#include "scenes/simulation/BattleSimulation.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <ostream>
-#include <stdexcept>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,57 +27,54 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
 {
     WorldData data;
     try {
-        data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
+        data = WorldDataLoader::Load(options.worldFolder);
     } catch (const WorldDataError& error) {
         errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
         return 1;
     }
-    std::optional<TempFolder> saves;
-    try {
-        saves.emplace("territories-simulate");
-    } catch (const std::runtime_error& error) {
-        errors << "territories simulate: " << error.what() << "\n";
-        return 1;
-    }
-
-    BattleSimulation simulation(data, saves->path());
-    SimulationReport report;
-    const bool table = options.format == SimulateOptions::Format::Table;
-    int battles = 0, playerWins = 0, enemyWins = 0, timeouts = 0;
-    auto play = [&](BattleSimulation::Setup setup) {
-        const BattleSimulation::Outcome outcome = simulation.Play(setup);
-        report.Add(outcome);
-        if (!table) {
-            out << "{\"mode\":\"" << (setup.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
-                << ",\"seed\":" << setup.seed << ",\"winner\":\"" << outcome.winner
-                << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
-                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
-        }
-        ++battles;
-        playerWins += outcome.winner == "player";
-        enemyWins += outcome.winner == "enemy";
-        timeouts += outcome.winner == "timeout";
-    };
-
     BattleSimulation::Setup setup;
     setup.pvp = options.pvp;
     setup.league = options.league;
     setup.bot = options.player;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
+    std::vector<BattleSimulation::Setup> battles;
     std::uint32_t seed = options.seed;
     if (options.pvp) {
         for (int run = 0; run < options.runs; ++run) {
             setup.seed = seed++;
-            play(setup);
+            battles.push_back(setup);
         }
     } else {
         for (int level = options.firstLevel; level <= options.lastLevel; ++level)
             for (int run = 0; run < options.runs; ++run) {
                 setup.level = level;
                 setup.seed = seed++;
-                play(setup);
+                battles.push_back(setup);
             }
+    }
+
+    SimulationReport report;
+    const bool table = options.format == SimulateOptions::Format::Table;
+    int playerWins = 0, enemyWins = 0, timeouts = 0;
+    auto reportBattle = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
+        report.Add(outcome);
+        if (!table) {
+            out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
+                << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
+                << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
+                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+        }
+        playerWins += outcome.winner == "player";
+        enemyWins += outcome.winner == "enemy";
+        timeouts += outcome.winner == "timeout";
+    };
+    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    try {
+        ParallelBattles::Play(data, battles, jobs, reportBattle);
+    } catch (const std::exception& error) {
+        errors << "territories simulate: " << error.what() << "\n";
+        return 1;
     }
     if (table) {
         report.WriteTable(out);
@@ -84,7 +82,7 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
     }
     report.WriteJsonLines(out, options.pvp);
     out << "{\"summary\":true,\"player\":\"" << NameOf(options.player)
-        << "\",\"battles\":" << battles << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
+        << "\",\"battles\":" << battles.size() << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
         << ",\"timeouts\":" << timeouts << "}\n";
     return 0;
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int MaxJobs = 256;
+
 SimulateCommandLine::Exit Bad(const std::string& message)
 {
     return {2, "territories simulate: " + message + "\nTry 'territories simulate --help'."};
@@ -29,7 +31,10 @@ std::string SimulateCommandLine::Usage()
            "  --seed N             first seed (default 1)\n"
            "  --time-limit S       game seconds before a battle counts as a timeout (default 600)\n"
            "  --fixed-dt S         frame length in seconds (default 0.02)\n"
-           "  --format F           json (default) or table: the levels' figures as a table\n";
+           "  --format F           json (default) or table: the levels' figures as a table\n"
+           "  --world DIR          the world data to play (default: the game's own)\n"
+           "  --jobs N             battles played at once, each on its own thread (default: one per\n"
+           "                       core); the output is the same whatever the number\n";
 }
 
 SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::string>& args)
@@ -83,6 +88,13 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             if (!value() || !ParseNumberArgument(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||
                 options.fixedDt <= 0.0f || options.fixedDt > 0.25f)
                 return Bad("--fixed-dt needs seconds above 0 and at most 0.25, got '" + v + "'");
+        } else if (arg == "--world") {
+            if (!value())
+                return Bad("--world needs a folder of world data");
+            options.worldFolder = v;
+        } else if (arg == "--jobs") {
+            if (!value() || !ParseNumberArgument(v, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)
+                return Bad("--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", got '" + v + "'");
         } else if (arg == "--format") {
             if (!value() || (v != "json" && v != "table"))
                 return Bad("--format needs json or table, got '" + v + "'");

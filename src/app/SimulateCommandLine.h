@@ -21,6 +21,8 @@ struct SimulateOptions {
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
     Format format = Format::Json;
+    int jobs = 0; // battles played at once; 0 for one per core
+    std::string worldFolder = TERRITORIES_DATA_DIR "/world";
 };
 
 class SimulateCommandLine {

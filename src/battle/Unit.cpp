@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
+#include "battle/OpponentSearch.h"
 #include "battle/PaletteColor.h"
 #include "battle/PoolManager.h"
 #include "battle/UnitsManager.h"
@@ -99,7 +100,7 @@ Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFin
         t = 0.0f;
     }
 
-    std::erase(GameplayManager::Instance()->Units, this);
+    LeaveWalkingList();
     AreaDestination->OnUnitReachedArea(this);
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
 }
@@ -112,16 +113,7 @@ void Unit::Update()
 
 bool Unit::CheckOtherUnits()
 {
-    const glm::vec3 position = transform().position();
-    Unit* opponent = nullptr;
-    for (Unit* other : GameplayManager::Instance()->Units) {
-        if (other->GroupID == GroupID)
-            continue;
-        if (glm::distance(other->transform().position(), position) < FightDistance) {
-            opponent = other;
-            break;
-        }
-    }
+    Unit* opponent = UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units);
     if (!opponent)
         return true;
     encounterFrame = opponent->encounterFrame = Time::frameCount();
@@ -145,7 +137,7 @@ bool Unit::CheckOtherUnits()
 void Unit::Die(const Unit* killer)
 {
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
-    std::erase(GameplayManager::Instance()->Units, this);
+    LeaveWalkingList();
     if (killer->GroupID == GroupIds::Player)
         CountPlayerKill();
 }
@@ -154,4 +146,10 @@ void Unit::CountPlayerKill()
 {
     Progress::game().KilledEnemyUnits += 1;
     MissionsManager::Instance()->IncrementMission(MissionType::DefeatEnemyUnits, 1);
+}
+
+void Unit::LeaveWalkingList()
+{
+    std::erase(GameplayManager::Instance()->Units, this);
+    UnitsManager::Instance()->Opponents().Forget(*this);
 }

@@ -49,9 +49,15 @@ public:
     void Update() override;
 
 private:
+    friend class FightGrid;
+
     void Die(const Unit* killer);
+    void LeaveWalkingList();
 
     // The frame of the unit's last encounter: a unit fights once a frame, so two shields that
     // break together meet again on the next frame.
     std::uint64_t encounterFrame = 0;
+    // Where the fight grid keeps this unit in the current frame.
+    std::uint32_t fightEntry = 0;
+    std::uint32_t fightGeneration = 0;
 };

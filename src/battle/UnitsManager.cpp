@@ -1,9 +1,16 @@
 #include "battle/UnitsManager.h"
 
+#include "battle/FightGrid.h"
 #include "progress/Progress.h"
 #include "common/StaticUtilities.h"
 
 #include <algorithm>
+
+UnitsManager::UnitsManager() : opponents(std::make_unique<FightGrid>()) {}
+
+UnitsManager::~UnitsManager() = default;
+
+void UnitsManager::SetOpponentSearch(std::unique_ptr<OpponentSearch> search) { opponents = std::move(search); }
 
 void UnitsManager::GenerateUnitsForLevel()
 {

@@ -2,9 +2,11 @@
 #include "engine/core/Singletone.h"
 #include "heroes/Quality.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class OpponentSearch;
 class Sprite;
 
 // The hero look catalogue and the look each group's units wear in the current battle.
@@ -25,7 +27,17 @@ public:
     // Indexed by group id: 0 empty (neutral never sends), 1 the player's hero, then random heroes.
     std::vector<const UnitData*> UnitsLevelData;
 
+    UnitsManager();
+    ~UnitsManager() override;
+
     void GenerateUnitsForLevel();
     // The look of a group's units, or nothing when the group has none.
     const UnitData* LookOfGroup(int groupID) const;
+
+    // How walking units find whom they fight; the fight grid unless replaced.
+    OpponentSearch& Opponents() { return *opponents; }
+    void SetOpponentSearch(std::unique_ptr<OpponentSearch> search);
+
+private:
+    std::unique_ptr<OpponentSearch> opponents;
 };

@@ -59,7 +59,7 @@ public:
     GameObject* ObjButtonUnitsActive = nullptr;
     GameObject* ObjButtonColorsActive = nullptr;
     UIPanelPortal* PanelPortal = nullptr;
-    UIPanel* PanelNotEnoughMoney = nullptr; // until the shop has one, nothing opens
+    UIPanel* PanelNotEnoughMoney = nullptr; // opened when the coins fall short of an upgrade
 
     std::string CurrentUnitID;
 

@@ -98,6 +98,7 @@ void Build(World& world)
     AddMissions(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     ShopScreens::Build(*menu);
+    HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
     menu->gameObject->SetActive(true);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
@@ -16,6 +19,39 @@ TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
     EXPECT_NE(first.output.find("{\"level_summary\":true,\"mode\":\"campaign\",\"level\":0,\"battles\":2,"),
               std::string::npos);
     EXPECT_NE(first.output.find("{\"summary\":true,\"player\":\"greedy\",\"battles\":2,"), std::string::npos);
+}
+
+// The battles' lines and the summary, without the figures reported per level.
+std::string BattlesAndSummary(const std::string& output)
+{
+    std::istringstream lines(output);
+    std::string kept, line;
+    while (std::getline(lines, line))
+        if (line.starts_with("{\"mode\":") || line.starts_with("{\"summary\":"))
+            kept += line + "\n";
+    return kept;
+}
+
+// The campaign as recorded before the battle was made faster, on a copy of the world data of that
+// day (see fixtures/campaign-before-tuning/README.md): the same battles, byte for byte, on any
+// number of threads.
+TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
+{
+    const std::string fixture = std::string(TERRITORIES_TEST_DIR) + "/e2e/fixtures/campaign-before-tuning";
+    std::ifstream file(fixture + "/simulate-greedy-0-25-seed1.txt");
+    std::stringstream recorded;
+    recorded << file.rdbuf();
+    ASSERT_FALSE(recorded.str().empty());
+
+    const std::string campaign = "simulate --levels 0-25 --player greedy --seed 1 --world " + fixture + "/world";
+    ProgramRun parallel = ProgramRun::Start(campaign); // one job per core
+    ASSERT_EQ(parallel.status, 0) << parallel.output;
+    EXPECT_EQ(BattlesAndSummary(parallel.output), recorded.str());
+
+    const std::string some = "simulate --levels 0-2 --runs 2 --player greedy --seed 9 --world " + fixture + "/world";
+    ProgramRun one = ProgramRun::Start(some + " --jobs 1");
+    ASSERT_EQ(one.status, 0) << one.output;
+    EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
 }
 
 TEST(SimulateTest, TheTableHasARowPerLevelAndOneForAllInsteadOfTheLines)
@@ -44,6 +80,7 @@ TEST(SimulateTest, BadOptionsSayWhy)
         {"simulate --player expert", "--player needs idle, greedy, ai or strong"},
         {"simulate --format xml", "--format needs json or table"},
         {"simulate --frames 3", "unknown option '--frames'"},
+        {"simulate --jobs 0", "--jobs needs a whole number from 1 to 256"},
     };
     for (auto [arguments, message] : cases) {
         ProgramRun run = ProgramRun::Start(arguments);

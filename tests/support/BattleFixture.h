@@ -23,9 +23,14 @@ struct AreaPlacement {
 // A battle scene with one small campaign level (map 0, level 0) built from area specs, headless,
 // seeded and stepped at a fixed 0.02 s.
 class BattleFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float Dt = 0.02f;
     static constexpr float TerritoryHalfSize = 0.8f;
+
+    static LevelData Level(const std::vector<AreaPlacement>& areas);
+    static WorldData TestWorld(const std::vector<AreaPlacement>& areas);
+
+protected:
 
     explicit BattleFixture(std::uint32_t seed = 1) : world(seed) {}
 
@@ -33,8 +38,6 @@ protected:
     BattleSceneObjects scene;
     GameplayManager* gameplay = nullptr;
 
-    static LevelData Level(const std::vector<AreaPlacement>& areas);
-    static WorldData TestWorld(const std::vector<AreaPlacement>& areas);
     // Builds the scene and lets the pools warm up; the areas in level order.
     std::vector<Area*> BuildLevel(const std::vector<AreaPlacement>& areas);
     // Sets the level up and steps the frame after which the battle runs.

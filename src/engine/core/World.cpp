@@ -5,12 +5,12 @@
 #include <cassert>
 #include <stdexcept>
 
-World* World::current = nullptr;
+thread_local World* World::current = nullptr;
 
 World::World(std::uint32_t seed) : random(seed)
 {
     if (current)
-        throw std::logic_error("only one World may exist at a time");
+        throw std::logic_error("only one World may exist at a time on a thread");
     current = this;
     sceneRoot = std::make_unique<GameObject>(*this, "");
     sceneRoot->isSceneRoot = true;

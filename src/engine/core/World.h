@@ -27,7 +27,8 @@ public:
 
 // Everything one run of the game owns: the scene tree, the clock, routines, the generator, the
 // log, the scene singletons and the platform services. Tests make a fresh one per test; only one
-// exists at a time and it is reached through Current().
+// exists at a time on each thread, and it is reached through Current(), so battles can be
+// simulated side by side on several threads.
 class World {
 public:
     explicit World(std::uint32_t seed = 1);
@@ -161,7 +162,7 @@ private:
     void ProcessDestroys();
     void BuildScene(const std::string& name);
 
-    static World* current;
+    static thread_local World* current;
     std::unique_ptr<GameObject> sceneRoot;
     std::unique_ptr<GameObject> persistentRoot;
     std::vector<GameObject*> pendingDestroy;

@@ -19,10 +19,11 @@
 namespace {
 
 constexpr int Columns = 7;
-constexpr glm::vec2 Cell{138, 186};
+constexpr glm::vec2 Cell{138, 232}; // three rows fill the card below the viewed hero
 constexpr float Gap = 4.0f;
 constexpr float Border = 6.0f;
-constexpr float FigureSize = 132.0f;
+constexpr float FigureSize = 150.0f;
+constexpr float NameTop = 140.0f; // two lines of name clear of the frame
 constexpr float BadgeSize = 46.0f;
 
 const Sprite* FigureOf(const UIPanelCharacters& panel, const std::string& id)
@@ -55,14 +56,14 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     item->MeshRenderer = UIFactory::CreateImage(cell, "Figure", FigureOf(panel, hero.UnitID));
     item->MeshRenderer->preserveAspect = true;
     item->MeshRenderer->raycastTarget = false;
-    Layout::Centred(item->MeshRenderer, -4, glm::vec2(FigureSize));
+    Layout::Centred(item->MeshRenderer, -6, glm::vec2(FigureSize));
     Image* lock = UIFactory::CreateIcon(cell, "ObjLocked", SpriteLibrary::Lock(), 38);
-    Layout::At(lock, {Cell.x - Gap - 50, 76}, {38, 38});
+    Layout::At(lock, {Cell.x - Gap - 50, 92}, {38, 38});
     item->ObjLocked = lock->gameObject;
 
-    item->TextName = Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), 24,
-                                   {Border, 118}, {Cell.x - Gap - 2 * Border, 58}, TextAnchor::MiddleCenter);
-    item->TextName->lineSpacing = 0.85f;
+    item->TextName = Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), 26,
+                                   {Border, NameTop}, {Cell.x - Gap - 2 * Border, Cell.y - Gap - Border - NameTop - 8},
+                                   TextAnchor::MiddleCenter);
     item->TextName->bestFit = true;
 
     Image* badge = UIFactory::CreateCircle(cell, "Level", UIPalette::Gold, BadgeSize);
@@ -86,11 +87,11 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
 
 namespace HeroListLayout {
 
-void Build(GameObject* view, UIPanelCharacters& panel, glm::vec2 topLeft)
+void Build(GameObject* view, UIPanelCharacters& panel, float width, float top)
 {
     RectTransform* list = UIFactory::CreateRect(view, "Characters");
     const int rows = (static_cast<int>(UnitsAbilitiesManager::Units.size()) + Columns - 1) / Columns;
-    Layout::At(list, topLeft, {Cell.x * Columns, Cell.y * rows});
+    Layout::At(list, {(width - Cell.x * Columns) / 2, top}, {Cell.x * Columns, Cell.y * rows});
     int index = 0;
     for (const UnitData& hero : UnitsAbilitiesManager::Units) {
         const glm::vec2 at{Cell.x * static_cast<float>(index % Columns), Cell.y * static_cast<float>(index / Columns)};

@@ -8,6 +8,7 @@ class UIPanelCharacters;
 // quality frame with its figure, name, level badge, duplicate count, chosen mark and lock.
 namespace HeroListLayout {
 
-void Build(GameObject* view, UIPanelCharacters& panel, glm::vec2 topLeft);
+// Centred across a view `width` wide, from `top` down.
+void Build(GameObject* view, UIPanelCharacters& panel, float width, float top);
 
 }

@@ -86,7 +86,12 @@ struct PerkRowLook {
 UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
 {
     Image* box = UIFactory::CreatePanel(view, "PanelPerks", UIPalette::Field);
-    Layout::At(box, {DetailLeft, top}, {DetailWidth, 5 * PerkRowHeight + 16});
+    // Held by its top-left corner, the box shrinks to the rows the hero has: no blank sheet
+    // under a one-perk hero.
+    box->rectTransform().Place({0, 0}, {DetailLeft, top}, {DetailWidth, 5 * PerkRowHeight + 16}, {0, 0});
+    auto* stack = box->gameObject->AddComponent<VerticalLayoutGroup>();
+    stack->padding = {20, 8, 16, 8};
+    stack->fitContent = true;
     auto* perks = box->gameObject->AddComponent<UIPanelCharacterPerks>();
     const PerkRowLook looks[] = {
         {"PerkMoveSpeed", "TextPerkMoveSpeed", "Speed"},       {"PerkDoubleUnits", "TextPerkDoubleUnits", "Double"},
@@ -97,12 +102,8 @@ UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
                            &perks->PerkStartingUnits};
     Text** texts[] = {&perks->TextPerkMoveSpeed, &perks->TextPerkDoubleUnits, &perks->TextPerkShield,
                       &perks->TextPerkMoney, &perks->TextPerkStartingUnits};
-    // A vertical stack: hidden rows leave no gap.
-    RectTransform* stack = UIFactory::CreateRect(box->gameObject, "Rows");
-    stack->Stretch(20, 8, 16, 8);
-    stack->gameObject->AddComponent<VerticalLayoutGroup>();
     for (std::size_t i = 0; i < std::size(looks); ++i) {
-        RectTransform* row = UIFactory::CreateRect(stack->gameObject, looks[i].row);
+        RectTransform* row = UIFactory::CreateRect(box->gameObject, looks[i].row);
         row->SetSize({DetailWidth - 36, PerkRowHeight});
         Text* title = UIFactory::CreateText(row->gameObject, "TextTitle", looks[i].title, 32, UIPalette::TextDark,
                                             TextAnchor::MiddleLeft);
@@ -171,7 +172,7 @@ UIPanelCharacters* Build(GameObject* canvas, const std::vector<HeroFigure>& figu
     BuildPreview(units->gameObject, *panel);
     BuildDetails(units->gameObject, *panel);
     BuildActions(units->gameObject, *panel);
-    HeroListLayout::Build(units->gameObject, *panel, {(CardWidth - 7 * 138) / 2, ListTop});
+    HeroListLayout::Build(units->gameObject, *panel, CardWidth, ListTop);
 
     panel->ObjColorsActive = ColorShopLayout::Build(card, ViewTop);
     panel->ObjColorsActive->SetActive(false);

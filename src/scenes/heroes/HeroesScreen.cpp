@@ -1,11 +1,13 @@
 #include "scenes/heroes/HeroesScreen.h"
 
 #include "battle/UnitsManager.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "heroes/UIPanelCharacters.h"
 #include "heroes/UIPanelPortal.h"
 #include "menu/Menu.h"
 #include "scenes/heroes/HeroesLayout.h"
+#include "shop/UIPanelNotEnoughMoney.h"
 
 #include <vector>
 
@@ -22,6 +24,15 @@ void Build(Menu& menu)
     menu.ObjUnitsActive = heroes->ObjUnitsActive;
     menu.ObjColorsActive = heroes->ObjColorsActive;
     menu.ObjCards = heroes->PanelPortal->ObjCards;
+}
+
+void ConnectNotEnoughMoney(Menu& menu)
+{
+    World& world = menu.CanvasMenu->gameObject->world();
+    auto* heroes = world.FindObjectOfType<UIPanelCharacters>(true);
+    auto* popUp = world.FindObjectOfType<UIPanelNotEnoughMoney>(true);
+    heroes->PanelNotEnoughMoney = popUp;
+    popUp->OnUsedOneFreeUpgrade = [heroes] { heroes->OnUsedOneFreeUpgrade(); };
 }
 
 }

@@ -7,5 +7,8 @@ class Menu;
 namespace HeroesScreen {
 
 void Build(Menu& menu);
+// Once the shop's not-enough-money pop-up is built: the heroes panel opens it when a coin upgrade
+// is short, and the pop-up tells the panel when its video has paid.
+void ConnectNotEnoughMoney(Menu& menu);
 
 }

@@ -37,9 +37,12 @@ PortalCharacterItem* BuildCard(GameObject* group, UIPanelPortal& portal, int ind
     QualityLook::Inside(rect->gameObject, size.x * 0.04f, tag * 1.5f);
     card->Avatar = UIFactory::CreateImage(rect->gameObject, "Avatar", nullptr);
     card->Avatar->preserveAspect = true;
-    Layout::Centred(card->Avatar, 0, glm::vec2(size.x));
+    // Wider than the card: the figure's canvas has room around it for weapons and capes.
+    Layout::Centred(card->Avatar, 0, glm::vec2(size.x * 1.15f));
+    // Room for two lines at full size, so two-word names keep the size of the others.
+    const float nameHeight = size.x * 0.36f;
     card->TextName = Layout::Label(rect->gameObject, "TextName", "", size.x * 0.14f,
-                                   {size.x * 0.05f, size.y - tag * 1.5f - size.x * 0.3f}, {size.x * 0.9f, size.x * 0.3f},
+                                   {size.x * 0.05f, size.y - tag * 1.5f - nameHeight}, {size.x * 0.9f, nameHeight},
                                    TextAnchor::MiddleCenter);
     card->TextName->bestFit = true;
     Image* duplicate = UIFactory::CreatePanel(rect->gameObject, "ObjDuplicate", UIPalette::Purple);

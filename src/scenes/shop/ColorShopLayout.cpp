@@ -48,6 +48,8 @@ ColorChangeItem* BuildItem(GameObject* view, ColorChangePanel& panel, int index,
 {
     const glm::vec4& c = colors.colorAreaFull;
     Button* button = UIFactory::CreateButton(view, "ButtonColor" + std::to_string(index), "", Color(c.r, c.g, c.b, c.a));
+    // The chosen colour's button is disabled but shows its colour in full; its badge says why.
+    button->colors.disabledColor = Color::White();
     const float left = (Width - ItemPitch * (Columns - 1) - ItemSize) / 2;
     Layout::At(button, {left + ItemPitch * static_cast<float>(index % Columns), ItemsTop + ItemPitch * (index / Columns)},
                glm::vec2(ItemSize));

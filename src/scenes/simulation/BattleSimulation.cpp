@@ -66,6 +66,8 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     AddPlayerBot(world, setup.bot);
     AIEnemy* playerAi = world.FindObjectOfType<AIEnemy>();
     GameplayManager* gameplay = scene.gameplay;
+    if (setup.prepareWorld)
+        setup.prepareWorld(world);
 
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });

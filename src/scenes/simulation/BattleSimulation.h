@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+class World;
 
 // Plays one battle headless on a fixed step, with a bot on the player's side, and tells how it
 // went. Each battle gets a fresh world, so the same seed always plays the same battle.
@@ -21,6 +24,9 @@ public:
         std::uint32_t seed = 1;
         float fixedDt = 0.02f;
         float timeLimitSeconds = 600.0f;
+        // Runs on the battle's world once its scene is built, before the battle starts: a place
+        // to watch the battle or to swap a part of it.
+        std::function<void(World&)> prepareWorld;
     };
 
     struct Outcome {
