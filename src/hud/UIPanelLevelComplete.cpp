@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "heroes/Perk.h"
 #include "hud/HUD.h"
-#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
+#include "pvp/WinCoinsPayout.h"
 #include "services/AdsManager.h"
 
 #include <string>
@@ -52,25 +52,12 @@ void UIPanelLevelComplete::OnDisable() { listeners.RemoveAll(); }
 
 void UIPanelLevelComplete::OnButtonCloseClick()
 {
-    Progress::Game& game = Progress::game();
-    game.SetCoins(game.Coins() + rewardCoins);
-    Close();
+    WinCoinsPayout::Pay(rewardCoins, [this] { Close(); });
 }
 
 void UIPanelLevelComplete::OnButtonX3Click()
 {
-    // Without a video to show no answer comes and the panel stays open.
-    AdsManager::Instance()->ShowRewarded([this](bool watched) {
-        if (!watched) {
-            OnButtonCloseClick();
-            return;
-        }
-        Progress::Game& game = Progress::game();
-        game.AdsWatchedTotal += 1;
-        game.SetCoins(game.Coins() + 3 * rewardCoins);
-        MissionsManager::Instance()->IncrementMission(MissionType::WatchAdsAfterLevel, 1);
-        Close();
-    });
+    WinCoinsPayout::PayTripleForVideo(rewardCoins, [this] { Close(); });
 }
 
 void UIPanelLevelComplete::Close()

@@ -3,17 +3,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
-#include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "pvp/PVPRating.h"
+#include "pvp/WinCoinsPayout.h"
 #include "services/AdsManager.h"
 #include "ui/RandomRewardScroller.h"
+
+#include <string>
 
 void UIPanelLevelCompletePVP::Show(int reward)
 {
     const int gain = PVPRating::ApplyWin();
     if (TextWinScore)
-        TextWinScore->text = "+" + std::to_string(gain);
+        TextWinScore->text = std::string(1, '+').append(std::to_string(gain));
     rewardCoins = reward;
     if (TextCoins)
         TextCoins->text = std::to_string(rewardCoins);
@@ -88,24 +90,12 @@ void UIPanelLevelCompletePVP::OnButtonSpinAgainClick()
 
 void UIPanelLevelCompletePVP::OnButtonCloseClick()
 {
-    Progress::Game& game = Progress::game();
-    game.SetCoins(game.Coins() + rewardCoins);
-    Close();
+    WinCoinsPayout::Pay(rewardCoins, [this] { Close(); });
 }
 
 void UIPanelLevelCompletePVP::OnButtonX3Click()
 {
-    AdsManager::Instance()->ShowRewarded([this](bool watched) {
-        if (!watched) {
-            OnButtonCloseClick();
-            return;
-        }
-        Progress::Game& game = Progress::game();
-        game.AdsWatchedTotal += 1;
-        game.SetCoins(game.Coins() + 3 * rewardCoins);
-        MissionsManager::Instance()->IncrementMission(MissionType::WatchAdsAfterLevel, 1);
-        Close();
-    });
+    WinCoinsPayout::PayTripleForVideo(rewardCoins, [this] { Close(); });
 }
 
 void UIPanelLevelCompletePVP::Close()

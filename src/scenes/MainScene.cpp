@@ -24,6 +24,7 @@
 #include "scenes/pvp/PvpScreens.h"
 #include "scenes/shop/ShopScreens.h"
 #include "scenes/ui/SettingsLayout.h"
+#include "ui/CanvasIpad.h"
 #include "ui/SettingsPanelMenu.h"
 #include "ui/TextCurrency.h"
 #include "world/WorldDataError.h"
@@ -89,6 +90,7 @@ void Build(World& world)
     world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
 
     HUD* hud = HudLayout::Build(world);
+    hud->gameObject->AddComponent<CanvasIpad>();
     scene.gameplay->HUD = hud;
     Menu* menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();

@@ -1,7 +1,10 @@
 #include "shop/UIPanelShop.h"
 
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionsManager.h"
@@ -20,6 +23,9 @@ void UIPanelShop::OnEnable()
     Init();
     // Right away as well, so a pack on its cooldown never offers its video button.
     RefreshPacks();
+    // The list is laid out before the next drawing; the sparkles are judged on it now.
+    Canvas::ForceUpdateCanvases();
+    ClipParticles();
 }
 
 void UIPanelShop::Init()
@@ -36,6 +42,22 @@ void UIPanelShop::LateUpdate()
     timerAds += world().time.unscaledDeltaTime;
     if (timerAds > RefreshAfterSeconds)
         RefreshPacks();
+    // The list is laid out before the next drawing; the sparkles are judged on it now.
+    Canvas::ForceUpdateCanvases();
+    ClipParticles();
+}
+
+void UIPanelShop::ClipParticles()
+{
+    if (!rectTopPoint || !rectDownPoint)
+        return;
+    // Canvas y grows downwards: the top edge has the smaller y.
+    const float top = rectTopPoint->canvasPosition().y;
+    const float down = rectDownPoint->canvasPosition().y;
+    for (RectTransform* particle : particles) {
+        const float y = particle->canvasPosition().y;
+        SetShown(particle, y > top && y < down);
+    }
 }
 
 void UIPanelShop::RefreshPacks()

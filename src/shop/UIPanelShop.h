@@ -4,14 +4,16 @@
 #include "engine/ui/UIPanel.h"
 
 #include <string>
+#include <vector>
 
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 
 // Free currency: a crystals pack and a coins pack, each paid by a video and back 30 minutes after
 // it was last taken, and two one-time crystal rewards for opening the community invite and the
-// store page.
+// store page. Its sparkles show only inside the visible window of its scrolling content.
 class UIPanelShop : public UIPanel {
 public:
     static constexpr int GemsPackCrystals = 5;
@@ -31,6 +33,10 @@ public:
     Text* TextVideoAdTimerCoins = nullptr;
     Button* ButtonDiscord = nullptr;
     Button* ButtonRate = nullptr;
+    // The effects inside the scrolling content, and the edges of its visible window.
+    std::vector<RectTransform*> particles;
+    RectTransform* rectTopPoint = nullptr;
+    RectTransform* rectDownPoint = nullptr;
     // The community invite and the game's store page, from the settings.
     std::string DiscordUrl;
     std::string RateUrl;
@@ -58,6 +64,8 @@ private:
     static void GrantPack(DateTime& takenAt, int crystals, int coins);
     static void RefreshPack(const PackView& view, DateTime& takenAt);
     void RefreshPacks();
+    // An effect is active exactly while it lies strictly between the two edges.
+    void ClipParticles();
     // Opens the link and pays once; a link that cannot be opened pays nothing.
     void OpenRewardLink(const std::string& url, bool& taken, Button* button);
 

@@ -39,4 +39,5 @@ void SettingsPanelMenu::RefreshIndicators()
     for (GameObject* off : {ObjSoundOff, ObjSoundOff2})
         SetShown(off, !settings.IsSound);
     SetShown(GreyVibration, !settings.IsVibration);
+    SetShown(ObjVibrationOn, settings.IsVibration);
 }

@@ -16,6 +16,7 @@ public:
     Button* buttonVibration = nullptr;
     Button* buttonRate = nullptr;
     GameObject* GreyVibration = nullptr;
+    GameObject* ObjVibrationOn = nullptr; // optional: what shows while vibration is on
     GameObject* ObjSoundOn = nullptr;
     GameObject* ObjSoundOn2 = nullptr;
     GameObject* ObjSoundOff = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
@@ -22,10 +23,11 @@
 
 namespace {
 
-constexpr const char* Shop = "CanvasMenu/PanelShop";
-constexpr const char* GemsVideo = "CanvasMenu/PanelShop/Card/RowGemsPack/ObjVideoAdAvailable/ButtonBuyGemsPackAds";
+constexpr const char* Offers = "CanvasMenu/PanelShop/Card/Offers/Viewport/Content";
+constexpr const char* GemsVideo =
+    "CanvasMenu/PanelShop/Card/Offers/Viewport/Content/RowGemsPack/ObjVideoAdAvailable/ButtonBuyGemsPackAds";
 constexpr const char* CoinsVideo =
-    "CanvasMenu/PanelShop/Card/RowCoinsPack/ObjVideoAdAvailableCoins/ButtonBuyCoinsPackAds";
+    "CanvasMenu/PanelShop/Card/Offers/Viewport/Content/RowCoinsPack/ObjVideoAdAvailableCoins/ButtonBuyCoinsPackAds";
 
 class ShopPanels : public GameLoopFixture {
 protected:
@@ -158,7 +160,7 @@ TEST_F(ShopPanels, EachLinkRewardPaysOnceAndItsButtonStaysHidden)
     OpenShop();
     int crystals = 0;
     for (const Case& link : cases) {
-        const std::string path = std::string(Shop) + "/Card/" + link.button;
+        const std::string path = std::string(Offers) + "/" + link.button;
         Press(path.c_str());
         crystals += UIPanelShop::LinkRewardCrystals;
         EXPECT_EQ(Progress::game().Crystals(), crystals) << link.button;
@@ -172,18 +174,37 @@ TEST_F(ShopPanels, EachLinkRewardPaysOnceAndItsButtonStaysHidden)
 
     Press("CanvasMenu/PanelShop/Card/ButtonClose");
     Press("CanvasMenu/ButtonShop");
-    EXPECT_FALSE(Shown(std::string(Shop) + "/Card/ButtonDiscord"));
-    EXPECT_FALSE(Shown(std::string(Shop) + "/Card/ButtonRate"));
+    EXPECT_FALSE(Shown(std::string(Offers) + "/ButtonDiscord"));
+    EXPECT_FALSE(Shown(std::string(Offers) + "/ButtonRate"));
 }
 
 TEST_F(ShopPanels, ALinkThatCannotBeOpenedPaysNothing)
 {
     shop->DiscordUrl = "file:///etc/passwd";
     OpenShop();
-    Press("CanvasMenu/PanelShop/Card/ButtonDiscord");
+    const std::string discord = std::string(Offers) + "/ButtonDiscord";
+    Press(discord.c_str());
     EXPECT_EQ(Progress::game().Crystals(), 0);
     EXPECT_FALSE(Progress::game().IsDiscordShop);
-    EXPECT_TRUE(Shown("CanvasMenu/PanelShop/Card/ButtonDiscord"));
+    EXPECT_TRUE(Shown(discord));
+}
+
+TEST_F(ShopPanels, SparklesShowOnlyStrictlyInsideTheVisibleWindow)
+{
+    OpenShop();
+    RectTransform* sparkles = shop->particles.at(0);
+    EXPECT_TRUE(sparkles->gameObject->activeSelf()) << "the whole list fits a 9:16 screen";
+    const glm::vec2 at = sparkles->canvasPosition();
+    struct Case {
+        float top, down;
+        bool shown;
+    } cases[] = {{at.y - 1, at.y + 1, true}, {at.y, at.y + 1, false}, {at.y - 1, at.y, false}, {at.y + 1, at.y + 2, false}};
+    for (const Case& c : cases) {
+        shop->rectTopPoint->SetCanvasPosition({at.x, c.top});
+        shop->rectDownPoint->SetCanvasPosition({at.x, c.down});
+        Run(Dt);
+        EXPECT_EQ(sparkles->gameObject->activeSelf(), c.shown) << c.top - at.y << " " << c.down - at.y;
+    }
 }
 
 TEST_F(ShopPanels, TheNotEnoughMoneyVideoPaysTwoHundredOnceAndHandsBack)

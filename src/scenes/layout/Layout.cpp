@@ -1,8 +1,10 @@
 #include "scenes/layout/Layout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,16 +21,32 @@ constexpr float ButtonIconSize = 60.0f;
 constexpr float QuarterTurnRight = -90.0f;
 }
 
+namespace {
+// On a screen wider than 9:16 the canvas is wider than the reference frame: what sits straight
+// on it keeps its place in the frame, which stays in the middle.
+float FrameLeft(const RectTransform& element)
+{
+    const RectTransform* parent = element.parentRect();
+    const bool onCanvas = parent && parent->gameObject->GetComponent<Canvas>();
+    return onCanvas ? 0.5f : 0.0f;
+}
+
+float FrameShift(float anchorX) { return anchorX * -Screen::ReferenceWidth; }
+}
+
 void At(Component* element, glm::vec2 topLeft, glm::vec2 size)
 {
-    element->gameObject->GetComponent<RectTransform>()->Place({0, 0}, topLeft + size * 0.5f, size);
+    auto* rect = element->gameObject->GetComponent<RectTransform>();
+    const float anchorX = FrameLeft(*rect);
+    rect->Place({anchorX, 0}, {topLeft.x + FrameShift(anchorX) + size.x * 0.5f, topLeft.y + size.y * 0.5f}, size);
 }
 
 void AtBottom(Component* element, glm::vec2 bottomLeft, glm::vec2 size)
 {
-    element->gameObject->GetComponent<RectTransform>()->Place({0, 1}, {bottomLeft.x + size.x * 0.5f,
-                                                                       -bottomLeft.y - size.y * 0.5f},
-                                                              size);
+    auto* rect = element->gameObject->GetComponent<RectTransform>();
+    const float anchorX = FrameLeft(*rect);
+    rect->Place({anchorX, 1}, {bottomLeft.x + FrameShift(anchorX) + size.x * 0.5f, -bottomLeft.y - size.y * 0.5f},
+                size);
 }
 
 void Centred(Component* element, float top, glm::vec2 size)

@@ -18,7 +18,8 @@ class TextCurrency;
 // reference units (1080 x 1920), y down.
 namespace Layout {
 
-// By the element's top-left corner, from the parent's top-left corner.
+// By the element's top-left corner, from the parent's top-left corner. Straight on a canvas,
+// x counts from the left of the 1080-wide reference frame, kept in the middle of wider screens.
 void At(Component* element, glm::vec2 topLeft, glm::vec2 size);
 // By the element's bottom-left corner, from the parent's bottom-left corner (y up): what sits
 // low on the screen stays where a thumb reaches on every screen shape.

@@ -14,6 +14,10 @@
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
 #include "scenes/layout/Layout.h"
+#include "scenes/ui/ButtonEffects.h"
+#include "ui/AspectRatioScaleFixer.h"
+#include "ui/CanvasIpad.h"
+#include "ui/IphoneXFixer.h"
 
 #include <array>
 
@@ -28,6 +32,11 @@ constexpr float DotSize = 44.0f;
 constexpr float UpgradeCardHeight = 310.0f;
 // The low block stays clear of the advertising banner along the bottom edge.
 constexpr float BottomClear = AdBanner::Height + 24.0f;
+// A tablet leaves room at the sides: the two columns move out into it, as far as the widest
+// of the usual phones (height over width 1.5) still has room for.
+constexpr float TabletColumnsShift = 100.0f;
+// Clear of the notch of the long phones.
+constexpr float NotchClear = 12.0f;
 
 struct ScreenButton {
     Button* button = nullptr;
@@ -61,6 +70,13 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     made.button->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
     Layout::At(made.button, topLeft, glm::vec2(ScreenButtonSize));
     GameObject* object = made.button->gameObject;
+    ButtonEffects::Press(made.button);
+    auto* fixer = object->AddComponent<AspectRatioScaleFixer>();
+    fixer->Rect = object->GetComponent<RectTransform>();
+    fixer->NeedChangeAnchoredPosition = true;
+    fixer->AnchoredPositionNormal = fixer->AnchoredPositionIPhoneX = fixer->Rect->anchoredPosition;
+    const float outwards = topLeft.x < 1080 / 2 ? -TabletColumnsShift : TabletColumnsShift;
+    fixer->AnchoredPositionIPad = fixer->Rect->anchoredPosition + glm::vec2(outwards, 0);
     made.icon = UIFactory::CreateIcon(object, "Icon", look.icon, ScreenButtonSize * 0.56f);
     Text* caption = UIFactory::LabelOf(*made.button);
     caption->text = look.caption;
@@ -80,6 +96,9 @@ Button* BuildTopBar(GameObject* canvas)
 {
     Image* bar = UIFactory::CreatePanel(canvas, "TopBar", UIPalette::Panel.WithAlpha(0.92f));
     Layout::At(bar, {Margin, Margin}, {1080 - 2 * Margin, 124});
+    auto* notch = bar->gameObject->AddComponent<IphoneXFixer>();
+    notch->Rect = &bar->rectTransform();
+    notch->vectorIphone = {0, NotchClear};
     Button* profile = UIFactory::CreateButton(bar->gameObject, "ButtonUserInfo", "", UIPalette::Blue);
     profile->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
     Layout::At(profile, {12, 12}, {100, 100});
@@ -193,6 +212,7 @@ namespace MenuLayout {
 Menu* Build(World& world)
 {
     Canvas* canvas = UIFactory::CreateCanvas(world, "CanvasMenu");
+    canvas->gameObject->AddComponent<CanvasIpad>();
     // Both components act as soon as they are active, so they wait for their references.
     GameObject* menuObject = world.CreateGameObject("Menu");
     menuObject->SetActive(false);

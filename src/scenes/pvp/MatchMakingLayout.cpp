@@ -23,7 +23,7 @@ namespace {
 constexpr glm::vec2 CardSize{420.0f, 470.0f};
 constexpr float CardGap = 40.0f;
 constexpr float CardsTop = 150.0f;
-constexpr float FigureSize = 220.0f;
+constexpr float FigureSize = 300.0f;
 
 PVPMatchMakingUnit* BuildCard(GameObject* parent, int index)
 {
@@ -44,9 +44,9 @@ PVPMatchMakingUnit* BuildCard(GameObject* parent, int index)
 
     Image* shadow = UIFactory::CreateIcon(card, "Shadow", SpriteLibrary::Glow(), FigureSize);
     shadow->color = UIPalette::Panel.WithAlpha(0.8f);
-    Layout::Centred(shadow, 70, glm::vec2(FigureSize));
+    Layout::Centred(shadow, 30, glm::vec2(FigureSize));
     unit->MeshRenderer_ = UIFactory::CreateImage(card, "MeshRenderer", nullptr);
-    Layout::Centred(unit->MeshRenderer_, 60, glm::vec2(FigureSize));
+    Layout::Centred(unit->MeshRenderer_, 20, glm::vec2(FigureSize));
 
     RectTransform* loading = UIFactory::CreateRect(card, "ObjLoading");
     Layout::Centred(loading, 150, {220, 60});

@@ -17,16 +17,21 @@ constexpr float CardWidth = 940.0f;
 constexpr float Inset = 50.0f;
 constexpr float RecordsTop = 560.0f;
 constexpr float RecordPitch = 110.0f;
+constexpr float RecordHeight = 96.0f;
+constexpr int RecordRows = 4;
+// The card ends an inset below its last record.
+constexpr float CardHeight = RecordsTop + (RecordRows - 1) * RecordPitch + RecordHeight + Inset;
 
 // A caption on the left of a row and its value, large, on the right.
 Text* Record(GameObject* card, const char* name, const char* caption, int row)
 {
     const float top = RecordsTop + row * RecordPitch;
     Image* back = UIFactory::CreatePanel(card, std::string(name) + "Row", UIPalette::Row);
-    Layout::At(back, {Inset, top}, {CardWidth - 2 * Inset, 96});
-    Text* label = Layout::Label(back->gameObject, "Caption", caption, 40, {30, 0}, {520, 96});
+    Layout::At(back, {Inset, top}, {CardWidth - 2 * Inset, RecordHeight});
+    Text* label = Layout::Label(back->gameObject, "Caption", caption, 40, {30, 0}, {520, RecordHeight});
     label->bold = false;
-    Text* value = Layout::Label(back->gameObject, name, "0", 48, {520, 0}, {290, 96}, TextAnchor::MiddleRight);
+    Text* value =
+        Layout::Label(back->gameObject, name, "0", 48, {520, 0}, {290, RecordHeight}, TextAnchor::MiddleRight);
     value->color = UIPalette::Gold;
     return value;
 }
@@ -37,7 +42,7 @@ namespace UserInfoLayout {
 
 PanelUserInfo* Build(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelUserInfo", "Profile", {CardWidth, 1260});
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelUserInfo", "Profile", {CardWidth, CardHeight});
     frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<PanelUserInfo>();

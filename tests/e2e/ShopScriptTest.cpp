@@ -1,0 +1,42 @@
+#include "ProgramRun.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TempFolder.h"
+#include "progress/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// The shop example from a fresh data folder: three levels won, the crystals pack taken for a
+// watched video, the settings' vibration switched off. The store keeps all of it.
+TEST(ShopScript, TakesAPackForAVideoAndSwitchesASetting)
+{
+    TempFolder folder("territories-shop-script");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path()); // the script's screenshots land here
+    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " +
+                                             (folder / "data").string() +
+                                             " --script " TERRITORIES_DATA_DIR "/shop/shop.txt");
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* shot : {"tutorial-hand.png", "shop.png", "shop-countdown.png", "settings.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / shot)) << shot;
+
+    World world(1);
+    world.log.SetEcho(false);
+    world.SetService(std::make_unique<KeyValueStore>(KeyValueStore::FileIn(folder / "data")));
+    const Progress::Game& game = Progress::game();
+    EXPECT_EQ(game.CurrentLevel, 3) << "the three first levels won";
+    EXPECT_EQ(game.Crystals(), 5) << "the crystals pack";
+    EXPECT_GE(game.TimeShopGemsRewardUsed.Year(), 2000) << "its cooldown runs";
+    EXPECT_EQ(game.AdsCountToday, 1);
+    EXPECT_FALSE(Progress::settings().IsVibration);
+    EXPECT_TRUE(Progress::settings().IsSound);
+}
+
+}

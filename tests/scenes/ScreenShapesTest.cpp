@@ -1,0 +1,119 @@
+#include "common/SceneNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/window/Presentation.h"
+#include "progress/Progress.h"
+#include "scenes/MainScene.h"
+
+#include <glm/vec2.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Set to a folder to look at what the test checks: one picture per screen and panel.
+const char* const ShotsFolder = std::getenv("TERRITORIES_SCREEN_SHAPES_SHOTS");
+
+bool Under(const GameObject* object, const GameObject* root)
+{
+    for (; object; object = object->parent())
+        if (object == root)
+            return true;
+    return false;
+}
+
+class ScreenShapes : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    void SetUp() override
+    {
+        world.log.SetEcho(false);
+        Screen::SetSize(GetParam().x, GetParam().y);
+        Progress::game().CurrentLevel = 4; // every screen open
+        MainScene::Register(world);
+        world.LoadScene(SceneNames::MainScene);
+        world.Step(0.02f);
+        world.Step(0.02f);
+        canvas = world.Find("CanvasMenu");
+        ASSERT_NE(canvas, nullptr);
+        screen = {{0, 0}, canvas->GetComponent<Canvas>()->size()};
+    }
+
+    std::string Name() const { return std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y); }
+
+    void ExpectInside(const RectTransform& element, const std::string& what) const
+    {
+        const Rect bounds = element.CanvasBounds();
+        constexpr float Slack = 1.0f;
+        EXPECT_GE(bounds.min().x, screen.min.x - Slack) << what;
+        EXPECT_GE(bounds.min().y, screen.min.y - Slack) << what;
+        EXPECT_LE(bounds.max().x, screen.max.x + Slack) << what;
+        EXPECT_LE(bounds.max().y, screen.max.y + Slack) << what;
+    }
+
+    // Every button shown under root, except those scrolled inside a list.
+    void ExpectButtonsInside(const GameObject* root, const std::string& what)
+    {
+        for (const Button* button : world.FindObjectsOfType<Button>())
+            if (Under(button->gameObject, root) && !button->gameObject->GetComponentInParent<RectMask>())
+                ExpectInside(*button->gameObject->GetComponent<RectTransform>(), what + ": " + button->gameObject->name);
+    }
+
+    void Shoot(const std::string& what)
+    {
+        if (ShotsFolder)
+            Presentation::Of(world).SaveScreenshot(std::filesystem::path(ShotsFolder) / (what + "-" + Name() + ".png"));
+    }
+
+    World world{3};
+    GameObject* canvas = nullptr;
+    struct {
+        glm::vec2 min, max;
+    } screen;
+};
+
+TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
+{
+    Canvas::ForceUpdateCanvases();
+    ExpectButtonsInside(canvas, Name() + " menu");
+    Shoot("menu");
+    const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
+    for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
+                             "PanelCharacters", "PanelPVPLeaderboard", "PanelUserInfo"}) {
+        GameObject* object = canvas->Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* panel = object->GetComponent<UIPanel>();
+        ASSERT_NE(panel, nullptr) << name;
+        panel->Show();
+        world.Step(0.02f);
+        Canvas::ForceUpdateCanvases();
+        const std::string what = Name() + " " + name;
+        ExpectInside(*object->Find("Card")->GetComponent<RectTransform>(), what + " card");
+        ExpectButtonsInside(object, what);
+        Shoot(name);
+        panel->Hide();
+        world.Step(0.02f);
+    }
+    // The shop pays into the currency bar: it keeps it in sight.
+    GameObject* shop = canvas->Find("PanelShop");
+    shop->GetComponent<UIPanel>()->Show();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GE(shop->GetComponent<RectTransform>()->CanvasBounds().min().y, bar->CanvasBounds().max().y) << Name();
+}
+
+// The usual phone, a long phone (9:21) and a tablet (3:4).
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050),
+                                                                  glm::ivec2(720, 960)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}
