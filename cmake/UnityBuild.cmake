@@ -18,7 +18,14 @@ set(TERRITORIES_UNITY_ALONE
   tests/progress/ProgressTest.cpp
   tests/ui/CurrencyAnimationsTest.cpp
   tests/ui/RandomRewardScrollerTest.cpp
+  tests/ui/WiggleEffectTest.cpp
   tests/world/WorldInPlayTest.cpp)
+
+# GCC takes the sources of a batch for headers and warns of every coroutine frame holding a
+# file-local type; in a header that would matter, and the Release build still checks those.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Called once every target exists: the properties go to the folders that made the targets.
 function(territories_unity_exclusions)
