@@ -8,14 +8,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/layout/Layout.h"
+#include "scenes/missions/PanelBelowCurrencyBar.h"
+#include "scenes/ui/ButtonEffects.h"
 #include "shop/UIPanelNotEnoughMoney.h"
 
 #include <string>
 
 namespace {
 
-constexpr float CardWidth = 860.0f;
+constexpr float CardWidth = 940.0f;
+constexpr float CardHeight = 760.0f;
+constexpr float TitleWidth = 660.0f;
 constexpr float Inset = 60.0f;
 constexpr glm::vec2 ButtonSize = {CardWidth - 2 * Inset, 130};
 
@@ -25,8 +30,11 @@ namespace NotEnoughMoneyLayout {
 
 UIPanelNotEnoughMoney* Build(GameObject* canvas)
 {
-    const PanelFrame frame =
-        UIFactory::CreatePanelFrame(canvas, "PanelNotEnoughMoney", "Not enough coins", {CardWidth, 760});
+    // It pays into the coins: the bar stays in sight above its backdrop.
+    const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelNotEnoughMoney", "Not enough coins", CardWidth);
+    frame.card->rectTransform().sizeDelta = {CardWidth, CardHeight};
+    // One line: the title may reach under the close button's side, its text stays clear of it.
+    frame.title->rectTransform().sizeDelta.x = TitleWidth;
     frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<UIPanelNotEnoughMoney>();
@@ -43,8 +51,10 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
 
     panel->ButtonMoneyAds = Layout::VideoButton(card, "ButtonMoneyAds", "Watch for 200");
     Layout::At(panel->ButtonMoneyAds, {Inset, 450}, ButtonSize);
+    ButtonEffects::Press(panel->ButtonMoneyAds);
     panel->ButtonShop = UIFactory::CreateButton(card, "ButtonShop", "Shop", UIPalette::Green);
     Layout::At(panel->ButtonShop, {Inset, 600}, ButtonSize);
+    ButtonEffects::Press(panel->ButtonShop);
     return panel;
 }
 
