@@ -1,4 +1,5 @@
-// Costs of a battle: one frame with many walking units, one enemy decision, one whole level.
+// Costs of a battle: one frame with many walking units, one with none, drawing one, one enemy
+// decision, one whole level.
 // The pairwise fight test, a loop that only moves the units, and the enemy decision that counts
 // again for every order run beside them as yardsticks; the program ends with the ratios.
 #include "ai/AIEnemy.h"
@@ -12,6 +13,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/window/Presentation.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/simulation/BattleSimulation.h"
@@ -30,6 +34,7 @@ namespace {
 
 constexpr float Dt = 0.02f;
 constexpr int BusyLevel = 20; // three enemy groups and a dozen areas
+constexpr int BiggestLevel = 12; // fourteen areas
 constexpr int Crowds[] = {100, 300, 1000, 3000};
 
 const WorldData& Data()
@@ -49,11 +54,11 @@ const std::filesystem::path& ScratchFolder()
 // count stays as labelled.
 class RunningBattle {
 public:
-    explicit RunningBattle(int walkingUnits) : world(7)
+    explicit RunningBattle(int walkingUnits, int level = BusyLevel) : world(7)
     {
         world.log.SetEcho(false);
         PlatformServices::Install(world, ScratchFolder(), Settings{});
-        Progress::game().CurrentLevel = BusyLevel;
+        Progress::game().CurrentLevel = level;
         gameplay = BattleSceneBuilder::Build(world, Data()).gameplay;
         world.Step(Dt);
         world.Step(Dt);
@@ -92,6 +97,30 @@ void Frames(benchmark::State& state, bool pairwise)
 void BM_BattleFrame(benchmark::State& state) { Frames(state, false); }
 void BM_BattleFramePairwise(benchmark::State& state) { Frames(state, true); }
 
+// The objects of a tree and its components on active objects.
+void CountScene(const GameObject& object, double& objects, double& activeComponents)
+{
+    objects += 1;
+    if (object.activeInHierarchy())
+        activeComponents += static_cast<double>(object.Components().size());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CountScene(*object.Child(i), objects, activeComponents);
+}
+
+// What a frame costs the engine alone: the battle's scene with nobody walking.
+void BM_EmptyBattleFrame(benchmark::State& state)
+{
+    RunningBattle battle(0);
+    for (auto _ : state)
+        battle.world.Step(Dt);
+    double objects = 0, activeComponents = 0;
+    for (GameObject* root : {&battle.world.SceneRoot(), &battle.world.PersistentRoot()})
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            CountScene(*root->Child(i), objects, activeComponents);
+    state.counters["objects"] = objects;
+    state.counters["active_components"] = activeComponents;
+}
+
 // The floor of a frame: every unit moved once, nothing else.
 void BM_MovementOnly(benchmark::State& state)
 {
@@ -100,6 +129,20 @@ void BM_MovementOnly(benchmark::State& state)
     for (auto _ : state)
         for (Unit* unit : battle.gameplay->Units)
             unit->transform().SetPosition(unit->transform().position() + step);
+    state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
+}
+
+// Drawing a frame of the biggest level at the window's size through SDL's software renderer, the
+// one a display without a graphics card gets: with the frame's update it must fit in 1/60 s.
+void BM_DrawBattleFrame(benchmark::State& state)
+{
+    RunningBattle battle(static_cast<int>(state.range(0)), BiggestLevel);
+    OffscreenBackend backend(Screen::width(), Screen::height(), 1);
+    Presentation& presentation = Presentation::Of(battle.world);
+    for (auto _ : state) {
+        presentation.DrawFrame(*backend.BeginFrame());
+        backend.EndFrame();
+    }
     state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
 }
 
@@ -149,6 +192,8 @@ void Crowd(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_BattleFrame)->Apply(Crowd);
 BENCHMARK(BM_BattleFramePairwise)->Apply(Crowd);
 BENCHMARK(BM_MovementOnly)->Apply(Crowd);
+BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBattleFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 #include "ai/OptionCounts.h"
 
 #include <array>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 class Area;
@@ -18,16 +18,22 @@ public:
 
 private:
     static constexpr int GroupSlots = 7;
+    static constexpr int OtherGroups = GroupSlots; // the slot of any group outside the table
     struct Heading {
-        std::array<int, GroupSlots> byGroup{};
-        int all = 0; // of any group, also one outside the group table
+        std::array<int, GroupSlots + 1> byGroup{};
+        int all = 0;
     };
 
+    // The areas by address in an open table, so that a unit's destination costs a multiply and
+    // mostly one compare: the walk is the decision's whole cost with many units on the road. The
+    // addresses sit apart from the counts, so that a probe reads as little as possible.
+    std::uint32_t PlaceOf(const Area* area) const;
     const Heading& Towards(const Area& area) const;
     static int OfGroup(const Heading& heading, int group);
 
-    std::vector<std::pair<const Area*, Heading>> headings; // sorted by area
-    Heading nowhere; // an area off the battle's list: nobody heads there
+    std::vector<const Area*> places; // nullptr: a free place
+    std::vector<Heading> headings;   // by place
+    int shift = 0;
     int mine = 0;
     int others = 0;
 };

@@ -9,10 +9,11 @@
 #include <cmath>
 
 namespace {
-// Wider than the fight distance, so two units that meet always sit in neighbouring cells even
-// after rounding.
-constexpr float CellSize = 0.25f;
-static_assert(Unit::FightDistance < CellSize);
+// A unit meets only units within the fight distance; the reach adds a margin for the rounding of
+// the distance, and the cells are wider than twice the reach, so a search looks at four at most.
+constexpr float Reach = Unit::FightDistance + 0.02f;
+constexpr float CellSize = 0.5f;
+static_assert(2 * Reach < CellSize);
 constexpr float CellLimit = 1.0e9f;
 constexpr std::uint32_t MinimumBuckets = 64;
 constexpr std::uint32_t NoEntry = std::numeric_limits<std::uint32_t>::max();
@@ -22,19 +23,9 @@ Unit* FightGrid::FindOpponent(const Unit& seeker, const std::vector<Unit*>& walk
 {
     CatchUp(walking);
     const glm::vec3 position = seeker.transform().position();
-    std::uint32_t best = NoEntry;
-    for (int group : groupsPresent)
-        if (group != seeker.GroupID)
-            best = NearestInListOrder(position, group, best);
+    std::uint32_t best = FirstInReach(position, seeker.GroupID);
     if (best == NoEntry)
-        for (std::uint32_t i = bucketedCount; i < entries.size(); ++i) {
-            const Entry& entry = entries[i];
-            if (!entry.gone && entry.group != seeker.GroupID &&
-                glm::distance(entry.position, position) < Unit::FightDistance) {
-                best = i;
-                break;
-            }
-        }
+        best = FirstJoinedInReach(position, seeker.GroupID);
     return best == NoEntry ? nullptr : entries[best].unit;
 }
 
@@ -72,25 +63,26 @@ void FightGrid::Rebuild(const std::vector<Unit*>& walking)
     for (Unit* unit : walking)
         Join(unit);
     bucketedCount = listedCount;
+    bucketedSlots = static_cast<std::uint32_t>(groupsPresent.size());
 
     const std::uint32_t buckets = std::bit_ceil(std::max(MinimumBuckets, 2 * bucketedCount));
     bucketMask = buckets - 1;
-    bucketStart.assign(buckets + 1, 0);
-    std::vector<std::uint32_t>& keys = bucketOfEntry;
-    keys.resize(bucketedCount);
+    const std::uint32_t runs = buckets * bucketedSlots;
+    runStart.assign(runs + 1, 0);
+    runOfEntry.resize(bucketedCount);
     for (std::uint32_t i = 0; i < bucketedCount; ++i) {
-        keys[i] = Bucket(CellOf(entries[i].position), entries[i].group);
-        ++bucketStart[keys[i] + 1];
+        runOfEntry[i] = Bucket(CellOf(entries[i].position)) * bucketedSlots + SlotOfGroup(entries[i].group);
+        ++runStart[runOfEntry[i] + 1];
     }
-    for (std::uint32_t b = 0; b < buckets; ++b)
-        bucketStart[b + 1] += bucketStart[b];
-    // A counting sort keeps list order within each bucket; it moves each start to the next one's.
+    for (std::uint32_t r = 0; r < runs; ++r)
+        runStart[r + 1] += runStart[r];
+    // A counting sort keeps list order within each run; it moves each start to the next one's.
     bucketed.resize(bucketedCount);
     for (std::uint32_t i = 0; i < bucketedCount; ++i)
-        bucketed[bucketStart[keys[i]]++] = i;
-    for (std::uint32_t b = buckets; b > 0; --b)
-        bucketStart[b] = bucketStart[b - 1];
-    bucketStart[0] = 0;
+        bucketed[runStart[runOfEntry[i]]++] = i;
+    for (std::uint32_t r = runs; r > 0; --r)
+        runStart[r] = runStart[r - 1];
+    runStart[0] = 0;
 }
 
 void FightGrid::Join(Unit* unit)
@@ -99,45 +91,68 @@ void FightGrid::Join(Unit* unit)
     unit->fightGeneration = generation;
     entries.push_back({unit->transform().position(), unit, unit->GroupID, false});
     ++listedCount;
-    if (std::find(groupsPresent.begin(), groupsPresent.end(), unit->GroupID) == groupsPresent.end())
+    if (SlotOfGroup(unit->GroupID) == groupsPresent.size())
         groupsPresent.push_back(unit->GroupID);
+}
+
+std::uint32_t FightGrid::SlotOfGroup(int group) const
+{
+    return static_cast<std::uint32_t>(std::find(groupsPresent.begin(), groupsPresent.end(), group) -
+                                      groupsPresent.begin());
 }
 
 FightGrid::Cell FightGrid::CellOf(const glm::vec3& position)
 {
     auto index = [](float coordinate) {
+        // A position that is not a number meets nobody; any cell will do for it.
+        if (std::isnan(coordinate))
+            return 0;
         return static_cast<int>(std::clamp(std::floor(coordinate / CellSize), -CellLimit, CellLimit));
     };
     return {index(position.x), index(position.y)};
 }
 
-std::uint32_t FightGrid::Bucket(Cell cell, int group) const
+std::uint32_t FightGrid::Bucket(Cell cell) const
 {
-    std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77u ^
-                      static_cast<std::uint32_t>(group) * 0xC2B2AE3Du;
+    std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77u;
     h ^= h >> 15;
     return h & bucketMask;
 }
 
-std::uint32_t FightGrid::NearestInListOrder(const glm::vec3& position, int group, std::uint32_t limit) const
+std::uint32_t FightGrid::FirstInReach(const glm::vec3& position, int group) const
 {
-    const Cell centre = CellOf(position);
-    std::uint32_t best = limit;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const std::uint32_t bucket = Bucket({centre.x + dx, centre.y + dy}, group);
-            for (std::uint32_t k = bucketStart[bucket]; k < bucketStart[bucket + 1]; ++k) {
-                const std::uint32_t i = bucketed[k];
-                if (i >= best)
-                    break;
-                const Entry& entry = entries[i];
-                // Buckets are hashed, so a bucket may also hold other cells and groups.
-                if (!entry.gone && entry.group == group &&
-                    glm::distance(entry.position, position) < Unit::FightDistance) {
-                    best = i;
-                    break;
+    const Cell low = CellOf(position - glm::vec3(Reach));
+    const Cell high = CellOf(position + glm::vec3(Reach));
+    std::uint32_t best = NoEntry;
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) {
+            const std::uint32_t firstRun = Bucket({x, y}) * bucketedSlots;
+            for (std::uint32_t slot = 0; slot < bucketedSlots; ++slot) {
+                if (groupsPresent[slot] == group)
+                    continue;
+                const std::uint32_t run = firstRun + slot;
+                for (std::uint32_t k = runStart[run]; k < runStart[run + 1]; ++k) {
+                    const std::uint32_t i = bucketed[k];
+                    if (i >= best)
+                        break;
+                    // Buckets are hashed, so a run may also hold units of other cells.
+                    const Entry& entry = entries[i];
+                    if (!entry.gone && glm::distance(entry.position, position) < Unit::FightDistance) {
+                        best = i;
+                        break;
+                    }
                 }
             }
         }
     return best;
+}
+
+std::uint32_t FightGrid::FirstJoinedInReach(const glm::vec3& position, int group) const
+{
+    for (std::uint32_t i = bucketedCount; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (!entry.gone && entry.group != group && glm::distance(entry.position, position) < Unit::FightDistance)
+            return i;
+    }
+    return NoEntry;
 }

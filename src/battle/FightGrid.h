@@ -8,10 +8,10 @@
 #include <glm/glm.hpp>
 
 // The fight test without the pairwise scan: once a frame the walking units are sorted into a
-// hashed grid of cells, one bucket per cell and group, each bucket in list order. A search looks
-// at the neighbouring cells of the other groups only and keeps the lowest list position, so it
-// finds exactly the unit the scan in list order would. Units killed during the frame stay in
-// their place, marked gone; units sent during the frame join at the end, as in the list.
+// hashed grid of cells, each cell split into one run per group, each run in list order. A search
+// looks at the cells within reach, skips its own group's run and keeps the lowest list position,
+// so it finds exactly the unit the scan in list order would. Units killed during the frame stay
+// in their place, marked gone; units sent during the frame join at the end, as in the list.
 class FightGrid : public OpponentSearch {
 public:
     Unit* FindOpponent(const Unit& seeker, const std::vector<Unit*>& walking) override;
@@ -34,19 +34,24 @@ private:
     void CatchUp(const std::vector<Unit*>& walking);
     void Rebuild(const std::vector<Unit*>& walking);
     void Join(Unit* unit);
-    std::uint32_t Bucket(Cell cell, int group) const;
+    std::uint32_t Bucket(Cell cell) const;
+    std::uint32_t SlotOfGroup(int group) const;
     static Cell CellOf(const glm::vec3& position);
-    // The lowest list position of a unit of the group near the point, searching below `limit`.
-    std::uint32_t NearestInListOrder(const glm::vec3& position, int group, std::uint32_t limit) const;
+    // The lowest list position of a sorted unit of another group within reach of the point.
+    std::uint32_t FirstInReach(const glm::vec3& position, int group) const;
+    // The same among the units joined since the grid was sorted.
+    std::uint32_t FirstJoinedInReach(const glm::vec3& position, int group) const;
 
     std::uint64_t builtFrame = NotBuilt;
     std::uint32_t generation = 0;
-    std::vector<Entry> entries;         // list order: the frame's walking units, then those sent since
-    std::uint32_t bucketedCount = 0;    // entries sorted into the buckets; later ones joined during the frame
-    std::uint32_t listedCount = 0;      // entries not gone: the length the walking list should have
-    std::vector<std::uint32_t> bucketStart; // per bucket, its first place in `bucketed`, and one past the last
-    std::vector<std::uint32_t> bucketed;    // entry indices grouped by bucket, in list order within each
-    std::vector<std::uint32_t> bucketOfEntry;
+    std::vector<Entry> entries;      // list order: the frame's walking units, then those sent since
+    std::uint32_t bucketedCount = 0; // entries sorted into the grid; later ones joined during the frame
+    std::uint32_t listedCount = 0;   // entries not gone: the length the walking list should have
+    std::vector<int> groupsPresent;  // a group's slot is its place here
+    std::uint32_t bucketedSlots = 0; // the groups present when the grid was sorted
+    // Per bucket and group slot, the first place of its run in `bucketed`; one more at the end.
+    std::vector<std::uint32_t> runStart;
+    std::vector<std::uint32_t> bucketed; // entry indices by bucket, then group slot, then list order
+    std::vector<std::uint32_t> runOfEntry;
     std::uint32_t bucketMask = 0;
-    std::vector<int> groupsPresent;
 };

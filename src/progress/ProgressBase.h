@@ -117,7 +117,7 @@ protected:
     void ReleaseHeldRecords() { held.Clear(); }
 
 private:
-    static World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(T)); }
+    static World::SingletonSlot& Slot() { return World::Current().Singleton(World::SingletonNumber<T>()); }
     T& Self() { return static_cast<T&>(*this); }
 
     static void LoadField(const Field& field, T& target)

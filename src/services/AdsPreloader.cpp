@@ -4,11 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-#include <typeindex>
-
 namespace {
 // The overlay of this run is kept in the world's singleton slot, so a new world starts without one.
-World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(AdsPreloader)); }
+World::SingletonSlot& Slot() { return World::Current().Singleton(World::SingletonNumber<AdsPreloader>()); }
 }
 
 AdsPreloader* AdsPreloader::Instance()

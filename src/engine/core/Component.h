@@ -50,4 +50,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool lifecycleEnabled = false;
+    // Whether the type has an Update or LateUpdate of its own, so the frame needs to call it.
+    bool updates = false;
+    bool lateUpdates = false;
 };

@@ -39,9 +39,11 @@ void GameObject::RefreshComponent(Component& c)
     const bool wanted = objectActive && c.enabledSelf && activeInHierarchy();
     if (wanted && !c.lifecycleEnabled) {
         c.lifecycleEnabled = true;
+        AdjustWork(WorkOf(c), +1);
         c.OnEnable();
     } else if (!wanted && c.lifecycleEnabled) {
         c.lifecycleEnabled = false;
+        AdjustWork(WorkOf(c), -1);
         c.OnDisable();
         owner->routines.StopAll(&c);
     }
@@ -89,7 +91,25 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child)
         return nullptr;
     std::unique_ptr<GameObject> detached = std::move(*it);
     children.erase(it);
+    AdjustWork(detached->work, -1);
     return detached;
+}
+
+void GameObject::Adopt(std::unique_ptr<GameObject> child, bool first)
+{
+    const FrameWork childWork = child->work;
+    child->parentObject = this;
+    children.insert(first ? children.begin() : children.end(), std::move(child));
+    AdjustWork(childWork, +1);
+}
+
+GameObject::FrameWork GameObject::WorkOf(const Component& c) { return {!c.started, c.updates, c.lateUpdates}; }
+
+void GameObject::AdjustWork(const FrameWork& delta, int sign)
+{
+    for (GameObject* o = this; o; o = o->parentObject)
+        for (int phase = 0; phase < FramePhaseCount; ++phase)
+            o->work[phase] += sign * delta[phase];
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
@@ -99,9 +119,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     if (newParent == parentObject || newParent == this)
         return;
     const glm::vec3 worldPosition = transform.position();
-    std::unique_ptr<GameObject> self = parentObject->DetachChild(this);
-    newParent->children.push_back(std::move(self));
-    parentObject = newParent;
+    newParent->Adopt(parentObject->DetachChild(this));
     if (worldPositionStays)
         transform.SetPosition(worldPosition);
     RefreshHierarchy();
@@ -122,16 +140,14 @@ void GameObject::SetAsLastSibling()
 {
     if (!parentObject)
         return;
-    std::unique_ptr<GameObject> self = parentObject->DetachChild(this);
-    parentObject->children.push_back(std::move(self));
+    parentObject->Adopt(parentObject->DetachChild(this));
 }
 
 void GameObject::SetAsFirstSibling()
 {
     if (!parentObject)
         return;
-    std::unique_ptr<GameObject> self = parentObject->DetachChild(this);
-    parentObject->children.insert(parentObject->children.begin(), std::move(self));
+    parentObject->Adopt(parentObject->DetachChild(this), true);
 }
 
 GameObject* GameObject::Find(std::string_view path) const

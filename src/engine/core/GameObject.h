@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include <vector>
 
 class World;
+
+// The steps of a frame that visit components, for counting what each has to do in a subtree.
+enum FramePhase { StartPhase, UpdatePhase, LateUpdatePhase, FramePhaseCount };
 
 // A scene object: a name, a transform, components and children it owns.
 class GameObject {
@@ -31,6 +35,8 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         raw->gameObject = this;
+        raw->updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        raw->lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         components.push_back(std::move(component));
         RefreshComponent(*raw);
         return raw;
@@ -129,6 +135,10 @@ private:
     void DisableForDestroy();
     void SendDestroy();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    void Adopt(std::unique_ptr<GameObject> child, bool first = false);
+    using FrameWork = std::array<int, FramePhaseCount>;
+    void AdjustWork(const FrameWork& delta, int sign);
+    static FrameWork WorkOf(const Component& component);
 
     World* owner;
     GameObject* parentObject = nullptr;
@@ -137,4 +147,8 @@ private:
     bool destroyRequested = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
+    // Per frame phase, the enabled components here and below that it has to visit: those still
+    // waiting for Start, those that update, those that late-update. The frame skips a subtree
+    // with none, such as a pool of inactive objects.
+    FrameWork work{};
 };

@@ -5,8 +5,6 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
-#include <typeindex>
-
 // Base of every scene manager. A new T registers itself as the instance; Instance makes one on a
 // new object named after T when none is registered; destroying the registered one clears it.
 template <typename T>
@@ -43,5 +41,5 @@ protected:
     }
 
 private:
-    static World::SingletonSlot& Slot() { return World::Current().Singleton(typeid(T)); }
+    static World::SingletonSlot& Slot() { return World::Current().Singleton(World::SingletonNumber<T>()); }
 };

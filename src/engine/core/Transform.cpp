@@ -48,7 +48,28 @@ glm::vec3 Transform::position() const
 void Transform::SetPosition(const glm::vec3& worldPosition)
 {
     const Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    // Walking units are placed every frame under parents that only hold them: taking their
+    // offsets off is enough there, and far cheaper than inverting the parents' matrix.
+    if (p && p->OffsetsOnly())
+        localPosition = worldPosition - p->OffsetFromTop();
+    else
+        localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+bool Transform::OffsetsOnly() const
+{
+    for (const Transform* t = this; t; t = t->parent())
+        if (t->localEulerAngles != glm::vec3(0.0f) || t->localScale != glm::vec3(1.0f))
+            return false;
+    return true;
+}
+
+glm::vec3 Transform::OffsetFromTop() const
+{
+    // Summed from the top down, the order in which the parents' matrices multiply, so that the
+    // result is the inverse's to the last bit.
+    const Transform* p = parent();
+    return p ? localPosition + p->OffsetFromTop() : localPosition;
 }
 
 glm::vec3 Transform::lossyScale() const

@@ -27,4 +27,10 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     Transform* parent() const;
+
+private:
+    // This object and every parent only offset what they hold: no turn, no scale.
+    bool OffsetsOnly() const;
+    // The sum of the offsets of this object and its parents.
+    glm::vec3 OffsetFromTop() const;
 };

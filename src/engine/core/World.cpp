@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cassert>
 #include <stdexcept>
 
@@ -41,13 +42,18 @@ World& World::Current()
 
 bool World::HasCurrent() { return current != nullptr; }
 
+std::size_t World::NewSingletonNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 GameObject* World::CreateGameObject(std::string name, GameObject* parent)
 {
     GameObject* holder = parent ? parent : sceneRoot.get();
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
-    raw->parentObject = holder;
-    holder->children.push_back(std::move(object));
+    holder->Adopt(std::move(object));
     return raw;
 }
 
@@ -183,15 +189,27 @@ GameObject* World::Instantiate(const std::string& path, GameObject* parent)
 void World::AddSystem(std::unique_ptr<FrameSystem> system) { systems.push_back(std::move(system)); }
 
 template <typename Fn>
-void World::ForEachEnabled(Fn&& fn)
+void World::ForEachEnabled(Fn&& fn, int phase)
 {
-    std::vector<GameObject*> stack;
+    // A walk may start another (a component that quits the game from its Update), so each depth
+    // of nesting has its own stack, kept from frame to frame so that a frame allocates nothing.
+    if (walkDepth == walkStacks.size())
+        walkStacks.emplace_back();
+    std::vector<GameObject*>& stack = walkStacks[walkDepth];
+    stack.clear();
+    ++walkDepth;
+    struct Nesting {
+        std::size_t& depth;
+        ~Nesting() { --depth; }
+    } nesting{walkDepth};
     for (GameObject* root : {persistentRoot.get(), sceneRoot.get()}) {
         stack.push_back(root);
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            if (!object->activeFlag)
+            // Checked when the object's turn comes, as its activity is: what runs before it may
+            // still change either.
+            if (!object->activeFlag || (phase != AllComponents && object->work[phase] == 0))
                 continue;
             for (std::size_t i = 0; i < object->components.size(); ++i) {
                 Component& c = *object->components[i];
@@ -211,21 +229,28 @@ void World::Step(float realSeconds)
     // By index: a system may be added while the others run (the first tween or sprite of a frame).
     for (std::size_t i = 0; i < systems.size(); ++i)
         systems[i]->BeforeUpdate();
-    ForEachEnabled([](Component& c) {
-        if (!c.started) {
-            c.started = true;
-            c.Start();
-        }
-    });
-    ForEachEnabled([](Component& c) {
-        if (c.started)
-            c.Update();
-    });
+    ForEachEnabled(
+        [](Component& c) {
+            if (!c.started) {
+                c.started = true;
+                c.gameObject->AdjustWork({1, 0, 0}, -1);
+                c.Start();
+            }
+        },
+        StartPhase);
+    ForEachEnabled(
+        [](Component& c) {
+            if (c.started && c.updates)
+                c.Update();
+        },
+        UpdatePhase);
     routines.Tick();
-    ForEachEnabled([](Component& c) {
-        if (c.started)
-            c.LateUpdate();
-    });
+    ForEachEnabled(
+        [](Component& c) {
+            if (c.started && c.lateUpdates)
+                c.LateUpdate();
+        },
+        LateUpdatePhase);
     for (std::size_t i = 0; i < systems.size(); ++i)
         systems[i]->AfterLateUpdate();
     inFrame = false;

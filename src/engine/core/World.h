@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,12 +90,24 @@ public:
     bool HasTemplate(const std::string& path) const;
     GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
 
-    // Scene singletons, one slot per type.
+    // Scene singletons, one slot per type. A type learns its slot number once, on its first use
+    // in the process; every world keeps its own slots under those numbers.
     struct SingletonSlot {
         Component* instance = nullptr;
         bool isDestroyed = false;
     };
-    SingletonSlot& Singleton(std::type_index type) { return singletons[type]; }
+    template <typename T>
+    static std::size_t SingletonNumber()
+    {
+        static const std::size_t number = NewSingletonNumber();
+        return number;
+    }
+    SingletonSlot& Singleton(std::size_t number)
+    {
+        if (number >= singletons.size())
+            singletons.resize(number + 1);
+        return singletons[number];
+    }
 
     // The run's copy of a class-level value (RunValue), made from initial on first use.
     template <typename T>
@@ -157,8 +170,10 @@ public:
     Event<> applicationQuit;
 
 private:
+    static constexpr int AllComponents = -1;
+    // Every enabled component in tree order; given a frame phase, only subtrees with work in it.
     template <typename Fn>
-    void ForEachEnabled(Fn&& fn);
+    void ForEachEnabled(Fn&& fn, int phase = AllComponents);
     void ProcessDestroys();
     void BuildScene(const std::string& name);
 
@@ -170,10 +185,13 @@ private:
     std::map<std::string, TemplateFactory> templates;
     std::string activeScene;
     std::string pendingScene;
-    std::unordered_map<std::type_index, SingletonSlot> singletons;
+    static std::size_t NewSingletonNumber();
+    std::deque<SingletonSlot> singletons; // a deque: growing it leaves the slots where they are
     std::unordered_map<const void*, std::shared_ptr<void>> runState;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::unique_ptr<FrameSystem>> systems;
+    std::deque<std::vector<GameObject*>> walkStacks; // a deque: a nested walk leaves the outer stack in place
+    std::size_t walkDepth = 0;
     bool inFrame = false;
     bool buildingScene = false;
     bool quitRequested = false;

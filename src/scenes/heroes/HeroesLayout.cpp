@@ -28,6 +28,8 @@ constexpr float TabsTop = 118.0f;
 constexpr glm::vec2 TabSize{310, 120};
 constexpr float ViewTop = 256.0f;
 constexpr float PreviewSize = 400.0f;
+constexpr float PreviewFigureSize = 440.0f;
+constexpr Color PreviewBackdrop = Color::Rgb(206, 216, 236);
 constexpr float DetailLeft = Inset + PreviewSize + 28;
 constexpr float DetailWidth = CardWidth - DetailLeft - Inset;
 constexpr float ButtonsTop = 430.0f; // inside the view
@@ -71,10 +73,14 @@ void BuildPreview(GameObject* view, UIPanelCharacters& panel)
     RectTransform* box = UIFactory::CreateRect(view, "Preview");
     Layout::At(box, {Inset, 0}, glm::vec2(PreviewSize));
     panel.Marks = QualityLook::Frames(box->gameObject, 40);
-    QualityLook::Inside(box->gameObject, 12, 58);
-    panel.CurrentCharacterSkin = UIFactory::CreateImage(box->gameObject, "CurrentCharacterSkin", nullptr);
+    Image* inside = QualityLook::Inside(box->gameObject, 12, 58);
+    // Light, so a figure in any of the player's colours (most are mid blues and reds) stands out.
+    inside->color = PreviewBackdrop;
+    panel.CurrentCharacterSkin = UIFactory::CreateImage(inside->gameObject, "CurrentCharacterSkin", nullptr);
     panel.CurrentCharacterSkin->preserveAspect = true;
-    Layout::Centred(panel.CurrentCharacterSkin, -10, glm::vec2(PreviewSize));
+    // The figure's canvas has a margin all round: scaled so the figure itself, from the tip of a
+    // raised weapon to its feet, fills the inside of the frame.
+    Layout::Centred(panel.CurrentCharacterSkin, -PreviewFigureSize * 0.04f, glm::vec2(PreviewFigureSize));
 }
 
 struct PerkRowLook {

@@ -14,8 +14,9 @@
 #include "pvp/PVPManager.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,24 @@ void AddPlayerBot(World& world, BattleSimulation::Bot bot)
         holder->AddComponent<StrongPlayerBot>();
     else if (bot == BattleSimulation::Bot::Ai)
         holder->AddComponent<AIEnemy>()->GroupID = GroupIds::Player;
+}
+
+// How many elements two sorted lists share.
+int CountCommon(const std::vector<const Unit*>& a, const std::vector<const Unit*>& b)
+{
+    int common = 0;
+    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+        if (*i < *j)
+            ++i;
+        else if (*j < *i)
+            ++j;
+        else {
+            ++common;
+            ++i;
+            ++j;
+        }
+    }
+    return common;
 }
 
 }
@@ -79,16 +98,19 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 
     Outcome outcome;
     outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
-    std::unordered_set<const Unit*> walking;
+    // A unit counts as sent when it walks at the end of a frame and did not at the end of the one
+    // before. Both lists are kept sorted, in buffers reused from frame to frame.
+    std::vector<const Unit*> walking, now;
     const double startTime = world.time.time;
     while (!won && world.time.time < setup.timeLimitSeconds) {
         world.Step(setup.fixedDt);
         if (setup.pvp && !gameplay->IsGameActive && world.time.time - startTime >= PvpCountdownSeconds)
             gameplay->IsGameActive = true;
-        std::unordered_set<const Unit*> now(gameplay->Units.begin(), gameplay->Units.end());
-        for (const Unit* unit : now)
-            outcome.unitsSent += !walking.contains(unit);
-        walking = std::move(now);
+        now.assign(gameplay->Units.begin(), gameplay->Units.end());
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end()), now.end());
+        outcome.unitsSent += static_cast<int>(now.size()) - CountCommon(now, walking);
+        std::swap(walking, now);
     }
     outcome.winner = !won ? "timeout" : *won ? "player" : "enemy";
     outcome.seconds = world.time.time;

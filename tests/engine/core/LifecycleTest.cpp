@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,62 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
     EXPECT_TRUE(calls.empty());
     recorder->SetEnabled(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnEnable"}));
+}
+
+// A frame skips the parts of the tree with nothing to update; what is moved, added or destroyed
+// there must still be updated, once, in tree order.
+TEST_F(LifecycleTest, UpdatesFollowObjectsMovedAddedAndDestroyedInTreeOrder)
+{
+    class Idle : public Component {};
+    GameObject* idle = world.CreateGameObject("Idle");
+    idle->AddComponent<Idle>();
+    GameObject* busy = world.CreateGameObject("Busy");
+    GameObject* first = world.CreateGameObject("First", busy);
+    first->AddComponent<Recorder>("first");
+    GameObject* second = world.CreateGameObject("Second", busy);
+    second->AddComponent<Recorder>("second");
+
+    // Once armed, moves the second object under the idle one, already passed by the walk, and
+    // gives that one a recorder, which starts in the next frame.
+    class Mover : public Component {
+    public:
+        bool armed = false;
+        GameObject* moved = nullptr;
+        GameObject* to = nullptr;
+        void Update() override
+        {
+            if (!std::exchange(armed, false))
+                return;
+            moved->SetParent(to);
+            to->AddComponent<Recorder>("late");
+        }
+    };
+    Mover* mover = world.CreateGameObject("Mover", first)->AddComponent<Mover>();
+    mover->moved = second;
+    mover->to = idle;
+    world.Step(0.02f);
+    mover->armed = true;
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.Update", "late.Awake", "late.OnEnable", "second.Update",
+                                               "second.LateUpdate", "first.LateUpdate"}));
+
+    world.Destroy(first);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "late.Update", "second.Update", "late.LateUpdate",
+                                               "second.LateUpdate"}));
+
+    second->SetParent(nullptr);
+    second->SetAsFirstSibling();
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.Update", "late.Update", "second.LateUpdate", "late.LateUpdate"}));
+
+    world.Destroy(idle);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.Update", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
