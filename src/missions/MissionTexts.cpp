@@ -22,7 +22,13 @@ std::string DurationTitle(int seconds)
     return std::to_string(hours) + (hours < 2 ? " Hour" : " Hours");
 }
 
-std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string TwoDigits(int number)
+{
+    std::string digits = std::to_string(number);
+    if (number < 10)
+        digits.insert(digits.begin(), '0');
+    return digits;
+}
 
 // Minutes and hours are totals, so 3700 s against a quarter-hour target reads 61:40.
 std::string Clock(int seconds, bool withHours)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game in a window under Xvfb for a given time, driving it with scripted input (the
-# round of screens and drags in cycle.txt, over and over), and samples the game's memory.
+# round of cycle.txt over and over: every menu screen, a PvP match, a campaign battle), as a
+# player with five levels won, and samples the game's memory.
 #
 #   tools/soak/soak.sh [--minutes N] [--binary PATH] [--out DIR] [--tool none|heaptrack|massif]
 #                      [--sample-seconds S]
@@ -33,6 +34,21 @@ case "$tool" in none|heaptrack|massif) ;; *) echo "soak: --tool is none, heaptra
 command -v Xvfb >/dev/null || { echo "soak: Xvfb is missing (scripts/install-deps installs it)" >&2; exit 2; }
 mkdir -p "$out/data"
 
+# A player with five levels won, for whom every screen of the menu is open: a first start makes
+# the game record, which then gets its level.
+"$binary" --headless --frames 2 --offline --data-dir "$out/data" >"$out/prepare.log" 2>&1
+python3 - "$out/data/prefs.sqlite" <<'PY'
+import re, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+rows = db.execute("SELECT key, value FROM kv WHERE value LIKE '%<CurrentLevel>%'").fetchall()
+if not rows:
+    sys.exit("soak: no game record with a CurrentLevel after the first start")
+for key, value in rows:
+    value = re.sub(r"<CurrentLevel>\d+</CurrentLevel>", "<CurrentLevel>5</CurrentLevel>", value)
+    db.execute("UPDATE kv SET value = ? WHERE key = ?", (value, key))
+db.commit()
+PY
+
 # The script: the round of cycle.txt again and again, until well past the end of the run.
 script="$out/script.txt"
 round=$(awk '$1 == "wait" {s += $2} $1 == "drag" {s += $6} END {printf "%d", s + 1}' "$here/cycle.txt")
@@ -47,7 +63,7 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 
-run=("$binary" --data-dir "$out/data" --seed 7 --offline --script "$script")
+run=("$binary" --data-dir "$out/data" --seed 7 --set AdFillRate=0 --script "$script")
 case "$tool" in
   heaptrack) run=(heaptrack -o "$out/heaptrack" "${run[@]}") ;;
   massif) run=(valgrind --tool=massif --massif-out-file="$out/massif.out" "${run[@]}") ;;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr float CardWidth = 940.0f;
-constexpr float CardMargin = 10.0f;
 constexpr float TitleRoom = 140.0f;
 constexpr float Inset = 40.0f;
 constexpr float RowWidth = CardWidth - 2 * Inset;
@@ -177,11 +176,6 @@ UIPanelShop* Build(GameObject* canvas)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelShop", "Shop", CardWidth);
     frame.panel->SetActive(false);
-    // The card takes the height between the bar and the banner; the list scrolls when it is short.
-    RectTransform& cardRect = frame.card->rectTransform();
-    cardRect.SetAnchors({0.5f, 0}, {0.5f, 1});
-    cardRect.sizeDelta = {CardWidth, -2 * CardMargin};
-    cardRect.anchoredPosition = {0, 0};
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<UIPanelShop>();
     panel->buttonClose = frame.close;

@@ -97,7 +97,10 @@ TEST_F(HttpClientTest, DeliversSuccessesAndFailuresOnTheMainLoop)
     };
     for (const auto& c : cases)
         Get(client, c.name, c.url);
-    dispatcher.RunPending();
+    // Every answer is handed to the queue while the main loop does not run; none may arrive before it does.
+    const std::shared_ptr<DispatchQueue> queue = dispatcher.Queue();
+    for (int i = 0; i < 2000 && queue->PendingCount() < std::size(cases); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(responses.empty()) << "results wait for the main loop";
     RunUntil(std::size(cases));
 

@@ -1,0 +1,39 @@
+# ./test builds its configurations as unity builds (-DCMAKE_UNITY_BUILD=ON): each target compiles
+# as a few large files, so the standard headers, glm and gtest are read a few times instead of
+# once per source, which is most of the time a small CI machine spends. The game and ./play build
+# file by file as ever.
+#
+# The scene builders of src/scenes are one file per screen, each with layout constants of the same
+# names (CardWidth, Inset, ...), so that folder builds file by file. Elsewhere, a source whose
+# file-local names clash with those of a neighbour in its batch (a constant, a helper function of
+# the same name, a helper named like a class) compiles on its own: it is listed here. A new clash
+# shows as a "redefinition" or an "ambiguous" reference inside a unity_*_cxx.cxx file; add the
+# file named in the message, or give the name a more particular one.
+set(TERRITORIES_UNITY_ALONE
+  src/app/SimulateCommand.cpp
+  src/app/SimulateCommandLine.cpp
+  src/pvp/PVPManager.cpp
+  src/world/WorldDataWriter.cpp
+  tests/progress/HeldRecordTest.cpp
+  tests/progress/ProgressTest.cpp
+  tests/ui/CurrencyAnimationsTest.cpp
+  tests/ui/RandomRewardScrollerTest.cpp
+  tests/ui/WiggleEffectTest.cpp
+  tests/world/WorldInPlayTest.cpp)
+
+# GCC takes the sources of a batch for headers and warns of every coroutine frame holding a
+# file-local type; in a header that would matter, and the Release build still checks those.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# Called once every target exists: the properties go to the folders that made the targets.
+function(territories_unity_exclusions)
+  list(TRANSFORM TERRITORIES_UNITY_ALONE PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+  set(folders ${CMAKE_SOURCE_DIR}/src)
+  if(TERRITORIES_TESTS)
+    list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
+  endif()
+  set_source_files_properties(${files} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  set_target_properties(territories_scenes PROPERTIES UNITY_BUILD OFF)
+endfunction()
