@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace {
@@ -82,8 +83,23 @@ void Painter::FillTriangles(std::span<const glm::vec2> positions, const Color& c
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size() / 3 * 3), nullptr, 0);
 }
 
-void Painter::FillQuad(const Quad& q, const Color& color)
+Painter::Quad Painter::OnWholePixels(const Quad& q) const
 {
+    const bool axisAligned = q[0].y == q[1].y && q[0].x == q[3].x;
+    if (!axisAligned)
+        return q;
+    // The software renderer draws such a quad as a rectangle whose edges it truncates one by one,
+    // so pieces that touch (the nine of a framed button at any scale but 1) leave a seam between
+    // them; corners on whole device pixels make touching pieces share their edge exactly.
+    Quad snapped = q;
+    for (glm::vec2& corner : snapped)
+        corner = glm::round(corner * scale) / scale;
+    return snapped;
+}
+
+void Painter::FillQuad(const Quad& quad, const Color& color)
+{
+    const Quad q = OnWholePixels(quad);
     const std::array<glm::vec2, 6> triangles{q[0], q[1], q[2], q[0], q[2], q[3]};
     FillTriangles(triangles, color);
 }
@@ -148,8 +164,9 @@ void Painter::DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertic
     SDL_RenderGeometry(renderer, texture, out.data(), int(out.size() / 3 * 3), nullptr, 0);
 }
 
-void Painter::DrawQuad(const Sprite& sprite, const Quad& q, const Rect& uv, const Color& tint)
+void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, const Color& tint)
 {
+    const Quad q = OnWholePixels(quad);
     const glm::vec2 t0 = uv.min();
     const glm::vec2 t1 = uv.max();
     const std::array<Vertex, 6> vertices{Vertex{q[0], t0},          Vertex{q[1], {t1.x, t0.y}}, Vertex{q[2], t1},

@@ -62,6 +62,7 @@ public:
 private:
     SDL_Texture* TextureFor(const Sprite& sprite);
     void ApplyClip();
+    Quad OnWholePixels(const Quad& quad) const;
 
     struct CachedText {
         SDL_Texture* texture;
