@@ -203,6 +203,7 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     menu.ButtonPlay = UIFactory::CreateButton(canvas, "ButtonPlay", "Play", UIPalette::Green);
     UIFactory::LabelOf(*menu.ButtonPlay)->fontSize = 96;
     Layout::AtBottom(menu.ButtonPlay, {230, BottomClear}, {620, 180});
+    ButtonEffects::Pulse(menu.ButtonPlay);
 }
 
 }

@@ -51,7 +51,7 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
 
     panel->ButtonMoneyAds = Layout::VideoButton(card, "ButtonMoneyAds", "Watch for 200");
     Layout::At(panel->ButtonMoneyAds, {Inset, 450}, ButtonSize);
-    ButtonEffects::Press(panel->ButtonMoneyAds);
+    ButtonEffects::Pulse(panel->ButtonMoneyAds);
     panel->ButtonShop = UIFactory::CreateButton(card, "ButtonShop", "Shop", UIPalette::Green);
     Layout::At(panel->ButtonShop, {Inset, 600}, ButtonSize);
     ButtonEffects::Press(panel->ButtonShop);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float Frame = 0.1f;
+constexpr float TweenStep = 0.1f;
 
 TEST(Tween, MovesWithTheDefaultEasingAndCompletesOnce)
 {
@@ -24,20 +24,20 @@ TEST(Tween, MovesWithTheDefaultEasingAndCompletesOnce)
     int completed = 0;
     Tween::MoveLocal(coin->transform, {10, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
     for (int i = 0; i < 5; ++i)
-        world.Step(Frame);
+        world.Step(TweenStep);
     // Quick then settling: past the middle at half time (0.75 for a quadratic ease-out).
     EXPECT_NEAR(coin->transform.localPosition.x, 7.5f, 1e-3f);
     for (int i = 0; i < 6; ++i)
-        world.Step(Frame);
+        world.Step(TweenStep);
     EXPECT_FLOAT_EQ(coin->transform.localPosition.x, 10.0f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Tween::ActiveCount(), 0u);
 
     TweenHandle pop = Tween::Scale(coin->transform, {2, 2, 2}, 1.0f, Ease::Linear);
-    world.Step(Frame);
+    world.Step(TweenStep);
     EXPECT_NEAR(coin->transform.localScale.x, 1.1f, 1e-4f);
     pop.Kill();
-    world.Step(Frame);
+    world.Step(TweenStep);
     EXPECT_NEAR(coin->transform.localScale.x, 1.1f, 1e-4f);
     EXPECT_FALSE(pop.IsActive());
 }
@@ -51,7 +51,7 @@ TEST(Tween, HeldByAPauseUnlessUnscaledAndGoneWithItsObject)
     Tween::MoveAnchored(*icon, {100, 0}, 1.0f, Ease::Linear);
     Tween::MoveLocal(other->transform, {0, 10, 0}, 1.0f, Ease::Linear).Unscaled();
     Time::SetTimeScale(0.0f);
-    world.Step(Frame);
+    world.Step(TweenStep);
     EXPECT_FLOAT_EQ(icon->anchoredPosition.x, 0.0f);
     EXPECT_NEAR(other->transform.localPosition.y, 1.0f, 1e-4f);
     Time::SetTimeScale(1.0f);
@@ -59,10 +59,10 @@ TEST(Tween, HeldByAPauseUnlessUnscaledAndGoneWithItsObject)
     int completed = 0;
     Tween::Value(*icon, 0, 1, 1.0f, [](float) {}).OnComplete([&] { ++completed; });
     world.Destroy(icon->gameObject);
-    world.Step(Frame);
+    world.Step(TweenStep);
     EXPECT_EQ(Tween::ActiveCount(), 1u); // only the one on Other
     for (int i = 0; i < 12; ++i)
-        world.Step(Frame);
+        world.Step(TweenStep);
     EXPECT_EQ(completed, 0);
 }
 
