@@ -77,6 +77,10 @@ bool FrameLoop::Frame(float dt)
 
 void FrameLoop::RunHeadless()
 {
+    // A headless run plays a fixed step as fast as the machine can: its calendar runs on with the
+    // frames, or countdowns and request throttles would see the machine's speed instead of the
+    // game's time and the same scripted run would not play the same on every machine.
+    world.clock.Set(world.clock.Now());
     while (Frame(options.fixedDt)) {
     }
 }

@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <chrono>
+
 namespace {
 
 class WindowFrames : public BattleFixture {
@@ -48,6 +50,18 @@ TEST_F(WindowFrames, AGivenFixedStepIsKept)
     const double before = world.time.time;
     WalkedInOneFrame(options, 2.0f);
     EXPECT_FLOAT_EQ(float(world.time.time - before), 0.05f);
+}
+
+TEST_F(WindowFrames, AHeadlessRunsCalendarRunsWithItsFrames)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.fixedDt = 0.5f;
+    options.frames = world.time.frameCount + 120;
+    const WallClock::TimePoint start = world.clock.Now();
+    FrameLoop(world, options).Run();
+    const double calendarSeconds = std::chrono::duration<double>(world.clock.Now() - start).count();
+    EXPECT_NEAR(calendarSeconds, 60.0, 0.5) << "120 frames of half a second, however fast they were played";
 }
 
 }
