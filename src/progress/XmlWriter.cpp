@@ -54,7 +54,7 @@ std::string Layout(const DecimalDigits& decimal, int plainBelow)
     if (decimal.exponent < -4 || decimal.exponent >= plainBelow) {
         text += digits.substr(0, 1);
         if (digits.size() > 1)
-            text += "." + digits.substr(1);
+            text.append(".").append(digits, 1);
         char exponent[16];
         std::snprintf(exponent, sizeof exponent, "E%c%02d", decimal.exponent < 0 ? '-' : '+',
                       std::abs(decimal.exponent));
@@ -68,7 +68,7 @@ std::string Layout(const DecimalDigits& decimal, int plainBelow)
         padded.append(whole - padded.size(), '0');
     text += padded.substr(0, whole);
     if (padded.size() > whole)
-        text += "." + padded.substr(whole);
+        text.append(".").append(padded, whole);
     return text;
 }
 

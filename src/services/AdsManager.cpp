@@ -138,7 +138,7 @@ void AdsManager::RequestBanner()
         bannerView = std::make_shared<BannerView>(network, bannerUnit, BannerView::AdSize::Banner,
                                                   BannerView::AdPosition::Bottom);
         const std::shared_ptr<BannerView> banner = bannerView;
-        bannerEvents.Add(banner, banner->OnBannerAdLoaded, OnMainThread<>([this, banner] {
+        bannerEvents.Add(banner, banner->OnBannerAdLoaded, OnMainThread<>([banner] {
             Say("OnBannerLoaded");
             banner->Show();
         }));

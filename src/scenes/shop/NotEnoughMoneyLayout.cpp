@@ -42,7 +42,7 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
 
     Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 120);
     Layout::At(coin, {CardWidth / 2 - 200, 150}, glm::vec2(120));
-    Text* amount = Layout::Label(card, "TextVideoCoins", "+" + std::to_string(UIPanelNotEnoughMoney::VideoCoins),
+    Text* amount = Layout::Label(card, "TextVideoCoins", std::string(1, '+').append(std::to_string(UIPanelNotEnoughMoney::VideoCoins)),
                                  80, {CardWidth / 2 - 50, 140}, {300, 140});
     amount->color = UIPalette::Gold;
     Text* hint = Layout::Label(card, "TextHint", "Watch a video for free coins,\nor get more in the shop.", 36,
