@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/GameObject.h"
 
 class Button;
-class GameObject;
 class Image;
 class Text;
 
@@ -14,4 +14,13 @@ struct PanelFrame {
     Image* card = nullptr;
     Text* title = nullptr;
     Button* close = nullptr;     // empty when the panel is made without one
+
+    // Hides the panel, then adds its behaviour: a behaviour added to a shown panel would wake
+    // (Awake, OnEnable) while the rest of the panel is still being built.
+    template <class Behaviour>
+    Behaviour* AddHiddenBehaviour() const
+    {
+        panel->SetActive(false);
+        return panel->AddComponent<Behaviour>();
+    }
 };

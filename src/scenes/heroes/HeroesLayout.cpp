@@ -165,9 +165,8 @@ namespace HeroesLayout {
 UIPanelCharacters* Build(GameObject* canvas, const std::vector<HeroFigure>& figures)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelCharacters", "Heroes", CardWidth);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelCharacters>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelCharacters>();
     panel->ButtonClose = frame.close;
     panel->Figures = figures;
     BuildTabs(card, *panel);

@@ -112,9 +112,8 @@ UIPanelPortal* Build(GameObject* heroesPanel, UIPanelCharacters& heroes, const s
                      glm::vec2 cardSize)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(heroesPanel, "PanelPortal", "Portal", cardSize);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* portal = frame.panel->AddComponent<UIPanelPortal>();
+    auto* portal = frame.AddHiddenBehaviour<UIPanelPortal>();
     portal->PanelCharacters = &heroes;
     portal->ButtonClose = frame.close;
     portal->AllUnits = figures;

@@ -45,10 +45,8 @@ namespace AchievementsLayout {
 UIPanelAchievements* Build(GameObject* canvas)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelAchievements", "Achievements", CardWidth);
-    // Hidden while it is built: the panel and its rows act from their first showing on.
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelAchievements>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelAchievements>();
     panel->ButtonClose = frame.close;
 
     for (int i = 0; i < static_cast<int>(UIPanelAchievements::possibleMissions.size()); ++i) {

@@ -154,10 +154,8 @@ namespace DailyMissionsLayout {
 UIPanelDailyMissions* Build(GameObject* canvas, const Balances& balances)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelMissions", "Daily Quests", CardWidth);
-    // Hidden while it is built: the panel and its rows act from their first showing on.
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelDailyMissions>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelDailyMissions>();
     panel->ButtonClose = frame.close;
 
     panel->TextTime = Layout::Label(card, "TextTime", "", 40, {0, 120}, {CardWidth, 50}, TextAnchor::MiddleCenter);

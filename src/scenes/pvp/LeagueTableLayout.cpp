@@ -109,9 +109,8 @@ namespace LeagueTableLayout {
 PVPLeaderboard* Build(GameObject* canvas, TextCurrency* coins, TextCurrency* crystals)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelPVPLeaderboard", "League table", CardWidth);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<PVPLeaderboard>();
+    auto* panel = frame.AddHiddenBehaviour<PVPLeaderboard>();
     panel->ButtonClose = frame.close;
     panel->LeagueBadges = LeagueBadgeObjects::Build(card, {Inset, 120}, 220);
     panel->TextLeagueName = Layout::Label(card, "TextLeagueName", "", 66, {290, 170}, {650, 120});

@@ -76,8 +76,7 @@ PVPMatchMakingPanel* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelMatchMaking", "Finding opponents",
                                                          {2 * CardSize.x + 3 * CardGap, 1280}, false);
-    frame.panel->SetActive(false);
-    auto* panel = frame.panel->AddComponent<PVPMatchMakingPanel>();
+    auto* panel = frame.AddHiddenBehaviour<PVPMatchMakingPanel>();
     for (int index = 0; index < 4; ++index)
         panel->Units.push_back(BuildCard(frame.card->gameObject, index));
     Text* hint = Layout::Label(frame.card->gameObject, "TextHint", "The battle starts as soon as all are in", 36,

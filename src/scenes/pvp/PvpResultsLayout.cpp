@@ -36,9 +36,8 @@ namespace PvpResultsLayout {
 UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, 1500}, false);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelLevelCompletePVP>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelCompletePVP>();
 
     // The balances the wheel pays into, since the menu's bar is hidden during a battle.
     TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", SpriteLibrary::Coin(), false, {60, 120}, 72);
@@ -75,9 +74,8 @@ UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
 {
     constexpr float width = 900.0f;
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900}, false);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelLevelLostPVP>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLostPVP>();
     Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 140);
     Text* loss = Layout::Label(card, "TextLoseScore", "-5", 100, {0, 360}, {width, 120}, TextAnchor::MiddleCenter);
     loss->color = UIPalette::Red;
@@ -95,9 +93,8 @@ PanelPVPRetreat* BuildRetreat(GameObject* canvas)
 {
     constexpr float width = 900.0f;
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelPVPRetreat", "Retreat?", {width, 760}, false);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<PanelPVPRetreat>();
+    auto* panel = frame.AddHiddenBehaviour<PanelPVPRetreat>();
     Text* warning = Layout::Label(card, "TextWarning", "Leaving the battle costs 5 rating.\nYour win streak is kept.",
                                   42, {40, 150}, {width - 80, 200}, TextAnchor::MiddleCenter);
     warning->bold = false;

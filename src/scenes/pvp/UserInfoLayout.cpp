@@ -43,9 +43,8 @@ namespace UserInfoLayout {
 PanelUserInfo* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelUserInfo", "Profile", {CardWidth, CardHeight});
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<PanelUserInfo>();
+    auto* panel = frame.AddHiddenBehaviour<PanelUserInfo>();
     panel->ButtonClose = frame.close;
 
     panel->LeagueBadges = LeagueBadgeObjects::Build(card, {Inset, 130}, 200);

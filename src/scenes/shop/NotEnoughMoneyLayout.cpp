@@ -35,9 +35,8 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
     frame.card->rectTransform().sizeDelta = {CardWidth, CardHeight};
     // One line: the title may reach under the close button's side, its text stays clear of it.
     frame.title->rectTransform().sizeDelta.x = TitleWidth;
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelNotEnoughMoney>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelNotEnoughMoney>();
     panel->ButtonClose = frame.close;
 
     Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 120);

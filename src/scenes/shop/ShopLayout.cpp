@@ -175,9 +175,8 @@ namespace ShopLayout {
 UIPanelShop* Build(GameObject* canvas)
 {
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelShop", "Shop", CardWidth);
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelShop>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelShop>();
     panel->buttonClose = frame.close;
     GameObject* content = Offers(card, *panel);
 

@@ -142,9 +142,8 @@ namespace SettingsLayout {
 SettingsPanelMenu* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelSettings", "Settings", {CardWidth, CardHeight});
-    frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<SettingsPanelMenu>();
+    auto* panel = frame.AddHiddenBehaviour<SettingsPanelMenu>();
     panel->buttonSettingsBack = frame.close;
 
     panel->buttonSound = Switch(card, "buttonSound", "Sound", 0);
