@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class Sprite;
+class SpriteStamps;
 
 // Draws one frame into an SDL renderer: coloured triangles, textured quads of sprites and text.
 // Every coordinate is a logical pixel of the game view; pixelScale turns them into device
@@ -44,6 +46,10 @@ public:
     void DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, const Color& tint);
     // uv: the part of the sprite to show, 0..1, y down.
     void DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, const Color& tint);
+    // The whole sprite on a rectangle of any size and turn (corners swapped for a mirror image),
+    // as world sprites are drawn: from a copy made at that size, turn and tint (see SpriteStamps).
+    // Any other shape goes through DrawQuad.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, const Color& tint);
 
     // Text rasterised at the given logical size (cached by text and style).
     struct TextImage {
@@ -73,6 +79,7 @@ private:
     SDL_Renderer* renderer;
     float scale;
     std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures;
+    std::unique_ptr<SpriteStamps> stamps;
     std::unordered_map<std::string, CachedText> texts;
     std::uint64_t frame = 0;
     std::vector<Rect> clips;

@@ -25,8 +25,11 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
     auto toScreen = [&](float x, float y) {
         return glm::vec2(camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f))));
     };
-    const Painter::Quad quad{toScreen(min.x, max.y), toScreen(max.x, max.y), toScreen(max.x, min.y),
-                             toScreen(min.x, min.y)};
-    const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-    painter.DrawQuad(*sprite, quad, uv, color);
+    // A flipped sprite is the same picture on its rectangle's corners taken the other way round.
+    const float left = flipX ? max.x : min.x;
+    const float right = flipX ? min.x : max.x;
+    const float top = flipY ? min.y : max.y;
+    const float bottom = flipY ? max.y : min.y;
+    painter.DrawSprite(
+        *sprite, {toScreen(left, top), toScreen(right, top), toScreen(right, bottom), toScreen(left, bottom)}, color);
 }
