@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteStamps.h"
 #include "engine/render/TextRasterizer.h"
@@ -249,6 +250,22 @@ void Painter::DrawText(const TextImage& image, const Quad& q, const Color& tint)
     SDL_SetTextureAlphaMod(image.texture, 255);
     SDL_RenderGeometry(renderer, image.texture, v.data(), int(v.size()), nullptr, 0);
 }
+
+bool Painter::BeginKept(std::size_t layer, std::uint64_t key)
+{
+    while (kept.size() <= layer)
+        kept.push_back(std::make_unique<KeptPicture>(renderer));
+    if (!kept[layer]->Begin(key))
+        return false;
+    ++keptDrawings;
+    if (layer > 0)
+        kept[layer - 1]->Show();
+    return true;
+}
+
+void Painter::EndKept(std::size_t layer) { kept[layer]->End(); }
+
+void Painter::ShowKept(std::size_t layer) { kept[layer]->Show(); }
 
 void Painter::PushClip(const Rect& rect)
 {

@@ -16,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class Sprite;
+class KeptPicture;
 class SpriteStamps;
 
 // Draws one frame into an SDL renderer: coloured triangles, textured quads of sprites and text.
@@ -59,6 +60,17 @@ public:
     TextImage Text(std::string_view text, TextStyle style);
     void DrawText(const TextImage& image, const Quad& quad, const Color& tint);
 
+    // Pictures kept between frames for what changes seldom (the map under the units), one a
+    // layer, each the size of the view and drawn over the one before it. BeginKept returns false
+    // when the picture kept under this key can be shown as it is; otherwise what is drawn until
+    // EndKept goes into it, over a copy of the picture before (or, where the renderer has no
+    // pictures to draw into, straight to the frame). ShowKept puts a picture on the frame.
+    bool BeginKept(std::size_t layer, std::uint64_t key);
+    void EndKept(std::size_t layer);
+    void ShowKept(std::size_t layer);
+    // How often a kept picture was drawn.
+    std::uint64_t KeptDrawings() const { return keptDrawings; }
+
     // Clipping rectangles nest; drawing outside the innermost is cut away.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -80,6 +92,8 @@ private:
     float scale;
     std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures;
     std::unique_ptr<SpriteStamps> stamps;
+    std::vector<std::unique_ptr<KeptPicture>> kept;
+    std::uint64_t keptDrawings = 0;
     std::unordered_map<std::string, CachedText> texts;
     std::uint64_t frame = 0;
     std::vector<Rect> clips;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
@@ -12,6 +13,15 @@ glm::vec2 SpriteRenderer::DrawSize() const
     if (size.x > 0.0f || size.y > 0.0f || !sprite)
         return size;
     return glm::vec2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
+}
+
+void SpriteRenderer::AddShape(LookHash& hash) const
+{
+    hash.Add(sprite ? sprite->id() : 0);
+    hash.Add(DrawSize());
+    hash.Add(pivot);
+    hash.Add(flipX);
+    hash.Add(flipY);
 }
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
