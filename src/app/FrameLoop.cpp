@@ -113,7 +113,8 @@ void FrameLoop::RunWindow(GameWindow& window)
         world.Render();
         if (stats)
             if (auto line = stats->Add(Seconds(now.time_since_epoch()).count(), Seconds(updated - now).count(),
-                                       Seconds(Clock::now() - updated).count()))
+                                       Seconds(Clock::now() - updated).count(),
+                                       Presentation::Of(world).RenderersDrawn()))
                 Log::Info(*line);
         // Without vertical sync the loop would spin; hold it near 60 frames a second.
         if (!window.VSync())

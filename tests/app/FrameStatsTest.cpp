@@ -5,13 +5,14 @@
 namespace {
 
 // Feeds frames every `interval` seconds from `start`, each with the given update and draw times
-// (one of them 30 ms slower), until a report comes; `start` becomes the time of the frame that
-// brought it.
+// (one of them 30 ms slower, drawing 400 renderers instead of 100), until a report comes; `start`
+// becomes the time of the frame that brought it.
 std::string Play(FrameStats& stats, double& start, double interval, double update, double draw, int slowFrame = -1)
 {
     for (int i = 0;; ++i) {
         const double at = start + i * interval;
-        if (auto line = stats.Add(at, update + (i == slowFrame ? 0.030 : 0.0), draw)) {
+        const bool slow = i == slowFrame;
+        if (auto line = stats.Add(at, update + (slow ? 0.030 : 0.0), draw, slow ? 400 : 100)) {
             start = at;
             return *line;
         }
@@ -30,6 +31,7 @@ TEST(FrameStats, ReportsEachPeriodsRateAndFrameTimes)
     EXPECT_NE(smooth.find("update + draw median 3.00 ms"), std::string::npos) << smooth;
     EXPECT_NE(smooth.find("worst 33.00 ms"), std::string::npos) << smooth;
     EXPECT_NE(smooth.find("update median 1.00 ms, draw median 2.00 ms"), std::string::npos) << smooth;
+    EXPECT_NE(smooth.find("renderers drawn over the map up to 400, median 100"), std::string::npos) << smooth;
     // The frame that closed a period opens the next, which knows nothing of the one before.
     clock += 1.0 / 30.0;
     const std::string slow = Play(stats, clock, 1.0 / 30.0, 0.010, 0.020);

@@ -45,12 +45,12 @@ std::uint64_t LayerKey(std::uint64_t below, std::span<const Item> layer)
 
 }
 
-void WorldRenderPass::Draw(World& world, Painter& painter)
+std::size_t WorldRenderPass::Draw(World& world, Painter& painter)
 {
     Camera* camera = Camera::main();
     if (!camera) {
         painter.Clear(Color::Rgb(24, 28, 40));
-        return;
+        return 0;
     }
     std::vector<Item> items;
     for (Renderer* r : world.FindObjectsOfType<Renderer>())
@@ -85,4 +85,5 @@ void WorldRenderPass::Draw(World& world, Painter& painter)
         painter.ShowKept(std::size_t(keptLayers - 1));
     for (const Item& item : std::span<const Item>(next, items.end()))
         item.renderer->Draw(painter, *camera);
+    return std::size_t(items.end() - next);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 class World;
 class Painter;
@@ -8,5 +9,6 @@ class Painter;
 // (SortingLayers) come from a picture drawn again only when they or the camera change.
 class WorldRenderPass {
 public:
-    static void Draw(World& world, Painter& painter);
+    // Returns how many renderers were drawn over the kept layers' picture.
+    static std::size_t Draw(World& world, Painter& painter);
 };

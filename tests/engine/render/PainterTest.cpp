@@ -32,10 +32,10 @@ TEST(Painter, TouchingQuadsLeaveNoSeamBetweenPixels)
 
 namespace {
 
-constexpr Color Backdrop = Color::Rgb(47, 125, 246);
+constexpr Color SeaBlue = Color::Rgb(47, 125, 246);
 
 // A sprite with a hard-edged figure: a white disc with a dark bar through it.
-Sprite Figure()
+Sprite BarredDisc()
 {
     Bitmap bitmap(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -47,7 +47,7 @@ Sprite Figure()
     return Sprite("Figure", std::move(bitmap));
 }
 
-Painter::Quad Turned(glm::vec2 centre, float size, float radians)
+Painter::Quad TurnedSquare(glm::vec2 centre, float size, float radians)
 {
     const glm::vec2 across = glm::vec2(std::cos(radians), std::sin(radians)) * size;
     const glm::vec2 down{-across.y, across.x};
@@ -55,10 +55,10 @@ Painter::Quad Turned(glm::vec2 centre, float size, float radians)
     return {topLeft, topLeft + across, topLeft + across + down, topLeft + down};
 }
 
-Bitmap Drawn(OffscreenBackend& backend, const std::function<void(Painter&)>& draw)
+Bitmap DrawnOffscreen(OffscreenBackend& backend, const std::function<void(Painter&)>& draw)
 {
     Painter* painter = backend.BeginFrame();
-    painter->Clear(Backdrop);
+    painter->Clear(SeaBlue);
     draw(*painter);
     backend.EndFrame();
     return backend.ReadPixels();
@@ -82,21 +82,23 @@ glm::vec3 CentreAndArea(const Bitmap& frame, const Color& background)
 // figure must sit on its corners and cover as much as the texture drawn there does.
 TEST(Painter, SpritesFromPreparedCopiesLandOnTheirCorners)
 {
-    const Sprite figure = Figure();
+    const Sprite figure = BarredDisc();
     const Color tint = Color::Rgb(204, 49, 54);
     const glm::vec2 centre{23.6f, 24.2f};
     OffscreenBackend backend(48, 48, 1);
     ASSERT_TRUE(backend.Valid());
     for (const float turn : {0.0f, 0.4f, 1.5708f, 2.9f}) {
         for (const bool mirrored : {false, true}) {
-            Painter::Quad quad = Turned(centre, 30.0f, turn);
+            Painter::Quad quad = TurnedSquare(centre, 30.0f, turn);
             if (mirrored)
                 quad = {quad[1], quad[0], quad[3], quad[2]};
             const std::string what = "turn " + std::to_string(turn) + (mirrored ? " mirrored" : "");
-            const Bitmap texture = Drawn(backend, [&](Painter& p) { p.DrawQuad(figure, quad, {0, 0, 1, 1}, tint); });
-            const Bitmap copied = Drawn(backend, [&](Painter& p) { p.DrawSprite(figure, quad, tint); });
-            const glm::vec3 expected = CentreAndArea(texture, Backdrop);
-            const glm::vec3 got = CentreAndArea(copied, Backdrop);
+            const Bitmap texture = DrawnOffscreen(backend, [&](Painter& p) {
+                p.DrawQuad(figure, quad, {0, 0, 1, 1}, tint);
+            });
+            const Bitmap copied = DrawnOffscreen(backend, [&](Painter& p) { p.DrawSprite(figure, quad, tint); });
+            const glm::vec3 expected = CentreAndArea(texture, SeaBlue);
+            const glm::vec3 got = CentreAndArea(copied, SeaBlue);
             EXPECT_LE(glm::distance(glm::vec2(got), centre), 0.75f) << what;
             EXPECT_NEAR(got.z, expected.z, expected.z * 0.05f) << what;
             // The bar points where the corners put the sprite's top.
@@ -109,13 +111,13 @@ TEST(Painter, SpritesFromPreparedCopiesLandOnTheirCorners)
 
 TEST(Painter, SpritesOnOtherShapesAreDrawnAsTheirTexture)
 {
-    const Sprite figure = Figure();
+    const Sprite figure = BarredDisc();
     OffscreenBackend backend(48, 48, 1);
     ASSERT_TRUE(backend.Valid());
     const Painter::Quad skewed{glm::vec2{4, 4}, {40, 10}, {44, 44}, {2, 30}};
-    const Bitmap texture = Drawn(backend, [&](Painter& p) {
+    const Bitmap texture = DrawnOffscreen(backend, [&](Painter& p) {
         p.DrawQuad(figure, skewed, {0, 0, 1, 1}, Color::White());
     });
-    const Bitmap sprite = Drawn(backend, [&](Painter& p) { p.DrawSprite(figure, skewed, Color::White()); });
+    const Bitmap sprite = DrawnOffscreen(backend, [&](Painter& p) { p.DrawSprite(figure, skewed, Color::White()); });
     EXPECT_EQ(texture.Pixels(), sprite.Pixels());
 }

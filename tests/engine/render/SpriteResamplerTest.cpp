@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::uint32_t Red = 0xFF0000FFu;
-constexpr std::uint32_t Blue = 0x0000FFFFu;
+constexpr std::uint32_t HalfRed = 0xFF0000FFu;
+constexpr std::uint32_t HalfBlue = 0x0000FFFFu;
 
 // 8 x 4: the left half red, the right half blue, so turns and mirrors show.
 Bitmap TwoHalves()
@@ -13,12 +13,12 @@ Bitmap TwoHalves()
     Bitmap bitmap(8, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            bitmap.At(x, y) = x < 4 ? Red : Blue;
+            bitmap.At(x, y) = x < 4 ? HalfRed : HalfBlue;
     return bitmap;
 }
 
 // The pixel of the copy at an offset from the rectangle's centre.
-std::uint32_t Near(const SpriteResampler::Copy& copy, float dx, float dy)
+std::uint32_t CopyPixelNear(const SpriteResampler::Copy& copy, float dx, float dy)
 {
     return copy.pixels.At(int(copy.centre.x + dx), int(copy.centre.y + dy));
 }
@@ -41,8 +41,8 @@ TEST(SpriteResampler, TurnsAndMirrorsWhereTheCornersSay)
     };
     for (const Case& c : cases) {
         const SpriteResampler::Copy copy = resampler.Draw(c.across, c.down, Color::White());
-        EXPECT_EQ(Near(copy, c.redAt.x, c.redAt.y), Red) << c.what;
-        EXPECT_EQ(Near(copy, c.blueAt.x, c.blueAt.y), Blue) << c.what;
+        EXPECT_EQ(CopyPixelNear(copy, c.redAt.x, c.redAt.y), HalfRed) << c.what;
+        EXPECT_EQ(CopyPixelNear(copy, c.blueAt.x, c.blueAt.y), HalfBlue) << c.what;
     }
 }
 
@@ -86,5 +86,5 @@ TEST(SpriteResampler, SmallCopiesKeepTheColourOfTheirSoftEdges)
             EXPECT_EQ(p >> 8, tint.ToRgba8() >> 8) << x << "," << y;
         }
     EXPECT_GT(soft, 0);
-    EXPECT_EQ(Near(copy, 0, 0), tint.ToRgba8());
+    EXPECT_EQ(CopyPixelNear(copy, 0, 0), tint.ToRgba8());
 }

@@ -52,7 +52,7 @@ struct MapScene {
     }
 };
 
-Bitmap Frame(World& world, OffscreenBackend& backend)
+Bitmap KeptFrame(World& world, OffscreenBackend& backend)
 {
     Presentation::Of(world).DrawFrame(*backend.BeginFrame());
     backend.EndFrame();
@@ -70,9 +70,9 @@ TEST(KeptMapLayers, DrawnAgainExactlyWhenWhatTheyShowChanges)
     OffscreenBackend backend(Screen::width(), Screen::height(), 1);
     ASSERT_TRUE(backend.Valid());
     Painter& painter = *backend.BeginFrame();
-    Frame(scene.world, backend);
+    KeptFrame(scene.world, backend);
     const std::uint64_t first = painter.KeptDrawings();
-    Frame(scene.world, backend);
+    KeptFrame(scene.world, backend);
     EXPECT_EQ(painter.KeptDrawings(), first) << "nothing changed";
 
     // The kept layers are "Default" (nothing but the sea), "Land" and "Territories", each a
@@ -108,9 +108,9 @@ TEST(KeptMapLayers, DrawnAgainExactlyWhenWhatTheyShowChanges)
     for (const Change& change : changes) {
         const std::uint64_t before = painter.KeptDrawings();
         change.apply();
-        const Bitmap kept = Frame(scene.world, backend);
+        const Bitmap kept = KeptFrame(scene.world, backend);
         EXPECT_EQ(painter.KeptDrawings(), before + change.pictures) << change.what;
         OffscreenBackend fresh(Screen::width(), Screen::height(), 1);
-        EXPECT_EQ(kept.Pixels(), Frame(scene.world, fresh).Pixels()) << change.what;
+        EXPECT_EQ(kept.Pixels(), KeptFrame(scene.world, fresh).Pixels()) << change.what;
     }
 }
