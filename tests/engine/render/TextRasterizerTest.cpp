@@ -1,0 +1,69 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The rows of a rendered text that hold ink, from the top of its box.
+struct InkRows {
+    int first = 0;
+    int last = -1;
+    int height() const { return last - first + 1; }
+};
+
+InkRows InkOf(const TextRasterizer::Raster& raster)
+{
+    InkRows ink{raster.surface->h, -1};
+    for (int y = 0; y < raster.surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster.surface->pixels) +
+                                                          y * raster.surface->pitch);
+        for (int x = 0; x < raster.surface->w; ++x)
+            if (row[x] >> 24) {
+                ink.first = std::min(ink.first, y - raster.boxTop);
+                ink.last = std::max(ink.last, y - raster.boxTop);
+            }
+    }
+    return ink;
+}
+
+InkRows Rendered(const std::string& text, float lineSpacing)
+{
+    TextStyle style;
+    style.pixelSize = 40;
+    style.lineSpacing = lineSpacing;
+    const TextRasterizer::Raster raster = TextRasterizer::Render(style, text);
+    EXPECT_NE(raster.surface, nullptr) << text;
+    if (!raster.surface)
+        return {};
+    const InkRows ink = InkOf(raster);
+    SDL_FreeSurface(raster.surface);
+    return ink;
+}
+
+}
+
+// Lines set closer than their face's height overlap, but no glyph loses its descender or its top:
+// the ink of a text is the same at any spacing, shifted down by the lines above it.
+TEST(TextRasterizer, TightLinesKeepEveryGlyphWhole)
+{
+    const char* texts[] = {"gpy", "Égjpqy", "g 한 y"}; // descenders, an accent, a taller fallback face
+    for (const char* text : texts) {
+        const InkRows whole = Rendered(text, 1.0f);
+        ASSERT_GT(whole.height(), 20) << text;
+        for (const float spacing : {0.9f, 0.6f, 0.3f}) {
+            EXPECT_EQ(Rendered(text, spacing).height(), whole.height()) << text << " at " << spacing;
+
+            TextStyle style;
+            style.pixelSize = 40;
+            style.lineSpacing = spacing;
+            const int lineHeight = TextRasterizer::LayOut(style, text).lineHeight;
+            const InkRows two = Rendered(std::string(text) + "\n" + text, spacing);
+            EXPECT_EQ(two.first, whole.first) << text << " at " << spacing;
+            EXPECT_EQ(two.last, whole.last + lineHeight) << text << " at " << spacing;
+        }
+    }
+}
