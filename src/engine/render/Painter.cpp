@@ -25,7 +25,8 @@ std::string TextKey(std::string_view text, const TextStyle& s)
 {
     std::string key = std::to_string(s.pixelSize) + (s.bold ? "b" : "r") + (s.richText ? "m" : "p") +
                       std::to_string(int(s.align)) + ":" + std::to_string(s.lineSpacing) + ":" +
-                      std::to_string(s.maxWidth) + ":" + std::to_string(s.color.ToRgba8()) + "|";
+                      std::to_string(s.maxWidth) + (s.ellipsis ? "e" : "") + ":" + std::to_string(s.color.ToRgba8()) +
+                      "|";
     key.append(text);
     return key;
 }

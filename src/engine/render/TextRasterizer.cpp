@@ -29,6 +29,20 @@ int Advance(char32_t c, bool bold, int size)
     return advance;
 }
 
+// The first chars of a word too long for its line, with as many letters as leave room for "…".
+std::vector<StyledChar> Shortened(std::vector<StyledChar> word, int width, const TextStyle& style)
+{
+    StyledChar mark = word.back();
+    mark.code = U'\u2026';
+    const int room = style.maxWidth - Advance(mark.code, mark.bold, style.pixelSize);
+    while (word.size() > 1 && width > room) {
+        width -= Advance(word.back().code, word.back().bold, style.pixelSize);
+        word.pop_back();
+    }
+    word.push_back(mark);
+    return word;
+}
+
 // Splits one paragraph into lines no wider than maxWidth where it can.
 std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragraph, const TextStyle& style)
 {
@@ -54,9 +68,18 @@ std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragra
             lines.emplace_back(paragraph.begin() + start, paragraph.end());
             break;
         }
-        const std::size_t end = lastBreak > start ? lastBreak : i; // a word longer than the line is cut
-        lines.emplace_back(paragraph.begin() + start, paragraph.begin() + end);
-        start = end;
+        const bool wordTooLong = lastBreak == start;
+        if (wordTooLong && style.ellipsis) {
+            const int before = width - Advance(paragraph[i].code, paragraph[i].bold, style.pixelSize);
+            lines.push_back(Shortened({paragraph.begin() + start, paragraph.begin() + i}, before, style));
+            while (i < paragraph.size() && paragraph[i].code != U' ')
+                ++i; // the rest of the word goes
+            start = i;
+        } else {
+            const std::size_t end = wordTooLong ? i : lastBreak; // a word longer than the line is cut
+            lines.emplace_back(paragraph.begin() + start, paragraph.begin() + end);
+            start = end;
+        }
         while (start < paragraph.size() && paragraph[start].code == U' ')
             ++start;
     }

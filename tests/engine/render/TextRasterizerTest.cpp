@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,4 +68,43 @@ TEST(TextRasterizer, TightLinesKeepEveryGlyphWhole)
             EXPECT_EQ(two.last, whole.last + lineHeight) << text << " at " << spacing;
         }
     }
+}
+
+// A name cell too narrow for a long single word: with ellipsis the word keeps one line and ends in
+// "…"; without, it is cut and goes on on the next line. Words that fit are left alone.
+TEST(TextRasterizer, AWordLongerThanTheLineEndsInAnEllipsisWhenAsked)
+{
+    const std::string mark = "…";
+    // A line written "Word…" must be a shorter start of Word, then the mark.
+    auto matches = [&](const std::string& line, const std::string& expected) {
+        if (!expected.ends_with(mark))
+            return line == expected;
+        const std::string word = expected.substr(0, expected.size() - mark.size());
+        const std::string kept = line.ends_with(mark) ? line.substr(0, line.size() - mark.size()) : "";
+        return !kept.empty() && kept.size() < word.size() && word.starts_with(kept);
+    };
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Executioner", {"Executioner…"}},
+        {"Elven Executioner", {"Elven", "Executioner…"}},
+        {"Executioner Knight", {"Executioner…", "Knight"}},
+        {"Elven Ranger", {"Elven", "Ranger"}},
+        {"Knight", {"Knight"}},
+    };
+    TextStyle style;
+    style.pixelSize = 40;
+    style.maxWidth = 160;
+    style.ellipsis = true;
+    for (const auto& [text, lines] : cases) {
+        const TextRasterizer::Layout layout = TextRasterizer::LayOut(style, text);
+        ASSERT_EQ(layout.lines.size(), lines.size()) << text;
+        EXPECT_LE(layout.width, style.maxWidth) << text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string line;
+            for (const TextRasterizer::Run& run : layout.lines[i].runs)
+                line += run.utf8;
+            EXPECT_TRUE(matches(line, lines[i])) << text << ": line " << i << " is " << line;
+        }
+    }
+    style.ellipsis = false;
+    EXPECT_GE(TextRasterizer::LayOut(style, "Executioner").lines.size(), 2u) << "without the mark the word goes on";
 }
