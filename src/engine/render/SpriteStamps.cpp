@@ -38,7 +38,7 @@ void SpriteStamps::BeginFrame()
 {
     ++frame;
     if (stamps.size() > SoftLimit)
-        UnusedTextures::Drop(stamps, frame, KeptFrames);
+        UnusedTextures::Drop(stamps, frame, KeptFrames, [](const Stamp& stamp) { return stamp.texture; });
 }
 
 void SpriteStamps::Draw(const Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& tint)
