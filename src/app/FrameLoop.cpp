@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Presentation.h"
-#include "engine/render/Screen.h"
 #include "progress/Progress.h"
 
 #include <chrono>
@@ -111,11 +111,14 @@ void FrameLoop::RunWindow(GameWindow& window)
             break;
         const auto updated = Clock::now();
         world.Render();
-        if (stats)
-            if (auto line = stats->Add(Seconds(now.time_since_epoch()).count(), Seconds(updated - now).count(),
-                                       Seconds(Clock::now() - updated).count(),
-                                       Presentation::Of(world).RenderersDrawn()))
+        if (stats) {
+            // Rendering ends in the window's present, which waits for the display's refresh.
+            const double present = window.PresentSeconds();
+            const double render = Seconds(Clock::now() - updated).count();
+            if (auto line = stats->Add({Seconds(now.time_since_epoch()).count(), Seconds(updated - now).count(),
+                                        render - present, present, Presentation::Of(world).RenderersDrawn()}))
                 Log::Info(*line);
+        }
         // Without vertical sync the loop would spin; hold it near 60 frames a second.
         if (!window.VSync())
             std::this_thread::sleep_until(now + FrameBudget);

@@ -5,24 +5,25 @@
 
 // What the window's frames cost, summed up once per period for the log (the FrameStatsSeconds
 // setting): frames a second, the time of a frame's update and drawing (median, 99th percentile,
-// worst) and how many of the world's renderers a frame drew over the kept map (most, and the
-// median). The time a frame then waits for the next one's turn is not counted as work.
+// worst), the time it took to reach the screen (median) and how many of the world's renderers it
+// drew over the kept map (most, and the median). Reaching the screen includes the wait for the
+// display's refresh, and is not counted as work, nor is the wait for the next frame's turn.
 class FrameStats {
 public:
     explicit FrameStats(double periodSeconds) : period(periodSeconds) { }
 
-    // One frame: when it started (any steady clock, in seconds), how long its update and its
-    // drawing took and how many renderers it drew. Returns the line for the log once a period has
-    // passed since the first frame of the period; that frame starts the next one.
-    std::optional<std::string> Add(double startSeconds, double updateSeconds, double drawSeconds,
-                                   std::size_t renderers);
+    struct Frame {
+        double start; // any steady clock, in seconds
+        double update; // seconds, as the next three
+        double draw;
+        double present; // reaching the screen
+        std::size_t renderers;
+    };
+    // Returns the line for the log once a period has passed since the first frame of the period;
+    // that frame starts the next one.
+    std::optional<std::string> Add(const Frame& frame);
 
 private:
-    struct Frame {
-        double update;
-        double draw;
-        double renderers;
-    };
     std::string Report(double elapsed) const;
 
     double period;

@@ -12,7 +12,7 @@ std::string Play(FrameStats& stats, double& start, double interval, double updat
     for (int i = 0;; ++i) {
         const double at = start + i * interval;
         const bool slow = i == slowFrame;
-        if (auto line = stats.Add(at, update + (slow ? 0.030 : 0.0), draw, slow ? 400 : 100)) {
+        if (auto line = stats.Add({at, update + (slow ? 0.030 : 0.0), draw, 0.012, slow ? 400u : 100u})) {
             start = at;
             return *line;
         }
@@ -30,7 +30,9 @@ TEST(FrameStats, ReportsEachPeriodsRateAndFrameTimes)
     EXPECT_NE(smooth.find("60.0 fps over 5.0 s (300 frames)"), std::string::npos) << smooth;
     EXPECT_NE(smooth.find("update + draw median 3.00 ms"), std::string::npos) << smooth;
     EXPECT_NE(smooth.find("worst 33.00 ms"), std::string::npos) << smooth;
-    EXPECT_NE(smooth.find("update median 1.00 ms, draw median 2.00 ms"), std::string::npos) << smooth;
+    EXPECT_NE(smooth.find("update median 1.00 ms, draw median 2.00 ms; to the screen median 12.00 ms"),
+              std::string::npos)
+        << smooth;
     EXPECT_NE(smooth.find("renderers drawn over the map up to 400, median 100"), std::string::npos) << smooth;
     // The frame that closed a period opens the next, which knows nothing of the one before.
     clock += 1.0 / 30.0;

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height, std::string& error)
@@ -153,4 +154,9 @@ Painter* GameWindow::BeginFrame()
     return painter.get();
 }
 
-void GameWindow::EndFrame() { SDL_RenderPresent(renderer); }
+void GameWindow::EndFrame()
+{
+    const auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(renderer);
+    presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}

@@ -27,6 +27,9 @@ public:
     Painter* BeginFrame() override;
     void EndFrame() override;
     bool VSync() const { return vsync; }
+    // How long the last frame took to reach the screen, waiting for the display's refresh
+    // included (SDL waits there with vertical sync, or makes it up for a renderer without).
+    double PresentSeconds() const { return presentSeconds; }
 
 private:
     GameWindow() = default;
@@ -40,4 +43,5 @@ private:
     float pixelScale = 1; // output pixels per window point
     std::string rendererName;
     bool vsync = false;
+    double presentSeconds = 0;
 };
