@@ -1,10 +1,12 @@
 # Sources whose loops an unoptimised build runs many times slower, where the tests spend their
 # time: they compile optimised in a Debug build too (the sanitizers still check them). Every program
 # paints its sprites pixel by pixel when it starts, sixteen samples a pixel through glm, which
-# unoptimised is over half a second of each test of a scene; a world position walks the parents
-# of a transform, asked for every pair of fighters by the pairwise scan the fight grid is held to.
+# unoptimised is over half a second of each test of a scene; a screenshot averages its
+# supersampled pixels; a world position walks the parents of a transform, asked for every pair of
+# fighters by the pairwise scan the fight grid is held to.
 set(TERRITORIES_HOT_SOURCES
   src/engine/render/SpritePainter.cpp
+  src/engine/render/OffscreenBackend.cpp
   src/engine/core/Polygon2D.cpp
   src/engine/core/Transform.cpp
   tests/support/reference/PairwiseOpponentSearch.cpp)
