@@ -76,7 +76,7 @@ public:
             unit->timePerFeet = 1.0e5f;
             unit->gameObject->SetActive(true);
             unit->MoveToArea(from, to, lanes[(i / areas.size()) % lanes.size()]);
-            gameplay->Units.push_back(unit);
+            gameplay->Units.Add(*unit);
         }
     }
 
@@ -146,15 +146,18 @@ void BM_DrawBattleFrame(benchmark::State& state)
     state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
 }
 
+// The decision itself on both sides, the game's counts and the recount: scoring every order into
+// the option list, without carrying the choice out.
 void BM_EnemyDecision(benchmark::State& state)
 {
     RunningBattle battle(static_cast<int>(state.range(0)));
     AIEnemy* enemy = battle.gameplay->enemies.front();
+    std::vector<AIEnemy::Action> options;
     for (auto _ : state) {
-        enemy->MakeDecision();
-        benchmark::DoNotOptimize(enemy->Actions.data());
+        options = enemy->Decide();
+        benchmark::DoNotOptimize(options.data());
     }
-    state.counters["options"] = static_cast<double>(enemy->Actions.size());
+    state.counters["options"] = static_cast<double>(options.size());
 }
 
 void BM_EnemyDecisionRecount(benchmark::State& state)

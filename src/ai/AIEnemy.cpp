@@ -117,13 +117,18 @@ void AIEnemy::Update()
 
 void AIEnemy::MakeDecision()
 {
-    GameplayManager* gameplay = GameplayManager::Instance();
-    const DecisionCounts counted(gameplay->Areas, gameplay->Units, GroupID);
-    std::vector<Action> options = ScoreOptions([&](const Area& from, const Area& to) { return counted.Of(from, to); });
+    std::vector<Action> options = Decide();
     if (options.empty())
         return;
     Actions = std::move(options);
     PerformAction(ChooseAction());
+}
+
+std::vector<AIEnemy::Action> AIEnemy::Decide()
+{
+    const GameplayManager* gameplay = GameplayManager::Instance();
+    const DecisionCounts counted(gameplay->Areas, gameplay->Units, GroupID);
+    return ScoreOptions([&](const Area& from, const Area& to) { return counted.Of(from, to); });
 }
 
 std::vector<AIEnemy::Action> AIEnemy::ScoreOptions(const CountsOf& countsOf)

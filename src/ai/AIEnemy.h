@@ -48,6 +48,8 @@ public:
     // empty when the group owns no area.
     using CountsOf = std::function<OptionCounts(const Area& from, const Area& to)>;
     std::vector<Action> ScoreOptions(const CountsOf& countsOf);
+    // The options of the board as it is now: the decision without carrying it out.
+    std::vector<Action> Decide();
 
     void Update() override;
 

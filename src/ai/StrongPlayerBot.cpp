@@ -36,7 +36,7 @@ bool HostileArrivals(const BattleForecast& forecast, const Area* area, float& la
 void StrongPlayerBot::Decide()
 {
     const GameplayManager* gameplay = GameplayManager::Instance();
-    const BattleForecast forecast(gameplay->Areas, gameplay->Units);
+    const BattleForecast forecast(gameplay->Areas, gameplay->Units.List());
     std::vector<Area*> own, foreign;
     for (Area* area : gameplay->Areas)
         if (area->GroupID != PlayerGroup)

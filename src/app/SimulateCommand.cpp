@@ -21,6 +21,14 @@ std::string Seconds(double value)
     return text;
 }
 
+std::string JsonList(const std::vector<int>& values)
+{
+    std::string list = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list.append(i ? "," : "").append(std::to_string(values[i]));
+    return list + "]";
+}
+
 }
 
 int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& errors)
@@ -35,6 +43,7 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
     BattleSimulation::Setup setup;
     setup.pvp = options.pvp;
     setup.league = options.league;
+    setup.pvpWins = options.pvpWins.value_or(BattleSimulation::FewestWinsToReach(options.league));
     setup.bot = options.player;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
@@ -63,7 +72,10 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
                 << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
                 << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
-                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills << "}\n";
+                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills;
+            if (battle.pvp)
+                out << ",\"opponent_levels\":" << JsonList(outcome.opponentLevels);
+            out << "}\n";
         }
         playerWins += outcome.winner == "player";
         enemyWins += outcome.winner == "enemy";

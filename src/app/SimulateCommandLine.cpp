@@ -17,7 +17,7 @@ SimulateCommandLine::Exit Bad(const std::string& message)
 
 std::string SimulateCommandLine::Usage()
 {
-    return "Usage: territories simulate [--level N | --levels A-B | --pvp --league L] [OPTIONS]\n"
+    return "Usage: territories simulate [--level N | --levels A-B | --pvp --league L [--pvp-wins W]] [OPTIONS]\n"
            "\n"
            "Plays battles headless on a fixed step and prints one JSON line per battle, one per level (win\n"
            "rate with its 95% interval, median battle length, share of timeouts) and a summary.\n"
@@ -25,7 +25,10 @@ std::string SimulateCommandLine::Usage()
            "  --level N            one campaign level (0-based)\n"
            "  --levels A-B         campaign levels A to B\n"
            "  --pvp                PvP matches on random PvP levels\n"
-           "  --league L           the player's PvP league, 1 to 13 (default 1)\n"
+           "  --league L           the player's PvP league, 1 to 13 (default 1); the opponents' hero\n"
+           "                       levels follow it as matchmaking draws them\n"
+           "  --pvp-wins W         the player's PvP wins so far (default: the fewest that reach the\n"
+           "                       league, 0 in league 1: the first match, against heroes of level 1-2)\n"
            "  --runs K             battles per level, or PvP matches (default 1)\n"
            "  --player BOT         idle, greedy, ai or strong (default greedy)\n"
            "  --seed N             first seed (default 1)\n"
@@ -69,6 +72,11 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
         } else if (arg == "--league") {
             if (!value() || !ParseNumberArgument(v, options.league) || options.league < 1 || options.league > 13)
                 return Bad("--league needs a league from 1 to 13, got '" + v + "'");
+        } else if (arg == "--pvp-wins") {
+            int wins = 0;
+            if (!value() || !ParseNumberArgument(v, wins) || wins < 0)
+                return Bad("--pvp-wins needs a whole number from 0, got '" + v + "'");
+            options.pvpWins = wins;
         } else if (arg == "--runs") {
             if (!value() || !ParseNumberArgument(v, options.runs) || options.runs < 1 || options.runs > 100000)
                 return Bad("--runs needs a whole number from 1, got '" + v + "'");

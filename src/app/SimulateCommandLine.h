@@ -2,6 +2,7 @@
 #include "scenes/simulation/BattleSimulation.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,7 @@ struct SimulateOptions {
     int lastLevel = 0;
     bool pvp = false;
     int league = 1;
+    std::optional<int> pvpWins; // none: the fewest that reach the league
     int runs = 1;
     BattleSimulation::Bot player = BattleSimulation::Bot::Greedy;
     std::uint32_t seed = 1;

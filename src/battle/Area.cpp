@@ -228,7 +228,7 @@ Routine Area::SendUnitsToAreaCoroutine(Area* target)
             unit->MoveToArea(this, target, lanes[k]);
             if (i < haveUnits)
                 --UnitsCount;
-            gameplay->Units.push_back(unit);
+            gameplay->Units.Add(*unit);
             ++i;
         }
         SetAreaColor(false);

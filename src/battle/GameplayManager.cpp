@@ -121,7 +121,7 @@ void GameplayManager::Reset()
         MapSettingsCached->Reset();
     for (Unit* unit : Units)
         unit->gameObject->SetActive(false);
-    Units.clear();
+    Units.Clear();
 }
 
 Routine GameplayManager::ActivateGame()

@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/BattleHud.h"
+#include "battle/WalkingUnits.h"
 #include "common/GroupIds.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunValue.h"
@@ -42,7 +43,7 @@ public:
     GameObject* ObjLevelLight = nullptr;
     int CountOfGroups = 2;
     std::vector<Area*> Areas;
-    std::vector<Unit*> Units;
+    WalkingUnits Units;
     std::vector<AIEnemy*> enemies;
     // The opponents of a PvP match, as matchmaking invented them.
     const std::vector<PVP_UserData>* PVPPlayers = nullptr;

@@ -15,7 +15,6 @@
 #include "progress/Progress.h"
 #include "world/ColorSettingsGlobal.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -113,7 +112,7 @@ void Unit::Update()
 
 bool Unit::CheckOtherUnits()
 {
-    Unit* opponent = UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units);
+    Unit* opponent = UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units.List());
     if (!opponent)
         return true;
     encounterFrame = opponent->encounterFrame = Time::frameCount();
@@ -150,6 +149,6 @@ void Unit::CountPlayerKill()
 
 void Unit::LeaveWalkingList()
 {
-    std::erase(GameplayManager::Instance()->Units, this);
+    GameplayManager::Instance()->Units.Remove(*this);
     UnitsManager::Instance()->Opponents().Forget(*this);
 }

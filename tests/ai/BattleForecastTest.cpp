@@ -27,10 +27,10 @@ protected:
     {
         const glm::vec3 at = target->transform().position() + glm::vec3(0, -distance, 0);
         for (int i = 0; i < count; ++i)
-            PlaceUnit(group, at, source)->AreaDestination = target;
+            PlaceUnit(group, at, source, target);
     }
 
-    BattleForecast Forecast() const { return BattleForecast(gameplay->Areas, gameplay->Units); }
+    BattleForecast Forecast() const { return BattleForecast(gameplay->Areas, gameplay->Units.List()); }
 };
 
 TEST_F(BattleForecastTest, OwnedAreasProduceUpToTheirCapAndNeutralOnesStayAtTen)

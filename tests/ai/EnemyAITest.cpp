@@ -25,7 +25,7 @@ protected:
     void Attack(Area* target, int group, Area* source, int count)
     {
         for (int i = 0; i < count; ++i)
-            PlaceUnit(group, source->transform().position(), source)->AreaDestination = target;
+            PlaceUnit(group, source->transform().position(), source, target);
     }
 
     static bool Holds(const AIEnemy::Action& action, float value)

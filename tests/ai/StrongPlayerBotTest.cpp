@@ -39,7 +39,7 @@ TEST_F(StrongPlayerBotTest, HelpsAnAreaThatTheUnitsOnTheirWayWouldTake)
     areas[1]->UnitsCount = 30;
     // Twenty enemy units two seconds out: five defenders and two seconds of production do not hold.
     for (int i = 0; i < 20; ++i)
-        PlaceUnit(2, {2, 0, 0}, areas[2])->AreaDestination = areas[0];
+        PlaceUnit(2, {2, 0, 0}, areas[2], areas[0]);
     Run(0.3f);
     EXPECT_TRUE(areas[1]->IsSennding);
     EXPECT_EQ(PlayerTargets(), std::set<const Area*>{areas[0]});

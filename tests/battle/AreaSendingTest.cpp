@@ -71,7 +71,7 @@ TEST_F(AreaSending, WavesUseTheLaneTableInLaunchOrder)
     ASSERT_EQ(gameplay->Units.size(), 7u);
     const float expected[] = {0, -19, -38, 19, 38, -16, 16};
     for (int i = 0; i < 7; ++i)
-        EXPECT_NEAR(Lane(gameplay->Units[i]), expected[i], 0.5f) << "unit " << i;
+        EXPECT_NEAR(Lane(gameplay->Units.List()[i]), expected[i], 0.5f) << "unit " << i;
     EXPECT_EQ(source->UnitsCount, 0);
 }
 

@@ -1,6 +1,7 @@
 // The fight grid against the pairwise scan in list order: the same boards, played once with each,
 // must give the same battle frame by frame.
 #include "support/BattleFixture.h"
+#include "support/WatchedBattles.h"
 #include "support/reference/PairwiseOpponentSearch.h"
 
 #include "ai/AIEnemy.h"
@@ -10,10 +11,8 @@
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/TempFolder.h"
 #include "progress/Progress.h"
 #include "scenes/simulation/BattleSimulation.h"
-#include "world/WorldDataLoader.h"
 
 #include <algorithm>
 #include <memory>
@@ -131,7 +130,7 @@ std::vector<FrameState> Play(const Board& board, Search search, int frames)
     std::uniform_real_distribution<float> share(0.0f, 1.0f);
     std::uniform_int_distribution<int> group(0, board.groups - 1);
     std::uniform_int_distribution<std::size_t> area(0, gameplay->Areas.size() - 1);
-    const std::size_t before = gameplay->Units.size();
+    std::vector<Unit*> placed;
     for (int i = 0; i < board.units; ++i) {
         Unit* unit = PoolManager::Instance()->GetObject("Unit")->GetComponent<Unit>();
         unit->SetGroup(GroupIds[group(random)]);
@@ -149,9 +148,11 @@ std::vector<FrameState> Play(const Board& board, Search search, int frames)
         // Half of them walk straight to their target, the others stand where they are.
         if (share(random) < 0.5f)
             unit->StartRoutine(unit->MoveToPoint(at, at, target->transform().position(), 0.0f, at));
-        gameplay->Units.push_back(unit);
+        placed.push_back(unit);
     }
-    std::shuffle(gameplay->Units.begin() + static_cast<std::ptrdiff_t>(before), gameplay->Units.end(), random);
+    std::shuffle(placed.begin(), placed.end(), random);
+    for (Unit* unit : placed)
+        gameplay->Units.Add(*unit);
 
     std::vector<FrameState> trace;
     for (int f = 0; f < frames; ++f) {
@@ -188,37 +189,24 @@ TEST(FightGrid, FindsTheOpponentOfThePairwiseScanOnRandomBoards)
 
 TEST(FightGrid, FindsTheOpponentOfThePairwiseScanInWholeSimulatedBattles)
 {
-    const WorldData data = WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world");
-    const TempFolder saves("territories-fight-grid");
-    const BattleSimulation simulation(data, saves.path());
-    struct Case {
-        bool pvp;
-        int level;
-        BattleSimulation::Bot bot;
-    };
-    for (const Case c : {Case{false, 20, BattleSimulation::Bot::Ai},
-                         Case{false, 25, BattleSimulation::Bot::Greedy}, Case{true, 0, BattleSimulation::Bot::Ai}}) {
+    const WatchedBattles battles("territories-fight-grid");
+    for (const WatchedBattles::Case& c : WatchedBattles::Cases) {
         auto play = [&](Search search, std::vector<FrameState>& trace) {
-            BattleSimulation::Setup setup;
-            setup.pvp = c.pvp;
-            setup.level = c.level;
-            setup.league = 13;
-            setup.bot = c.bot;
-            setup.seed = 3;
-            setup.timeLimitSeconds = 90.0f; // both runs stop there alike, and the test stays short
+            // Both runs stop at the time limit alike, and the test stays short.
+            BattleSimulation::Setup setup = WatchedBattles::SetupOf(c, 3, 90.0f);
             setup.prepareWorld = [&](World& world) {
                 Use(search);
                 Record(world, trace);
             };
-            return simulation.Play(setup);
+            return battles.Play(setup);
         };
         std::vector<FrameState> grid, pairwise;
         const BattleSimulation::Outcome withGrid = play(Search::Grid, grid);
         const BattleSimulation::Outcome withScan = play(Search::Pairwise, pairwise);
-        EXPECT_EQ(FirstDifference(grid, pairwise), "") << "level " << c.level << (c.pvp ? " (PvP)" : "");
+        EXPECT_EQ(FirstDifference(grid, pairwise), "") << WatchedBattles::NameOf(c);
         EXPECT_EQ(withGrid.winner, withScan.winner);
         EXPECT_EQ(withGrid.frames, withScan.frames);
-        EXPECT_GT(withGrid.kills, 0) << "level " << c.level << ": nobody fought";
+        EXPECT_GT(withGrid.kills, 0) << WatchedBattles::NameOf(c) << ": nobody fought";
     }
 }
 

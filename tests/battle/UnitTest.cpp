@@ -82,7 +82,7 @@ TEST_F(UnitWalk, AShieldAbsorbsOneEncounter)
     EXPECT_FALSE(shielded->ObjShield->activeSelf());
     EXPECT_TRUE(shielded->gameObject->activeSelf());
     EXPECT_FALSE(plain->gameObject->activeSelf());
-    EXPECT_EQ(gameplay->Units, std::vector<Unit*>{shielded});
+    EXPECT_EQ(gameplay->Units.List(), std::vector<Unit*>{shielded});
     EXPECT_EQ(Progress::game().KilledEnemyUnits, 1.0);
 }
 

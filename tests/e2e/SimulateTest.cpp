@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,11 +75,61 @@ TEST(SimulateTest, AnIdlePlayerRunsOutOfTimeOrLoses)
     EXPECT_EQ(run.output.find("\"winner\":\"player\""), std::string::npos) << run.output;
 }
 
+// The opponents' hero levels of every PvP line of an output.
+std::vector<int> OpponentLevels(const std::string& output)
+{
+    std::vector<int> levels;
+    const std::string key = "\"opponent_levels\":[";
+    for (std::size_t at = output.find(key); at != std::string::npos; at = output.find(key, at + 1)) {
+        std::istringstream list(output.substr(at + key.size(), output.find(']', at) - at - key.size()));
+        for (std::string level; std::getline(list, level, ',');)
+            levels.push_back(std::stoi(level));
+    }
+    return levels;
+}
+
+// Matchmaking draws the opponents' heroes by the league and the wins the player has: a player who
+// reached a league has won the matches it took, and meets heroes of that league's levels.
+TEST(SimulateTest, PvpOpponentsFollowTheLeague)
+{
+    struct Case {
+        const char* options;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {
+        {"--league 1", 1, 2}, // no win yet: the first match
+        {"--league 1 --pvp-wins 3", 1, 9},
+        {"--league 2", 1, 14},
+        {"--league 3", 10, 17},
+        {"--league 5", 10, 24},
+        {"--league 13 --pvp-wins 0", 1, 2},
+    };
+    std::vector<std::string> outputs;
+    for (const Case& c : cases) {
+        const std::string arguments =
+            std::string("simulate --pvp --runs 4 --time-limit 5 --player idle --seed 7 ") + c.options;
+        const ProgramRun run = ProgramRun::Start(arguments);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<int> levels = OpponentLevels(run.output);
+        ASSERT_EQ(levels.size(), 12u) << run.output;
+        EXPECT_GE(*std::ranges::min_element(levels), c.lowest) << c.options << "\n" << run.output;
+        EXPECT_LE(*std::ranges::max_element(levels), c.highest) << c.options << "\n" << run.output;
+        outputs.push_back(run.output);
+    }
+    const std::vector<int> fifth = OpponentLevels(outputs[4]);
+    EXPECT_GT(*std::ranges::max_element(fifth), 17) << "league 5 draws above league 3's cap";
+    EXPECT_NE(outputs[3], outputs[4]);
+    EXPECT_EQ(outputs[4],
+              ProgramRun::Start("simulate --pvp --runs 4 --time-limit 5 --player idle --seed 7 --league 5").output);
+}
+
 TEST(SimulateTest, BadOptionsSayWhy)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"simulate --levels 5-2", "--levels needs A-B"},
         {"simulate --league 14", "--league needs a league from 1 to 13"},
+        {"simulate --pvp --pvp-wins -1", "--pvp-wins needs a whole number from 0"},
         {"simulate --player expert", "--player needs idle, greedy, ai or strong"},
         {"simulate --format xml", "--format needs json or table"},
         {"simulate --frames 3", "unknown option '--frames'"},

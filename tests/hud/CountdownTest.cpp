@@ -3,6 +3,7 @@
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
 
@@ -46,6 +47,16 @@ TEST_F(Countdown, HoldsAPvPMatchForTheCountdown)
     Run(0.6f);
     EXPECT_TRUE(gameplay->IsGameActive);
     EXPECT_FALSE(hud->ObjCountDown->activeSelf());
+}
+
+// The count starts while the menu fades out and the HUD in; the digits do not wait for that.
+TEST_F(Countdown, TheThreeStandsWholeWhileTheScreensFade)
+{
+    menu->Play(false);
+    Run(0.2f);
+    ASSERT_TRUE(hud->ObjCountDown3->activeInHierarchy());
+    EXPECT_LT(CanvasGroup::AlphaOf(hud->gameObject), 0.5f) << "the HUD is still fading in";
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(hud->ObjCountDown3), 1.0f);
 }
 
 TEST_F(Countdown, DigitsPopByTheCurve)

@@ -56,7 +56,7 @@ TEST_F(StrengthBar, WalkingUnitsCountForTheirGroupAndAnEmptyBoardKeepsTheBar)
     hud->SetupStatusBar();
     EXPECT_FLOAT_EQ(Fill(1), 0.5f) << "the player owns no area but has ten walking";
 
-    gameplay->Units.clear();
+    gameplay->Units.Clear();
     Counts(0, 0, 20);
     hud->SetupStatusBar();
     EXPECT_FLOAT_EQ(Fill(1), 0.5f) << "no strength left: the bar stays as it was";

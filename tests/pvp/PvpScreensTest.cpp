@@ -4,7 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Reachability.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
@@ -22,9 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,23 +146,62 @@ TEST_F(PvpScreens, AWonMatchFromTheMenuRaisesTheRatingAndPaysTheWheelAndCoins)
               "+" + std::to_string(gain));
 
     const int coins = game.Coins() + game.Crystals();
-    Press("CanvasHUD/PanelLevelCompletePVP/Card/ButtonSpin");
-    EXPECT_FALSE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/ButtonSpin"));
+    Press("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonSpin");
+    EXPECT_FALSE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonSpin"));
     // The spin and its payout take about seven seconds; the close offer follows two after.
     Run(7.5f);
     EXPECT_GT(game.Coins() + game.Crystals(), coins) << "the wheel pays its cell";
-    EXPECT_TRUE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/ButtonSpinAgain"));
+    EXPECT_TRUE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonSpinAgain"));
     Run(3.0f);
-    EXPECT_TRUE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/ButtonClose"));
+    EXPECT_TRUE(Shown("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonClose"));
 
     const int before = game.Coins();
     const int reward = static_cast<UIPanelLevelCompletePVP*>(hud->PanelLevelCompletePVP)->rewardCoins;
-    Press("CanvasHUD/PanelLevelCompletePVP/Card/ButtonClose");
+    Press("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonClose");
     EXPECT_EQ(game.Coins(), before + reward);
     EXPECT_EQ(reward % 5, 0);
     Run(1.5f);
     EXPECT_TRUE(Shown("CanvasMenu"));
     EXPECT_FALSE(gameplay->IsGameActive);
+}
+
+// The victory buttons come and go with the spins; those shown stack from the first place under the
+// wheel, a row apart, so no hole ever opens above "x3 coins".
+TEST_F(PvpScreens, TheVictoryButtonsLeaveNoHoleAfterEitherSpin)
+{
+    auto* panel = static_cast<UIPanelLevelCompletePVP*>(hud->PanelLevelCompletePVP);
+    hud->gameObject->SetActive(true);
+    panel->Show(100);
+    const std::vector<Button*> buttons{panel->ButtonSpin, panel->ButtonSpinAgain, panel->ButtonX3, panel->ButtonClose,
+                                       panel->ButtonCloseNext};
+    // The tops of the buttons shown, from the top.
+    auto shownTops = [&] {
+        CanvasLayout::Run(world);
+        std::vector<float> tops;
+        for (const Button* button : buttons)
+            if (button->gameObject->activeInHierarchy())
+                tops.push_back(button->gameObject->GetComponent<RectTransform>()->CanvasBounds().y);
+        std::ranges::sort(tops);
+        return tops;
+    };
+    const std::vector<float> first = shownTops();
+    ASSERT_EQ(first.size(), 1u) << "only Spin before the first spin";
+
+    Press("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonSpin");
+    Run(10.5f);
+    const std::vector<float> afterOne = shownTops();
+    ASSERT_EQ(afterOne.size(), 3u) << "Spin again, x3 coins and Collect";
+    EXPECT_FLOAT_EQ(afterOne[0], first[0]);
+
+    AdsManager::Instance()->AdvertCallback = nullptr;
+    Press("CanvasHUD/PanelLevelCompletePVP/Card/Actions/ButtonSpinAgain");
+    std::exchange(AdsManager::Instance()->AdvertCallback, nullptr)(true);
+    Run(10.5f);
+    ASSERT_TRUE(panel->ButtonCloseNext->gameObject->activeInHierarchy());
+    const std::vector<float> afterTwo = shownTops();
+    ASSERT_EQ(afterTwo.size(), 2u) << "x3 coins and Collect";
+    EXPECT_FLOAT_EQ(afterTwo[0], first[0]) << "x3 coins takes the first place";
+    EXPECT_FLOAT_EQ(afterTwo[1] - afterTwo[0], afterOne[2] - afterOne[1]) << "Collect a row below it";
 }
 
 TEST_F(PvpScreens, DefeatAndRetreatCostFiveButNeverGoBelowZero)

@@ -84,14 +84,15 @@ void BattleFixture::Run(float seconds)
         world.Step(Dt);
 }
 
-Unit* BattleFixture::PlaceUnit(int group, glm::vec3 position, Area* source)
+Unit* BattleFixture::PlaceUnit(int group, glm::vec3 position, Area* source, Area* destination)
 {
     Unit* unit = PoolManager::Instance()->GetObject("Unit")->GetComponent<Unit>();
     unit->SetGroup(group);
     unit->Start = source;
+    unit->AreaDestination = destination;
     unit->transform().SetPosition(position);
     unit->gameObject->SetActive(true);
-    gameplay->Units.push_back(unit);
+    gameplay->Units.Add(*unit);
     return unit;
 }
 

@@ -43,8 +43,9 @@ protected:
     // Sets the level up and steps the frame after which the battle runs.
     void StartBattle();
     void Run(float seconds);
-    // A pooled unit of the group standing at a point, listed as walking but not moving.
-    Unit* PlaceUnit(int group, glm::vec3 position, Area* source);
+    // A pooled unit of the group standing at a point, listed as walking (to the destination, if
+    // one is given) but not moving.
+    Unit* PlaceUnit(int group, glm::vec3 position, Area* source, Area* destination = nullptr);
     // Hands a unit of the group from the source to the target as if it had just walked there.
     void Arrive(Area* target, int group, Area* source, int count = 1);
 };

@@ -6,8 +6,9 @@
 #   tools/soak/soak.sh [--minutes N] [--binary PATH] [--out DIR] [--tool none|heaptrack|massif]
 #                      [--sample-seconds S]
 #
-# Writes into DIR: memory.csv (seconds since start, resident kB), script.txt (the input played),
-# game.log (the program's output) and the heaptrack or massif file when a tool is asked for.
+# Writes into DIR: memory.csv (seconds since start, resident kB), curve.txt (resident MiB at the end
+# of each minute), script.txt (the input played), game.log (the program's output) and the heaptrack
+# or massif file when a tool is asked for.
 # Ends the game as the window manager would (SIGTERM becomes a window close), so it quits and saves.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,7 +26,7 @@ while [ $# -gt 0 ]; do
     --out) out=$2; shift 2 ;;
     --tool) tool=$2; shift 2 ;;
     --sample-seconds) sample=$2; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "soak: unknown option '$1'" >&2; exit 2 ;;
   esac
 done
@@ -94,6 +95,10 @@ else
   echo "soak: the game stopped before the time was up (status ${status:-0}); see $out/game.log" >&2
 fi
 echo "soak: status ${status:-0}; memory in $out/memory.csv"
+# The curve for a note: the last sample of each minute, in MiB.
+awk -F, 'NR > 1 {m = int($1 / 60); rss[m] = $2; if (m > last) last = m}
+         END {for (m = 0; m <= last; ++m) if (m in rss) printf "%d min %.0f MiB\n", m, rss[m] / 1024}' \
+  "$out/memory.csv" >"$out/curve.txt"
 awk -F, 'NR == 2 {first = $2} NR > 1 {last = $2; if ($2 > max) max = $2; n++}
          END {if (n) printf "soak: %d samples, first %d kB, last %d kB, highest %d kB\n", n, first, last, max}' \
   "$out/memory.csv"

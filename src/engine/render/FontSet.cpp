@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -37,9 +38,8 @@ FontSet::FontSet()
 
 FontSet::~FontSet()
 {
-    for (auto& [key, font] : open)
-        if (font)
-            TTF_CloseFont(font);
+    for (auto& [key, entry] : open)
+        TTF_CloseFont(entry.font);
     if (ttfReady)
         TTF_Quit();
 }
@@ -77,8 +77,10 @@ TTF_Font* FontSet::Open(std::size_t index, bool bold, int pixelSize)
     if (!ttfReady || face.failed || pixelSize <= 0)
         return nullptr;
     const auto key = std::make_tuple(index, bold, pixelSize);
-    if (auto it = open.find(key); it != open.end())
-        return it->second;
+    if (auto it = open.find(key); it != open.end()) {
+        it->second.lastUse = ++uses;
+        return it->second.font;
+    }
     const bool boldFile = bold && !face.bold.empty();
     const std::filesystem::path& path = boldFile ? face.bold : face.regular;
     TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
@@ -90,8 +92,18 @@ TTF_Font* FontSet::Open(std::size_t index, bool bold, int pixelSize)
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (bold && !boldFile)
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    open[key] = font;
+    if (open.size() >= MaxOpen)
+        CloseLeastRecentlyUsed();
+    open[key] = {font, ++uses};
     return font;
+}
+
+void FontSet::CloseLeastRecentlyUsed()
+{
+    const auto oldest = std::min_element(open.begin(), open.end(),
+                                         [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    TTF_CloseFont(oldest->second.font);
+    open.erase(oldest);
 }
 
 TTF_Font* FontSet::Primary(bool bold, int pixelSize)

@@ -25,7 +25,8 @@ std::string TextKey(std::string_view text, const TextStyle& s)
 {
     std::string key = std::to_string(s.pixelSize) + (s.bold ? "b" : "r") + (s.richText ? "m" : "p") +
                       std::to_string(int(s.align)) + ":" + std::to_string(s.lineSpacing) + ":" +
-                      std::to_string(s.maxWidth) + ":" + std::to_string(s.color.ToRgba8()) + "|";
+                      std::to_string(s.maxWidth) + (s.ellipsis ? "e" : "") + ":" + std::to_string(s.color.ToRgba8()) +
+                      "|";
     key.append(text);
     return key;
 }
@@ -39,7 +40,7 @@ Painter::~Painter()
     for (auto& [id, texture] : spriteTextures)
         SDL_DestroyTexture(texture);
     for (auto& [key, text] : texts)
-        SDL_DestroyTexture(text.texture);
+        SDL_DestroyTexture(text.image.texture);
 }
 
 void Painter::BeginFrame()
@@ -49,7 +50,7 @@ void Painter::BeginFrame()
         std::erase_if(texts, [this](auto& entry) {
             if (entry.second.lastUsed + TextKeptFrames >= frame)
                 return false;
-            SDL_DestroyTexture(entry.second.texture);
+            SDL_DestroyTexture(entry.second.image.texture);
             return true;
         });
     clips.clear();
@@ -184,30 +185,38 @@ Painter::TextImage Painter::Text(std::string_view text, TextStyle style)
     const std::string key = TextKey(text, style);
     if (auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsed = frame;
-        return {it->second.texture, it->second.size};
+        return it->second.image;
     }
-    SDL_Surface* surface = TextRasterizer::Render(style, text);
-    CachedText entry{nullptr, {0, 0}, frame};
-    if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        entry.size = glm::vec2(surface->w, surface->h) / scale;
+    const TextRasterizer::Raster raster = TextRasterizer::Render(style, text);
+    CachedText entry{{}, frame};
+    if (SDL_Surface* surface = raster.surface) {
+        const int boxHeight = raster.boxHeight;
+        entry.image.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        entry.image.size = glm::vec2(surface->w, boxHeight) / scale;
+        entry.image.inkAbove = float(raster.boxTop) / scale;
+        entry.image.inkBelow = float(surface->h - raster.boxTop - boxHeight) / scale;
         SDL_FreeSurface(surface);
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        if (entry.image.texture) {
+            SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
         }
     }
     texts[key] = entry;
-    return {entry.texture, entry.size};
+    return entry.image;
 }
 
-void Painter::DrawText(const TextImage& image, const Quad& q, const Color& tint)
+void Painter::DrawText(const TextImage& image, const Quad& box, const Color& tint)
 {
-    if (!image.texture || tint.a <= 0.0f)
+    if (!image.texture || tint.a <= 0.0f || image.size.y <= 0.0f)
         return;
+    // The raster reaches past the box by its ink, in the box's own direction and scale.
+    const glm::vec2 down = (box[3] - box[0]) / image.size.y;
+    const Quad q{box[0] - down * image.inkAbove, box[1] - down * image.inkAbove, box[2] + down * image.inkBelow,
+                 box[3] + down * image.inkBelow};
     const bool axisAligned = q[0].y == q[1].y && q[0].x == q[3].x;
     const glm::vec2 size = q[2] - q[0];
-    if (axisAligned && std::abs(size.x - image.size.x) < 0.01f && std::abs(size.y - image.size.y) < 0.01f) {
+    const glm::vec2 rasterSize = image.size + glm::vec2(0.0f, image.inkAbove + image.inkBelow);
+    if (axisAligned && std::abs(size.x - rasterSize.x) < 0.01f && std::abs(size.y - rasterSize.y) < 0.01f) {
         // Unscaled text lands on whole device pixels: no resampling blur.
         SDL_SetTextureColorMod(image.texture, ToSdl(tint).r, ToSdl(tint).g, ToSdl(tint).b);
         SDL_SetTextureAlphaMod(image.texture, ToSdl(tint).a);

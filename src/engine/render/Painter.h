@@ -46,12 +46,17 @@ public:
     void DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, const Color& tint);
 
     // Text rasterised at the given logical size (cached by text and style).
+    // size is the text's box, which callers align and draw into; descenders of lines set closer
+    // than their face's height reach past it by inkBelow, taller faces above it by inkAbove.
     struct TextImage {
         SDL_Texture* texture = nullptr;
         glm::vec2 size{0.0f}; // logical pixels
+        float inkAbove = 0.0f;
+        float inkBelow = 0.0f;
     };
     TextImage Text(std::string_view text, TextStyle style);
-    void DrawText(const TextImage& image, const Quad& quad, const Color& tint);
+    // box: where the text's box lands (its ink may reach past it, see TextImage).
+    void DrawText(const TextImage& image, const Quad& box, const Color& tint);
 
     // Clipping rectangles nest; drawing outside the innermost is cut away.
     void PushClip(const Rect& rect);
@@ -65,8 +70,7 @@ private:
     Quad OnWholePixels(const Quad& quad) const;
 
     struct CachedText {
-        SDL_Texture* texture;
-        glm::vec2 size;
+        TextImage image;
         std::uint64_t lastUsed;
     };
 

@@ -29,6 +29,20 @@ int Advance(char32_t c, bool bold, int size)
     return advance;
 }
 
+// The first chars of a word too long for its line, with as many letters as leave room for "…".
+std::vector<StyledChar> Shortened(std::vector<StyledChar> word, int width, const TextStyle& style)
+{
+    StyledChar mark = word.back();
+    mark.code = U'\u2026';
+    const int room = style.maxWidth - Advance(mark.code, mark.bold, style.pixelSize);
+    while (word.size() > 1 && width > room) {
+        width -= Advance(word.back().code, word.back().bold, style.pixelSize);
+        word.pop_back();
+    }
+    word.push_back(mark);
+    return word;
+}
+
 // Splits one paragraph into lines no wider than maxWidth where it can.
 std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragraph, const TextStyle& style)
 {
@@ -54,9 +68,18 @@ std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragra
             lines.emplace_back(paragraph.begin() + start, paragraph.end());
             break;
         }
-        const std::size_t end = lastBreak > start ? lastBreak : i; // a word longer than the line is cut
-        lines.emplace_back(paragraph.begin() + start, paragraph.begin() + end);
-        start = end;
+        const bool wordTooLong = lastBreak == start;
+        if (wordTooLong && style.ellipsis) {
+            const int before = width - Advance(paragraph[i].code, paragraph[i].bold, style.pixelSize);
+            lines.push_back(Shortened({paragraph.begin() + start, paragraph.begin() + i}, before, style));
+            while (i < paragraph.size() && paragraph[i].code != U' ')
+                ++i; // the rest of the word goes
+            start = i;
+        } else {
+            const std::size_t end = wordTooLong ? i : lastBreak; // a word longer than the line is cut
+            lines.emplace_back(paragraph.begin() + start, paragraph.begin() + end);
+            start = end;
+        }
         while (start < paragraph.size() && paragraph[start].code == U' ')
             ++start;
     }
@@ -137,6 +160,13 @@ void Merge(SDL_Surface* target, SDL_Surface* run, int dx, int dy)
     SDL_FreeSurface(src);
 }
 
+// The top row of a run's glyphs from the box's top: faces differ in ascent, and the runs of a
+// line share the primary face's baseline.
+int RunTop(const TextRasterizer::Layout& layout, std::size_t line, TTF_Font* font)
+{
+    return int(line) * layout.lineHeight + layout.ascent - TTF_FontAscent(font);
+}
+
 }
 
 TextRasterizer::Layout TextRasterizer::LayOut(const TextStyle& style, std::string_view text)
@@ -163,9 +193,16 @@ TextRasterizer::Layout TextRasterizer::LayOut(const TextStyle& style, std::strin
             paragraph.push_back(c);
     }
     endParagraph();
-    for (const Line& line : layout.lines)
-        layout.width = std::max(layout.width, line.width);
     layout.height = layout.lineHeight * int(layout.lines.size());
+    layout.inkBottom = layout.height;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        layout.width = std::max(layout.width, layout.lines[i].width);
+        for (const Run& run : layout.lines[i].runs) {
+            const int top = RunTop(layout, i, run.font);
+            layout.inkTop = std::min(layout.inkTop, top);
+            layout.inkBottom = std::max(layout.inkBottom, top + TTF_FontHeight(run.font));
+        }
+    }
     return layout;
 }
 
@@ -183,14 +220,15 @@ int TextRasterizer::PrefixWidth(const TextStyle& style, std::string_view text, s
     return Measure(plain, text.substr(0, std::min(bytes, text.size()))).x;
 }
 
-SDL_Surface* TextRasterizer::Render(const TextStyle& style, std::string_view text)
+TextRasterizer::Raster TextRasterizer::Render(const TextStyle& style, std::string_view text)
 {
     const Layout layout = LayOut(style, text);
     if (layout.width <= 0 || layout.height <= 0)
-        return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        return {};
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.inkBottom - layout.inkTop, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
-        return nullptr;
+        return {};
     SDL_FillRect(surface, nullptr, 0);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
@@ -205,11 +243,9 @@ SDL_Surface* TextRasterizer::Render(const TextStyle& style, std::string_view tex
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), color);
             if (!glyphs)
                 continue;
-            // Faces differ in ascent; runs share the primary face's baseline.
-            const int baseline = int(i) * layout.lineHeight + layout.ascent;
-            Merge(surface, glyphs, offset + run.x, baseline - TTF_FontAscent(run.font));
+            Merge(surface, glyphs, offset + run.x, RunTop(layout, i, run.font) - layout.inkTop);
             SDL_FreeSurface(glyphs);
         }
     }
-    return surface;
+    return {surface, -layout.inkTop, layout.height};
 }

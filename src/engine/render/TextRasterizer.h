@@ -27,15 +27,26 @@ public:
     struct Layout {
         std::vector<Line> lines;
         int width = 0;
-        int height = 0;
+        int height = 0; // lineHeight per line: the box a label aligns and fits
         int lineHeight = 0;
         int ascent = 0;
+        // Rows the glyphs reach above the box (0 or less) and below its top (height or more): a
+        // line spacing under 1 or a taller fallback face draws outside the box, never cut by it.
+        int inkTop = 0;
+        int inkBottom = 0;
+    };
+    // The drawn text: the surface spans the ink, the box of boxHeight rows starts boxTop rows
+    // below its top.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        int boxTop = 0;
+        int boxHeight = 0;
     };
 
     static Layout LayOut(const TextStyle& style, std::string_view text);
     static glm::ivec2 Measure(const TextStyle& style, std::string_view text);
     // The advance of the first bytes of a one-line text, for carets.
     static int PrefixWidth(const TextStyle& style, std::string_view text, std::size_t bytes);
-    // A new ARGB surface (free it with SDL_FreeSurface), or nullptr for an empty text or no font.
-    static SDL_Surface* Render(const TextStyle& style, std::string_view text);
+    // A new ARGB surface (free it with SDL_FreeSurface), or none for an empty text or no font.
+    static Raster Render(const TextStyle& style, std::string_view text);
 };

@@ -11,6 +11,7 @@ struct TextStyle {
     Align align = Align::Left; // of each line inside the block
     float lineSpacing = 1.0f;
     int maxWidth = 0; // wrap lines longer than this; 0 never wraps
+    bool ellipsis = false; // a word longer than a line ends in "…" where it is cut, not on the next line
     Color color = Color::White(); // of text without a colour tag
 
     bool operator==(const TextStyle&) const = default;

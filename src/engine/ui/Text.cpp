@@ -17,6 +17,7 @@ TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels) const
     style.align = AnchorAlign(alignment);
     style.lineSpacing = lineSpacing;
     style.maxWidth = wrap && maxWidthPixels > 0 ? std::max(1, int(maxWidthPixels)) : 0;
+    style.ellipsis = ellipsis;
     style.color = Color(color.r, color.g, color.b, 1.0f);
     return style;
 }

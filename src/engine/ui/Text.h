@@ -6,7 +6,8 @@
 
 // A label in its rectangle: size in reference units, aligned by alignment, wrapped at the
 // rectangle's width unless wrap is off, with <color=#RRGGBB>...</color> and <b> markup when
-// richText is on. bestFit shrinks the size (down to bestFitMinSize) until the text fits.
+// richText is on. bestFit shrinks the size (down to bestFitMinSize) until the text fits; with
+// ellipsis, a word still wider than the rectangle ends in "…" where it is cut.
 // A shadow in shadowColor (none while its alpha is 0) lifts light text off bright panels.
 class Text : public Graphic {
 public:
@@ -22,6 +23,7 @@ public:
     float lineSpacing = 1.0f;
     bool bestFit = false;
     float bestFitMinSize = 16.0f;
+    bool ellipsis = false;
     Color shadowColor = Color::Clear();
     glm::vec2 shadowOffset{0.0f, 4.0f};
 

@@ -25,6 +25,8 @@ constexpr float Border = 6.0f;
 constexpr float FigureSize = 150.0f;
 constexpr float NameTop = 140.0f; // two lines of name clear of the frame
 constexpr float BadgeSize = 46.0f;
+constexpr float NameSize = 26.0f;
+constexpr float NameMinSize = 22.0f; // 11 pixels on a 540 x 960 screen
 
 const Sprite* FigureOf(const UIPanelCharacters& panel, const std::string& id)
 {
@@ -61,10 +63,14 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     Layout::At(lock, {Cell.x - Gap - 50, 92}, {38, 38});
     item->ObjLocked = lock->gameObject;
 
-    item->TextName = Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), 26,
+    item->TextName = Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), NameSize,
                                    {Border, NameTop}, {Cell.x - Gap - 2 * Border, Cell.y - Gap - Border - NameTop - 8},
                                    TextAnchor::MiddleCenter);
+    // Two-word names take two lines; a single long word ("Executioner") stops shrinking where it
+    // is still readable on a phone and ends in "…" (the detail view above shows it whole).
     item->TextName->bestFit = true;
+    item->TextName->bestFitMinSize = NameMinSize;
+    item->TextName->ellipsis = true;
 
     Image* badge = UIFactory::CreateCircle(cell, "Level", UIPalette::Gold, BadgeSize);
     badge->raycastTarget = false;

@@ -90,6 +90,9 @@ void BuildCountdown(GameObject* canvas, HUD& hud)
 {
     RectTransform* overlay = UIFactory::CreateRect(canvas, "CountDown");
     overlay->Stretch();
+    // The match counts down from the frame after it is set up, while the menu still fades out and
+    // the HUD in: the digits stand whole over both, or the "3" would be a ghost under the menu.
+    overlay->gameObject->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
     hud.ObjCountDown = overlay->gameObject;
     hud.ObjCountDown3 = AddDigit(hud.ObjCountDown, "ObjCountDown3", "3");
     hud.ObjCountDown2 = AddDigit(hud.ObjCountDown, "ObjCountDown2", "2");

@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelFrame.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "pvp/PanelPVPRetreat.h"
 #include "pvp/UIPanelLevelCompletePVP.h"
 #include "pvp/UIPanelLevelLostPVP.h"
@@ -17,9 +19,17 @@
 namespace {
 
 constexpr float VictoryWidth = 1020.0f;
+constexpr float VictoryHeight = 1500.0f;
+constexpr float ActionsTop = 1060.0f; // under the wheel
 constexpr float ButtonWidth = 720.0f;
 
 float ButtonLeft(float cardWidth) { return (cardWidth - ButtonWidth) / 2; }
+
+// A button of the stack under the wheel: the stack places it, it keeps its height.
+void StackRow(Button* button, float height)
+{
+    button->gameObject->GetComponent<RectTransform>()->SetSize({ButtonWidth, height});
+}
 
 // The badge at the top of a result card: a coloured circle with a white mark.
 void Badge(GameObject* card, const Color& color, const Sprite& mark, float top)
@@ -35,7 +45,7 @@ namespace PvpResultsLayout {
 
 UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, 1500}, false);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, VictoryHeight}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelCompletePVP>();
 
@@ -56,17 +66,24 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 
     panel->RewardScroller = RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 770}, coins, crystals);
 
-    const float left = ButtonLeft(VictoryWidth);
-    panel->ButtonSpin = UIFactory::CreateButton(card, "ButtonSpin", "Spin", UIPalette::Green);
-    Layout::At(panel->ButtonSpin, {left, 1060}, {ButtonWidth, 130});
-    panel->ButtonSpinAgain = Layout::VideoButton(card, "ButtonSpinAgain", "Spin again");
-    Layout::At(panel->ButtonSpinAgain, {left, 1060}, {ButtonWidth, 130});
-    panel->ButtonX3 = Layout::VideoButton(card, "ButtonX3", "x3 coins");
-    Layout::At(panel->ButtonX3, {left, 1210}, {ButtonWidth, 120});
-    panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Collect", UIPalette::Blue);
-    Layout::At(panel->ButtonClose, {left, 1350}, {ButtonWidth, 120});
-    panel->ButtonCloseNext = UIFactory::CreateButton(card, "ButtonCloseNext", "Collect", UIPalette::Blue);
-    Layout::At(panel->ButtonCloseNext, {left, 1350}, {ButtonWidth, 120});
+    // The buttons a moment offers stack from the top under the wheel: whichever of them the
+    // spins leave shown, no hole opens between the wheel and the first of them.
+    RectTransform* actions = UIFactory::CreateRect(card, "Actions");
+    Layout::At(actions, {ButtonLeft(VictoryWidth), ActionsTop}, {ButtonWidth, VictoryHeight - ActionsTop});
+    auto* stack = actions->gameObject->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 20;
+    stack->expandAcross = false;
+    GameObject* column = actions->gameObject;
+    panel->ButtonSpin = UIFactory::CreateButton(column, "ButtonSpin", "Spin", UIPalette::Green);
+    StackRow(panel->ButtonSpin, 130);
+    panel->ButtonSpinAgain = Layout::VideoButton(column, "ButtonSpinAgain", "Spin again");
+    StackRow(panel->ButtonSpinAgain, 130);
+    panel->ButtonX3 = Layout::VideoButton(column, "ButtonX3", "x3 coins");
+    StackRow(panel->ButtonX3, 120);
+    panel->ButtonClose = UIFactory::CreateButton(column, "ButtonClose", "Collect", UIPalette::Blue);
+    StackRow(panel->ButtonClose, 120);
+    panel->ButtonCloseNext = UIFactory::CreateButton(column, "ButtonCloseNext", "Collect", UIPalette::Blue);
+    StackRow(panel->ButtonCloseNext, 120);
     return panel;
 }
 

@@ -11,7 +11,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"
+#include "pvp/PVPLeague.h"
 #include "pvp/PVPManager.h"
+#include "pvp/PVPRating.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 
 #include <algorithm>
@@ -70,6 +72,14 @@ BattleSimulation::BattleSimulation(const WorldData& data, std::filesystem::path 
 {
 }
 
+int BattleSimulation::FewestWinsToReach(int league)
+{
+    const int id = std::clamp(league, static_cast<int>(PVPLeague::Bronze3), static_cast<int>(PVPLeague::GrandMaster));
+    const int rating = PVPManager::Leagues[static_cast<std::size_t>(id - 1)].ScoreMinimum;
+    constexpr int bestGain = PVPRating::WinGainEnd - 1;
+    return (rating + bestGain - 1) / bestGain;
+}
+
 BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 {
     World world(setup.seed);
@@ -80,6 +90,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     Progress::Game& game = Progress::game();
     game.CurrentLevel = setup.level;
     game.PVPLeagueID = setup.league;
+    game.PVPSingleWins = setup.pvpWins;
 
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
     AddPlayerBot(world, setup.bot);
@@ -88,15 +99,16 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     if (setup.prepareWorld)
         setup.prepareWorld(world);
 
+    Outcome outcome;
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
     if (setup.pvp)
-        scene.pvp->GenerateUsersForMatch();
+        for (const PVP_UserData& opponent : scene.pvp->GenerateUsersForMatch())
+            outcome.opponentLevels.push_back(opponent.CharacterLevel);
     gameplay->Init(!setup.pvp);
     if (playerAi && playerAi->GroupID == GroupIds::Player)
         playerAi->InitAi(setup.pvp);
 
-    Outcome outcome;
     outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
     // A unit counts as sent when it walks at the end of a frame and did not at the end of the one
     // before. Both lists are kept sorted, in buffers reused from frame to frame.

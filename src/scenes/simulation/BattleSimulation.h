@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class World;
 
@@ -20,6 +21,7 @@ public:
         bool pvp = false;
         int level = 0;     // campaign level (0-based) when not PvP
         int league = 1;    // the player's PvP league
+        int pvpWins = 0;   // the player's PvP wins so far (from one, opponents follow the league)
         Bot bot = Bot::Greedy;
         std::uint32_t seed = 1;
         float fixedDt = 0.02f;
@@ -36,12 +38,15 @@ public:
         std::uint64_t frames = 0;
         int unitsSent = 0;
         int kills = 0;
+        std::vector<int> opponentLevels; // PvP: the heroes' levels matchmaking drew
     };
 
     // saveFolder holds the throw-away save of the simulated runs.
     BattleSimulation(const WorldData& data, std::filesystem::path saveFolder);
 
     Outcome Play(const Setup& setup) const;
+    // The fewest PvP wins that take a new player's rating into a league.
+    static int FewestWinsToReach(int league);
 
 private:
     const WorldData& data;
