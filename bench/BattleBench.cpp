@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/PolygonRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/window/Presentation.h"
 #include "progress/Progress.h"
@@ -134,17 +135,28 @@ void BM_MovementOnly(benchmark::State& state)
 
 // Drawing a frame of the biggest level at the window's size through SDL's software renderer, the
 // one a display without a graphics card gets: with the frame's update it must fit in 1/60 s.
-void BM_DrawBattleFrame(benchmark::State& state)
+// The map is kept between frames; in play an area changes colour about once a second, so some
+// frames draw it again, as every frame of the second benchmark does.
+void DrawFrames(benchmark::State& state, bool mapChanging)
 {
     RunningBattle battle(static_cast<int>(state.range(0)), BiggestLevel);
     OffscreenBackend backend(Screen::width(), Screen::height(), 1);
     Presentation& presentation = Presentation::Of(battle.world);
+    PolygonRenderer& area = *battle.gameplay->Areas.front()->AreaRenderer;
+    const Color colours[] = {area.color, Color::Lerp(area.color, Color::White(), 0.1f)};
+    std::size_t frame = 0;
     for (auto _ : state) {
+        if (mapChanging)
+            area.color = colours[++frame % 2];
         presentation.DrawFrame(*backend.BeginFrame());
         backend.EndFrame();
     }
     state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_DrawBattleFrame(benchmark::State& state) { DrawFrames(state, false); }
+void BM_DrawBattleFrameMapChanging(benchmark::State& state) { DrawFrames(state, true); }
 
 // The decision itself on both sides, the game's counts and the recount: scoring every order into
 // the option list, without carrying the choice out.
@@ -197,6 +209,7 @@ BENCHMARK(BM_BattleFramePairwise)->Apply(Crowd);
 BENCHMARK(BM_MovementOnly)->Apply(Crowd);
 BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawBattleFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameMapChanging)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);

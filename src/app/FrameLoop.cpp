@@ -1,7 +1,9 @@
 #include "app/FrameLoop.h"
 
+#include "app/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
@@ -93,7 +95,13 @@ float FrameLoop::WindowFrameSeconds(float realSeconds) const
 void FrameLoop::RunWindow(GameWindow& window)
 {
     using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     constexpr auto FrameBudget = std::chrono::microseconds(16667);
+    const Settings* settings = world.Service<Settings>();
+    const double statsSeconds = settings ? settings->Number(Settings::FrameStatsSeconds) : 0.0;
+    std::optional<FrameStats> stats;
+    if (statsSeconds > 0)
+        stats.emplace(statsSeconds);
     auto last = Clock::now();
     while (window.PollEvents(world)) {
         const auto now = Clock::now();
@@ -101,7 +109,13 @@ void FrameLoop::RunWindow(GameWindow& window)
         last = now;
         if (!Frame(WindowFrameSeconds(real)))
             break;
+        const auto updated = Clock::now();
         world.Render();
+        if (stats)
+            if (auto line = stats->Add(Seconds(now.time_since_epoch()).count(), Seconds(updated - now).count(),
+                                       Seconds(Clock::now() - updated).count(),
+                                       Presentation::Of(world).RenderersDrawn()))
+                Log::Info(*line);
         // Without vertical sync the loop would spin; hold it near 60 frames a second.
         if (!window.VSync())
             std::this_thread::sleep_until(now + FrameBudget);

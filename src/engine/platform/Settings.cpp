@@ -93,6 +93,7 @@ Settings::Settings()
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
         {WorldDataFolder, Kind::Text, false, NoBound, NoBound, TERRITORIES_DATA_DIR "/world"},
+        {FrameStatsSeconds, Kind::Number, false, 0, 3600, "0"},
     };
     // The defaults pass the same checks as any other value.
     for (Entry& entry : entries)

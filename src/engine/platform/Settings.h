@@ -40,6 +40,8 @@ public:
     static constexpr std::string_view HttpTotalTimeoutSeconds = "HttpTotalTimeoutSeconds";
     static constexpr std::string_view Offline = "Offline";
     static constexpr std::string_view WorldDataFolder = "WorldDataFolder"; // maps, levels and palette
+    // Every this many seconds the window logs its frame rate and frame times; 0 logs none.
+    static constexpr std::string_view FrameStatsSeconds = "FrameStatsSeconds";
 
     enum class Source { Default, File, Environment, CommandLine };
     // Returns the variable's value or null when it is not set.

@@ -1,7 +1,10 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteStamps.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/UnusedTextures.h"
 
 #include <SDL2/SDL.h>
 
@@ -33,7 +36,10 @@ std::string TextKey(std::string_view text, const TextStyle& s)
 
 }
 
-Painter::Painter(SDL_Renderer* renderer, float pixelScale) : renderer(renderer), scale(pixelScale) {}
+Painter::Painter(SDL_Renderer* renderer, float pixelScale)
+    : renderer(renderer), scale(pixelScale), stamps(std::make_unique<SpriteStamps>(renderer))
+{
+}
 
 Painter::~Painter()
 {
@@ -47,12 +53,8 @@ void Painter::BeginFrame()
 {
     ++frame;
     if (texts.size() > TextCacheSoftLimit)
-        std::erase_if(texts, [this](auto& entry) {
-            if (entry.second.lastUsed + TextKeptFrames >= frame)
-                return false;
-            SDL_DestroyTexture(entry.second.image.texture);
-            return true;
-        });
+        UnusedTextures::Drop(texts, frame, TextKeptFrames, [](const CachedText& text) { return text.image.texture; });
+    stamps->BeginFrame();
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -80,7 +82,9 @@ void Painter::FillTriangles(std::span<const glm::vec2> positions, const Color& c
     vertices.reserve(positions.size());
     for (glm::vec2 p : positions)
         vertices.push_back({{p.x * scale, p.y * scale}, c, {0, 0}});
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Blending makes SDL's software renderer fill each triangle through a scratch image of its
+    // bounding box; an opaque colour needs none and comes out the same.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size() / 3 * 3), nullptr, 0);
 }
 
@@ -175,6 +179,25 @@ void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, c
     DrawTriangles(sprite, vertices, tint);
 }
 
+void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Color& tint)
+{
+    if (sprite.pixels.Empty() || tint.a <= 0.0f)
+        return;
+    Quad device = quad;
+    for (glm::vec2& corner : device)
+        corner *= scale;
+    const glm::vec2 across = device[1] - device[0];
+    const glm::vec2 down = device[3] - device[0];
+    const float tolerance = 1e-3f * (glm::length(across) + glm::length(down));
+    const bool rectangle = std::abs(glm::dot(across, down)) <= tolerance * glm::length(across + down) &&
+                           glm::length(device[2] - (device[1] + down)) <= tolerance;
+    if (!rectangle) {
+        DrawQuad(sprite, quad, {0, 0, 1, 1}, tint);
+        return;
+    }
+    stamps->Draw(sprite, device, tint);
+}
+
 Painter::TextImage Painter::Text(std::string_view text, TextStyle style)
 {
     if (text.empty())
@@ -236,6 +259,22 @@ void Painter::DrawText(const TextImage& image, const Quad& box, const Color& tin
     SDL_SetTextureAlphaMod(image.texture, 255);
     SDL_RenderGeometry(renderer, image.texture, v.data(), int(v.size()), nullptr, 0);
 }
+
+bool Painter::BeginKept(std::size_t layer, std::uint64_t key)
+{
+    while (kept.size() <= layer)
+        kept.push_back(std::make_unique<KeptPicture>(renderer));
+    if (!kept[layer]->Begin(key))
+        return false;
+    ++keptDrawings;
+    if (layer > 0)
+        kept[layer - 1]->Show();
+    return true;
+}
+
+void Painter::EndKept(std::size_t layer) { kept[layer]->End(); }
+
+void Painter::ShowKept(std::size_t layer) { kept[layer]->Show(); }
 
 void Painter::PushClip(const Rect& rect)
 {

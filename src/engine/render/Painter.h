@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class Sprite;
+class KeptPicture;
+class SpriteStamps;
 
 // Draws one frame into an SDL renderer: coloured triangles, textured quads of sprites and text.
 // Every coordinate is a logical pixel of the game view; pixelScale turns them into device
@@ -44,6 +47,10 @@ public:
     void DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, const Color& tint);
     // uv: the part of the sprite to show, 0..1, y down.
     void DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, const Color& tint);
+    // The whole sprite on a rectangle of any size and turn (corners swapped for a mirror image),
+    // as world sprites are drawn: from a copy made at that size, turn and tint (see SpriteStamps).
+    // Any other shape goes through DrawQuad.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, const Color& tint);
 
     // Text rasterised at the given logical size (cached by text and style).
     // size is the text's box, which callers align and draw into; descenders of lines set closer
@@ -57,6 +64,17 @@ public:
     TextImage Text(std::string_view text, TextStyle style);
     // box: where the text's box lands (its ink may reach past it, see TextImage).
     void DrawText(const TextImage& image, const Quad& box, const Color& tint);
+
+    // Pictures kept between frames for what changes seldom (the map under the units), one a
+    // layer, each the size of the view and drawn over the one before it. BeginKept returns false
+    // when the picture kept under this key can be shown as it is; otherwise what is drawn until
+    // EndKept goes into it, over a copy of the picture before (or, where the renderer has no
+    // pictures to draw into, straight to the frame). ShowKept puts a picture on the frame.
+    bool BeginKept(std::size_t layer, std::uint64_t key);
+    void EndKept(std::size_t layer);
+    void ShowKept(std::size_t layer);
+    // How often a kept picture was drawn.
+    std::uint64_t KeptDrawings() const { return keptDrawings; }
 
     // Clipping rectangles nest; drawing outside the innermost is cut away.
     void PushClip(const Rect& rect);
@@ -77,6 +95,9 @@ private:
     SDL_Renderer* renderer;
     float scale;
     std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures;
+    std::unique_ptr<SpriteStamps> stamps;
+    std::vector<std::unique_ptr<KeptPicture>> kept;
+    std::uint64_t keptDrawings = 0;
     std::unordered_map<std::string, CachedText> texts;
     std::uint64_t frame = 0;
     std::vector<Rect> clips;

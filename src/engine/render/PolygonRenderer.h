@@ -13,6 +13,9 @@ public:
 
     void Draw(Painter& painter, const Camera& camera) const override;
 
+protected:
+    void AddShape(LookHash& hash) const override;
+
 private:
     mutable std::vector<glm::vec2> triangulatedPoints;
     mutable std::vector<int> triangles;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
@@ -12,6 +13,15 @@ glm::vec2 SpriteRenderer::DrawSize() const
     if (size.x > 0.0f || size.y > 0.0f || !sprite)
         return size;
     return glm::vec2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
+}
+
+void SpriteRenderer::AddShape(LookHash& hash) const
+{
+    hash.Add(sprite ? sprite->id() : 0);
+    hash.Add(DrawSize());
+    hash.Add(pivot);
+    hash.Add(flipX);
+    hash.Add(flipY);
 }
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
@@ -25,8 +35,11 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
     auto toScreen = [&](float x, float y) {
         return glm::vec2(camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f))));
     };
-    const Painter::Quad quad{toScreen(min.x, max.y), toScreen(max.x, max.y), toScreen(max.x, min.y),
-                             toScreen(min.x, min.y)};
-    const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-    painter.DrawQuad(*sprite, quad, uv, color);
+    // A flipped sprite is the same picture on its rectangle's corners taken the other way round.
+    const float left = flipX ? max.x : min.x;
+    const float right = flipX ? min.x : max.x;
+    const float top = flipY ? min.y : max.y;
+    const float bottom = flipY ? max.y : min.y;
+    painter.DrawSprite(
+        *sprite, {toScreen(left, top), toScreen(right, top), toScreen(right, bottom), toScreen(left, bottom)}, color);
 }

@@ -19,4 +19,7 @@ public:
 
     glm::vec2 DrawSize() const;
     void Draw(Painter& painter, const Camera& camera) const override;
+
+protected:
+    void AddShape(LookHash& hash) const override;
 };

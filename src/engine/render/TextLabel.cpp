@@ -2,12 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+void TextLabel::AddShape(LookHash& hash) const
+{
+    hash.Add(text);
+    hash.Add(size);
+    hash.Add(bold);
+    hash.Add(anchor);
+    hash.Add(outlineColor);
+}
 
 void TextLabel::Draw(Painter& painter, const Camera& camera) const
 {

@@ -17,4 +17,7 @@ public:
     Color outlineColor = Color(0, 0, 0, 0.55f);
 
     void Draw(Painter& painter, const Camera& camera) const override;
+
+protected:
+    void AddShape(LookHash& hash) const override;
 };

@@ -17,7 +17,7 @@ Presentation& Presentation::Of(World& world) { return world.SystemOrAdd<Presenta
 
 void Presentation::DrawFrame(Painter& painter)
 {
-    WorldRenderPass::Draw(world, painter);
+    renderersDrawn = WorldRenderPass::Draw(world, painter);
     CanvasRenderPass::Draw(world, painter);
     DrawHapticCue(painter);
     ++framesDrawn;

@@ -30,6 +30,8 @@ public:
 
     void DrawFrame(Painter& painter);
     std::uint64_t FramesDrawn() const { return framesDrawn; }
+    // The world's renderers drawn in the last frame over the kept map (units, towers, labels).
+    std::size_t RenderersDrawn() const { return renderersDrawn; }
 
 private:
     void DrawHapticCue(Painter& painter);
@@ -38,4 +40,5 @@ private:
     RenderBackend* target = nullptr;
     std::unique_ptr<OffscreenBackend> offscreen;
     std::uint64_t framesDrawn = 0;
+    std::size_t renderersDrawn = 0;
 };

@@ -83,8 +83,10 @@ GameObject* MakeTextCount(World& world, GameObject* parent)
 
 void BattleTemplates::Register(World& world)
 {
+    // The map under the towers changes only when an area's colour does.
     SortingLayers::Set({"Background", LayerLand, LayerTerritories, LayerTowers, LayerUnits, "Default", LayerLabels,
-                        LayerArrow, "Foreground"});
+                        LayerArrow, "Foreground"},
+                       LayerTerritories);
     world.RegisterTemplate("Unit", MakeUnit);
     world.RegisterTemplate("MapParts/Tower", MakeTower);
     world.RegisterTemplate("MapParts/TextCount", MakeTextCount);

@@ -18,6 +18,11 @@ const Color Body = Color::White();
 const Color Light = Color::Rgb(225, 225, 225);
 const Color Detail = Color::Rgb(60, 60, 66);
 const Color Rim = Color(0.0f, 0.0f, 0.0f, 0.75f);
+// A battle figure is a dozen pixels across, where the menus' rim is under half a pixel: on a
+// territory of its own colour (the player's units at home) the figure all but vanished. Its rim
+// grows to about a pixel, dark against every territory; the group's tint leaves it dark.
+const Color BattleRim = Color(0.0f, 0.0f, 0.0f, 0.85f);
+constexpr float BattleRimGrowth = 6.0f;
 
 enum class Head { Round, Helmet, Hood, Crown, Ears, BigEars, Horns, Hat, Jester, Beak, Tiara, Plume, Skull };
 enum class Weapon { None, Pick, Bow, Daggers, Staff, Sword, Spear, Club, Greatsword, Hammer, Lance, Axe, Cane, Wand, Scythe };
@@ -189,14 +194,23 @@ void PaintHead(SpritePainter& p, Head head)
     }
 }
 
-Sprite Paint(const Figure& figure)
+// The figure's outline (shoulders and head) grown by `grow` pixels.
+void PaintOutline(SpritePainter& p, float w, float grow, const Color& color)
+{
+    p.RoundedRect(At(-w - 3 - grow, -9 - grow), At(w + 3 + grow, 13 + grow), 10 + grow, color);
+    p.Circle(At(0, -2), 13 + grow, color);
+}
+
+Sprite Paint(const Figure& figure, bool battle)
 {
     Bitmap bitmap(Size, Size);
     SpritePainter p(bitmap);
     const float w = figure.width;
-    // A dark rim first, so a figure reads on a territory of its own colour.
-    p.RoundedRect(At(-w - 3, -9), At(w + 3, 13), 10, Rim);
-    p.Circle(At(0, -2), 13, Rim);
+    // A dark rim under the body keeps the figure apart from a territory of its own colour.
+    if (battle)
+        PaintOutline(p, w, BattleRimGrowth, BattleRim);
+    else
+        PaintOutline(p, w, 0.0f, Rim);
     if (figure.cape)
         p.RoundedRect(At(-w + 2, 0), At(w - 2, 20), 8, Detail);
     p.RoundedRect(At(-w, -6), At(w, 10), 8, Body);
@@ -206,19 +220,22 @@ Sprite Paint(const Figure& figure)
         p.RoundedRect(At(-w - 6, -12), At(-w + 4, 6), 4, Light);
     PaintWeapon(p, figure.weapon, w);
     PaintHead(p, figure.head);
-    return Sprite(std::string("Hero_") + figure.id, std::move(bitmap), PixelsPerUnit);
+    return Sprite(std::string("Hero_") + figure.id + (battle ? "_Battle" : ""), std::move(bitmap), PixelsPerUnit);
 }
 
-// Made once per run, like the other procedural sprites; deque keeps their addresses.
-const std::deque<Sprite>& Sprites()
+// Made once per run, like the other procedural sprites; deque keeps their addresses. The menus
+// show the figures as they are, the battle with their wider rim.
+const std::deque<Sprite>& Sprites(bool battle)
 {
-    static const std::deque<Sprite> sprites = [] {
+    auto make = [](bool forBattle) {
         std::deque<Sprite> made;
         for (const Figure& figure : Figures)
-            made.push_back(Paint(figure));
+            made.push_back(Paint(figure, forBattle));
         return made;
-    }();
-    return sprites;
+    };
+    static const std::deque<Sprite> menu = make(false);
+    static const std::deque<Sprite> inBattle = make(true);
+    return battle ? inBattle : menu;
 }
 
 }
@@ -226,14 +243,15 @@ const std::deque<Sprite>& Sprites()
 std::vector<UnitsManager::UnitData> HeroLooks::Catalogue()
 {
     std::vector<UnitsManager::UnitData> catalogue;
-    const std::deque<Sprite>& sprites = Sprites();
+    const std::deque<Sprite>& menu = Sprites(false);
+    const std::deque<Sprite>& battle = Sprites(true);
     for (std::size_t i = 0; i < std::size(Figures); ++i) {
         UnitsManager::UnitData data;
         data.Quality = Figures[i].quality;
         data.ID = Figures[i].id;
         data.Material = std::string("Hero_") + Figures[i].id;
-        data.MaterialMenu = &sprites[i];
-        data.Mesh = &sprites[i];
+        data.MaterialMenu = &menu[i];
+        data.Mesh = &battle[i];
         catalogue.push_back(std::move(data));
     }
     return catalogue;
