@@ -21,6 +21,12 @@ set(TERRITORIES_UNITY_ALONE
   tests/ui/WiggleEffectTest.cpp
   tests/world/WorldInPlayTest.cpp)
 
+# Sixteen sources a batch rather than eight: with the headers precompiled, what each batch still
+# repeats is the code of the inline functions and templates its sources share.
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
 # GCC takes the sources of a batch for headers and warns of every coroutine frame holding a
 # file-local type; in a header that would matter, and the Release build still checks those.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
