@@ -3,16 +3,27 @@
 # once per source, which is most of the time a small CI machine spends. The game and ./play build
 # file by file as ever.
 #
-# The scene builders of src/scenes are one file per screen, each with layout constants of the same
-# names (CardWidth, Inset, ...), so that folder builds file by file. Elsewhere, a source whose
-# file-local names clash with those of a neighbour in its batch (a constant, a helper function of
-# the same name, a helper named like a class) compiles on its own: it is listed here. A new clash
+# A source whose file-local names clash with those of a neighbour in its batch (a constant, a
+# helper function of the same name, a helper named like a class) compiles on its own: it is listed
+# here. Most are scene builders of src/scenes, one file per screen, whose layout constants share
+# names (CardWidth, Inset, ...). A new clash
 # shows as a "redefinition" or an "ambiguous" reference inside a unity_*_cxx.cxx file; add the
 # file named in the message, or give the name a more particular one.
 set(TERRITORIES_UNITY_ALONE
   src/app/SimulateCommand.cpp
   src/app/SimulateCommandLine.cpp
   src/pvp/PVPManager.cpp
+  src/scenes/menu/MenuLayout.cpp
+  src/scenes/missions/DailyMissionsLayout.cpp
+  src/scenes/missions/MissionRowLayout.cpp
+  src/scenes/missions/PanelBelowCurrencyBar.cpp
+  src/scenes/pvp/LeagueBadges.cpp
+  src/scenes/pvp/LeagueTableLayout.cpp
+  src/scenes/pvp/PvpScreens.cpp
+  src/scenes/pvp/UserInfoLayout.cpp
+  src/scenes/shop/NotEnoughMoneyLayout.cpp
+  src/scenes/shop/ShopLayout.cpp
+  src/scenes/ui/RewardWheelLayout.cpp
   src/world/WorldDataWriter.cpp
   tests/progress/HeldRecordTest.cpp
   tests/progress/ProgressTest.cpp
@@ -41,5 +52,4 @@ function(territories_unity_exclusions)
     list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
   endif()
   set_source_files_properties(${files} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  set_target_properties(territories_scenes PROPERTIES UNITY_BUILD OFF)
 endfunction()
