@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// An RGBA image in memory: sprite pixels made at start-up, and frames read back for screenshots
+// An RGBA image in memory: sprite pixels painted on first use, and frames read back for screenshots
 // and tests. Row by row from the top; each pixel packed 0xRRGGBBAA.
 class Bitmap {
 public:

@@ -143,11 +143,11 @@ SDL_Texture* Painter::TextureFor(const Sprite& sprite)
     if (auto it = spriteTextures.find(sprite.id()); it != spriteTextures.end())
         return it->second;
     SDL_Texture* texture = nullptr;
-    if (!sprite.pixels.Empty()) {
+    if (!sprite.pixels().Empty()) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, sprite.width(),
                                     sprite.height());
         if (texture) {
-            SDL_UpdateTexture(texture, nullptr, sprite.pixels.Pixels().data(), sprite.width() * 4);
+            SDL_UpdateTexture(texture, nullptr, sprite.pixels().Pixels().data(), sprite.width() * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         }
@@ -181,7 +181,7 @@ void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, c
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Color& tint)
 {
-    if (sprite.pixels.Empty() || tint.a <= 0.0f)
+    if (sprite.pixels().Empty() || tint.a <= 0.0f)
         return;
     Quad device = quad;
     for (glm::vec2& corner : device)

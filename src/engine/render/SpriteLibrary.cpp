@@ -23,12 +23,15 @@ std::vector<glm::vec2> StarPoints(glm::vec2 c, float outer, float inner)
     return points;
 }
 
-Sprite Make(const char* name, int w, int h, float ppu, int border, const std::function<void(SpritePainter&)>& paint)
+Sprite Make(const char* name, int w, int h, float ppu, int border, std::function<void(SpritePainter&)> paint)
 {
-    Bitmap bitmap(w, h);
-    SpritePainter painter(bitmap);
-    paint(painter);
-    return Sprite(name, std::move(bitmap), ppu, border);
+    return Sprite(
+        name, w, h,
+        [paint = std::move(paint)](Bitmap& bitmap) {
+            SpritePainter painter(bitmap);
+            paint(painter);
+        },
+        ppu, border);
 }
 
 Sprite MakeSquare()
@@ -70,7 +73,7 @@ Sprite MakeTower()
     const Color stone = Color::Rgb(236, 238, 244);
     const Color shade = Color::Rgb(190, 196, 210);
     const Color dark = Color::Rgb(92, 100, 122);
-    return Make("Tower", 128, 160, 128, 0, [&](SpritePainter& p) {
+    return Make("Tower", 128, 160, 128, 0, [=](SpritePainter& p) {
         p.RoundedRect({24, 44}, {104, 156}, 6, dark);
         p.RoundedRect({28, 48}, {100, 152}, 4, stone);
         p.Fill({72, 48}, {100, 152}, shade, [](glm::vec2) { return true; });
@@ -88,14 +91,14 @@ Sprite MakeTower()
 
 Sprite MakeGlow()
 {
-    Bitmap bitmap(128, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f) / 64.0f;
-            const float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
-            bitmap.At(x, y) = Color(1, 1, 1, a).ToRgba8();
-        }
-    return Sprite("Glow", std::move(bitmap), 128);
+    return Sprite("Glow", 128, 128, [](Bitmap& bitmap) {
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f) / 64.0f;
+                const float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
+                bitmap.At(x, y) = Color(1, 1, 1, a).ToRgba8();
+            }
+    }, 128);
 }
 
 Sprite MakeCheck()

@@ -71,7 +71,7 @@ SpriteStamps::Stamp& SpriteStamps::Make(const Sprite& sprite, const Key& key, fl
 {
     std::unique_ptr<SpriteResampler>& resampler = resamplers[sprite.id()];
     if (!resampler)
-        resampler = std::make_unique<SpriteResampler>(sprite.pixels);
+        resampler = std::make_unique<SpriteResampler>(sprite.pixels());
     const float turn = key.turn * stepRadians;
     const glm::vec2 side{std::cos(turn), std::sin(turn)};
     const glm::vec2 normal = key.mirrored ? glm::vec2(side.y, -side.x) : glm::vec2(-side.y, side.x);

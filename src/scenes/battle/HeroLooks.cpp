@@ -201,10 +201,8 @@ void PaintOutline(SpritePainter& p, float w, float grow, const Color& color)
     p.Circle(At(0, -2), 13 + grow, color);
 }
 
-Sprite Paint(const Figure& figure, bool battle)
+void Paint(SpritePainter& p, const Figure& figure, bool battle)
 {
-    Bitmap bitmap(Size, Size);
-    SpritePainter p(bitmap);
     const float w = figure.width;
     // A dark rim under the body keeps the figure apart from a territory of its own colour.
     if (battle)
@@ -220,7 +218,17 @@ Sprite Paint(const Figure& figure, bool battle)
         p.RoundedRect(At(-w - 6, -12), At(-w + 4, 6), 4, Light);
     PaintWeapon(p, figure.weapon, w);
     PaintHead(p, figure.head);
-    return Sprite(std::string("Hero_") + figure.id + (battle ? "_Battle" : ""), std::move(bitmap), PixelsPerUnit);
+}
+
+// The figure is an entry of the static table, so the painting keeps a reference to it.
+Sprite Make(const Figure& figure, bool battle)
+{
+    return Sprite(std::string("Hero_") + figure.id + (battle ? "_Battle" : ""), Size, Size,
+                  [&figure, battle](Bitmap& bitmap) {
+                      SpritePainter p(bitmap);
+                      Paint(p, figure, battle);
+                  },
+                  PixelsPerUnit);
 }
 
 // Made once per run, like the other procedural sprites; deque keeps their addresses. The menus
@@ -230,7 +238,7 @@ const std::deque<Sprite>& Sprites(bool battle)
     auto make = [](bool forBattle) {
         std::deque<Sprite> made;
         for (const Figure& figure : Figures)
-            made.push_back(Paint(figure, forBattle));
+            made.push_back(Make(figure, forBattle));
         return made;
     };
     static const std::deque<Sprite> menu = make(false);

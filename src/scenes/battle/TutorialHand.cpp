@@ -19,9 +19,8 @@ constexpr glm::vec2 Fingertip{44.0f, 6.0f};
 constexpr float HandHeight = 5.0f;
 
 // A white pointing hand with a dark rim, the index finger up; the fingertip is the pivot.
-Sprite MakeHand()
+void PaintHand(Bitmap& bitmap)
 {
-    Bitmap bitmap(Width, Height);
     SpritePainter p(bitmap);
     auto strokes = [&p](float grow, const Color& color) {
         p.Line({44, 22}, {44, 96}, 26 + grow, color);   // index finger
@@ -34,8 +33,9 @@ Sprite MakeHand()
     strokes(10, Color::Rgb(40, 44, 70));
     strokes(0, Color::White());
     p.RoundedRect({36, 140}, {112, 158}, 9, Color::Rgb(214, 222, 240)); // the cuff's shade
-    return Sprite("TutorialHand", std::move(bitmap), 100.0f);
 }
+
+Sprite MakeHand() { return Sprite("TutorialHand", Width, Height, PaintHand); }
 
 const Sprite& Hand()
 {

@@ -192,11 +192,11 @@ void RoundCorners(Bitmap& bitmap, int radius)
 
 Sprite MakeFlag(Country country)
 {
-    Bitmap bitmap(W, H);
-    SpritePainter painter(bitmap);
-    Paint(painter, country);
-    RoundCorners(bitmap, 6);
-    return Sprite("Flag" + std::string(NameOf(country)), std::move(bitmap), 100.0f);
+    return Sprite("Flag" + std::string(NameOf(country)), W, H, [country](Bitmap& bitmap) {
+        SpritePainter painter(bitmap);
+        Paint(painter, country);
+        RoundCorners(bitmap, 6);
+    });
 }
 
 }

@@ -45,11 +45,10 @@ std::vector<glm::vec2> Star(glm::vec2 c, float outer)
     return points;
 }
 
-Sprite MakeBadge(int leagueID)
+void PaintBadge(Bitmap& bitmap, int leagueID)
 {
     const int tier = (leagueID - 1) / 3;
     const Metal& metal = Metals[std::min(tier, 4)];
-    Bitmap bitmap(Size, Size);
     SpritePainter p(bitmap);
     p.Polygon(Shield(0), metal.dark);
     p.Polygon(Shield(7), metal.light);
@@ -66,7 +65,12 @@ Sprite MakeBadge(int leagueID)
             p.Polygon(Star({x, 58}, 11), mark);
         }
     }
-    return Sprite("League" + std::to_string(leagueID), std::move(bitmap), 100.0f);
+}
+
+Sprite MakeBadge(int leagueID)
+{
+    return Sprite("League" + std::to_string(leagueID), Size, Size,
+                  [leagueID](Bitmap& bitmap) { PaintBadge(bitmap, leagueID); });
 }
 
 }
