@@ -1,14 +1,17 @@
 # Sources whose loops an unoptimised build runs many times slower, where the tests spend their
-# time: they compile optimised in a Debug build too (the sanitizers still check them). Every program
-# paints its sprites pixel by pixel when it starts, sixteen samples a pixel through glm, which
-# unoptimised is over half a second of each test of a scene; a screenshot averages its
+# time: they compile optimised in a Debug build too (the sanitizers still check them). A sprite is
+# painted pixel by pixel when first drawn, sixteen samples a pixel through glm, which unoptimised
+# is most of the time of a test that renders a screen; a screenshot averages its
 # supersampled pixels; a world position walks the parents of a transform, asked for every pair of
-# fighters by the pairwise scan the fight grid is held to.
+# fighters by the pairwise scan the fight grid is held to; every frame of every scene walks the
+# object tree to update its components and looks through the running routines.
 set(TERRITORIES_HOT_SOURCES
   src/engine/render/SpritePainter.cpp
   src/engine/render/OffscreenBackend.cpp
   src/engine/core/Polygon2D.cpp
   src/engine/core/Transform.cpp
+  src/engine/core/World.cpp
+  src/engine/core/RoutineScheduler.cpp
   tests/support/reference/PairwiseOpponentSearch.cpp)
 
 # Called once every target exists. An optimised source cannot read the unoptimised precompiled
