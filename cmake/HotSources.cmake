@@ -4,7 +4,8 @@
 # is most of the time of a test that renders a screen; a screenshot averages its
 # supersampled pixels; a world position walks the parents of a transform, asked for every pair of
 # fighters by the pairwise scan the fight grid is held to; every frame of every scene walks the
-# object tree to update its components and looks through the running routines.
+# object tree to update its components and looks through the running routines; the decision test
+# recounts every order from scratch; the map generator measures distances to area outlines.
 set(TERRITORIES_HOT_SOURCES
   src/engine/render/SpritePainter.cpp
   src/engine/render/OffscreenBackend.cpp
@@ -12,7 +13,9 @@ set(TERRITORIES_HOT_SOURCES
   src/engine/core/Transform.cpp
   src/engine/core/World.cpp
   src/engine/core/RoutineScheduler.cpp
-  tests/support/reference/PairwiseOpponentSearch.cpp)
+  src/world/PolygonMath.cpp
+  tests/support/reference/PairwiseOpponentSearch.cpp
+  tests/support/reference/RecountedOptionCounts.cpp)
 
 # Called once every target exists. An optimised source cannot read the unoptimised precompiled
 # header (the two differ in __OPTIMIZE__), so it reads its headers itself.
