@@ -39,7 +39,7 @@ if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
 endif()
 
 # GCC takes the sources of a batch for headers and warns of every coroutine frame holding a
-# file-local type; in a header that would matter, and the Release build still checks those.
+# file-local type; in a header that would matter, and a file-by-file build (./play) warns of those.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
