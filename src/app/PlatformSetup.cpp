@@ -22,12 +22,13 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
     } catch (const std::exception& e) {
         return std::string("bad settings: ") + e.what();
     }
-    std::unique_ptr<EmbeddedScoreServer> scores;
     try {
+        // Set before the platform services, so that it outlives the HTTP client: stopped while the
+        // client still held a connection open, it would wait out the connection's keep-alive time.
         if (settings.SourceOf(Settings::ScoreServerHost) == Settings::Source::Default) {
-            scores = std::make_unique<EmbeddedScoreServer>(options.dataDir, settings.String(Settings::ScoreSubmitKey),
-                                                           world.log);
-            settings.Override(Settings::ScoreServerHost, scores->Url(), "the embedded score server");
+            auto& scores = world.SetService(std::make_unique<EmbeddedScoreServer>(
+                options.dataDir, settings.String(Settings::ScoreSubmitKey), world.log));
+            settings.Override(Settings::ScoreServerHost, scores.Url(), "the embedded score server");
         }
     } catch (const std::exception& e) {
         return std::string("cannot start the embedded score server: ") + e.what();
@@ -37,7 +38,5 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
     } catch (const std::exception& e) {
         return std::string("cannot start the platform services: ") + e.what();
     }
-    if (scores)
-        world.SetService(std::move(scores));
     return std::nullopt;
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+constexpr float TestButtonsTop = 1110.0f;
+constexpr float TestButtonPitch = 160.0f;
+
 // The three seconds before the main scene: the game's name over a plain backdrop, and the
 // loading dots.
 void BuildLoading(GameObject* canvas)
@@ -51,6 +54,7 @@ void Build(World& world)
     Canvas* canvas = UIFactory::CreateCanvas(world, "Canvas");
     BuildLoading(canvas->gameObject);
     RectTransform* tests = UIFactory::CreateRect(canvas->gameObject, "TestButtons");
+    tests->Stretch();
     const Color buttonColor = Color::Rgb(61, 123, 217);
     Button** slots[] = {&controller->buttonShowRewaeded, &controller->buttonShowInterstisial,
                         &controller->buttonShowBanner, &controller->buttonHideBanner};
@@ -58,7 +62,8 @@ void Build(World& world)
     const char* names[] = {"ButtonShowRewarded", "ButtonShowInterstitial", "ButtonShowBanner", "ButtonHideBanner"};
     for (int i = 0; i < 4; ++i) {
         Button* button = UIFactory::CreateButton(tests->gameObject, names[i], labels[i], buttonColor);
-        button->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -300.0f + 200.0f * i}, {640, 150});
+        // Below the title and the loading dots, above where the banner shows.
+        Layout::Centred(button, TestButtonsTop + TestButtonPitch * static_cast<float>(i), {640, 140});
         *slots[i] = button;
     }
     // The ad test buttons are for development builds: shown only with the AdTestButtons setting.

@@ -29,7 +29,8 @@ World::~World()
     sceneRoot.reset();
     persistentRoot.reset();
     // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
-    services.clear();
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
+        services.erase(*it);
     systems.clear();
     current = nullptr;
 }

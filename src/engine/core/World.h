@@ -119,7 +119,8 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    // Platform services, owned by the world and destroyed after every scene object.
+    // Platform services, owned by the world and destroyed after every scene object, in the reverse
+    // order they were set: a service may use those set before it.
     template <typename T>
     T* Service() const
     {
@@ -130,6 +131,8 @@ public:
     T& SetService(std::unique_ptr<T> service)
     {
         T& ref = *service;
+        std::erase(serviceOrder, std::type_index(typeid(T)));
+        serviceOrder.emplace_back(typeid(T));
         services[typeid(T)] = std::shared_ptr<void>(std::move(service));
         return ref;
     }
@@ -189,6 +192,7 @@ private:
     std::deque<SingletonSlot> singletons; // a deque: growing it leaves the slots where they are
     std::unordered_map<const void*, std::shared_ptr<void>> runState;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
+    std::vector<std::type_index> serviceOrder;
     std::vector<std::unique_ptr<FrameSystem>> systems;
     std::deque<std::vector<GameObject*>> walkStacks; // a deque: a nested walk leaves the outer stack in place
     std::size_t walkDepth = 0;

@@ -204,18 +204,24 @@ PanelFrame UIFactory::CreatePanelFrame(GameObject* parent, const std::string& na
     frame.title = CreateText(frame.card->gameObject, "TextTitle", title, 64, UIPalette::TextLight);
     frame.title->bold = true;
     frame.title->bestFit = true;
+    frame.title->wrap = false; // a long title shrinks on its one line
     frame.title->shadowColor = UIPalette::Shadow;
     const float closeRoom = withClose ? PanelCloseSize + PanelCloseInset : 0.0f;
     frame.title->rectTransform().Place({0.5f, 0.0f}, {0.0f, 0.0f}, {cardSize.x - 2 * closeRoom - 40, PanelTitleHeight},
                                        {0.5f, 0.0f});
-    if (withClose) {
-        Image* close = CreateCircle(frame.card->gameObject, "ButtonClose", UIPalette::Red, PanelCloseSize);
-        close->rectTransform().Place({1.0f, 0.0f}, {-PanelCloseInset, PanelCloseInset}, glm::vec2(PanelCloseSize),
-                                     {1.0f, 0.0f});
-        frame.close = close->gameObject->AddComponent<Button>();
-        frame.close->targetGraphic = close;
-        Image* cross = CreateIcon(close->gameObject, "Cross", SpriteLibrary::Cross(), PanelCloseSize * 0.5f);
-        cross->color = UIPalette::TextLight;
-    }
+    if (withClose)
+        frame.close = CreateCloseButton(frame.card->gameObject);
     return frame;
+}
+
+Button* UIFactory::CreateCloseButton(GameObject* card)
+{
+    Image* close = CreateCircle(card, "ButtonClose", UIPalette::Red, PanelCloseSize);
+    close->rectTransform().Place({1.0f, 0.0f}, {-PanelCloseInset, PanelCloseInset}, glm::vec2(PanelCloseSize),
+                                 {1.0f, 0.0f});
+    auto* button = close->gameObject->AddComponent<Button>();
+    button->targetGraphic = close;
+    Image* cross = CreateIcon(close->gameObject, "Cross", SpriteLibrary::Cross(), PanelCloseSize * 0.5f);
+    cross->color = UIPalette::TextLight;
+    return button;
 }

@@ -52,4 +52,7 @@ public:
     // withClose, "Card/ButtonClose". The card is cardSize large, centred on the screen.
     static PanelFrame CreatePanelFrame(GameObject* parent, const std::string& name, const std::string& title,
                                        glm::vec2 cardSize, bool withClose = true);
+    // The common look's round red close button "ButtonClose" in the card's top-right corner, for
+    // a screen whose card is not made by CreatePanelFrame.
+    static Button* CreateCloseButton(GameObject* card);
 };

@@ -36,6 +36,7 @@ constexpr float ButtonsTop = 430.0f; // inside the view
 constexpr glm::vec2 ActionSize{468, 130};
 constexpr float ListTop = 590.0f;
 constexpr float PerkRowHeight = 50.0f;
+constexpr float PerkTitleWidth = 212.0f; // "Max units" with a gap before its value
 
 struct Tab {
     Button* button = nullptr;
@@ -114,11 +115,11 @@ UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
         Text* title = UIFactory::CreateText(row->gameObject, "TextTitle", looks[i].title, 32, UIPalette::TextDark,
                                             TextAnchor::MiddleLeft);
         title->bold = true;
-        Layout::At(title, {0, 0}, {190, PerkRowHeight});
+        Layout::At(title, {0, 0}, {PerkTitleWidth, PerkRowHeight});
         Text* value = UIFactory::CreateText(row->gameObject, looks[i].text, "", 32, UIPalette::TextDark,
                                             TextAnchor::MiddleLeft);
         value->bold = true;
-        Layout::At(value, {190, 0}, {DetailWidth - 226, PerkRowHeight});
+        Layout::At(value, {PerkTitleWidth, 0}, {DetailWidth - 36 - PerkTitleWidth, PerkRowHeight});
         *rows[i] = row->gameObject;
         *texts[i] = value;
     }

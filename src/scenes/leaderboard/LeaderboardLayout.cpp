@@ -114,7 +114,8 @@ Screen Build(GameObject* canvas)
     RectTransform* root = UIFactory::CreateRect(canvas, "LeaderboardUI");
     root->Stretch();
     root->gameObject->SetActive(false); // shown by its button, once every reference is filled
-    Image* backdrop = UIFactory::CreatePanel(root->gameObject, "Backdrop", UIPalette::Backdrop, 0.0f);
+    // Square, as under every other panel: the whole screen dims.
+    Image* backdrop = UIFactory::CreateImage(root->gameObject, "Backdrop", nullptr, UIPalette::Backdrop);
     backdrop->rectTransform().Stretch();
     Image* card = UIFactory::CreatePanel(root->gameObject, "Panel", UIPalette::Panel);
     // Below the currency bar and above the advert banner.
@@ -124,9 +125,7 @@ Screen Build(GameObject* canvas)
     auto* screen = root->gameObject->AddComponent<LeaderboardUI>();
     Label(panel, "TextTitle", "Leaderboard", 64, {0, 30}, {PanelWidth, 100}, TextAnchor::MiddleCenter, true)->shadowColor =
         UIPalette::Shadow;
-    screen->ButtonClose = UIFactory::CreateButton(panel, "ButtonClose", "", UIPalette::Red);
-    At(screen->ButtonClose, {860, 20}, {120, 120});
-    UIFactory::CreateIcon(screen->ButtonClose->gameObject, "Icon", SpriteLibrary::Cross(), 60);
+    screen->ButtonClose = UIFactory::CreateCloseButton(panel);
     PanelLeaderboardName* name = NameField(panel);
 
     screen->ButtonScore = Tab(panel, "ButtonScore", "Score", 40, screen->ObjScoreActive);

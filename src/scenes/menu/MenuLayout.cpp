@@ -29,6 +29,8 @@ constexpr float ScreenButtonPitch = 214.0f;
 constexpr float ColumnsTop = 196.0f;
 constexpr float BadgeSize = 64.0f;
 constexpr float DotSize = 44.0f;
+// Wide enough for "Settings" and "Missions", narrow enough to stay on a 9:16 screen.
+constexpr glm::vec2 CaptionTagSize{176, 48};
 constexpr float UpgradeCardHeight = 310.0f;
 // The low block stays clear of the advertising banner along the bottom edge.
 constexpr float BottomClear = AdBanner::Height + 24.0f;
@@ -78,11 +80,16 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     const float outwards = topLeft.x < 1080 / 2 ? -TabletColumnsShift : TabletColumnsShift;
     fixer->AnchoredPositionIPad = fixer->Rect->anchoredPosition + glm::vec2(outwards, 0);
     made.icon = UIFactory::CreateIcon(object, "Icon", look.icon, ScreenButtonSize * 0.56f);
+    // The caption sits on a dark tag: white text alone is lost on the pale land of the map.
+    Image* tag = UIFactory::CreatePanel(object, "CaptionTag", UIPalette::Panel.WithAlpha(0.8f), 2.0f);
+    tag->raycastTarget = false;
+    tag->rectTransform().Place({0.5f, 1.0f}, {0, 6}, CaptionTagSize, {0.5f, 0.0f});
+    tag->gameObject->SetAsFirstSibling();
     Text* caption = UIFactory::LabelOf(*made.button);
     caption->text = look.caption;
-    caption->fontSize = 36;
+    caption->fontSize = 32;
     caption->bestFit = false;
-    caption->rectTransform().Place({0.5f, 1.0f}, {0, 6}, {ScreenButtonSize + 50, 50}, {0.5f, 0.0f});
+    caption->rectTransform().Place({0.5f, 1.0f}, {0, 6}, CaptionTagSize, {0.5f, 0.0f});
     made.lock = AddLockBadge(object, BadgeSize);
     Image* dot = UIFactory::CreateCircle(object, "ObjReady", UIPalette::Red, DotSize);
     dot->raycastTarget = false;

@@ -35,7 +35,7 @@ constexpr float ChestsTop = 226.0f;
 constexpr float ChestSlot = 160.0f;
 constexpr float ChestSize = 120.0f;
 constexpr float RowsTop = 348.0f;
-constexpr float RowPitch = 124.0f;
+constexpr float RowPitch = 122.0f; // ten rows end clear of the card's foot
 
 GameObject* Hidden(GameObject* object)
 {

@@ -18,6 +18,11 @@ namespace {
 constexpr float ButtonWidth = 200.0f;
 constexpr float RewardWidth = 150.0f;
 constexpr float Inset = 22.0f;
+constexpr float BarHeight = 24.0f;
+constexpr float BarBottom = 10.0f;
+constexpr float TitleSize = 34.0f;
+constexpr float TitleMinSize = 28.0f; // 14 pixels on a 540 x 960 screen
+constexpr float TitleLineSpacing = 0.9f;
 
 }
 
@@ -41,14 +46,19 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
     frame->rectTransform().Stretch();
     row.ObjsCompleted = {frame->gameObject};
 
-    row.TextTitle = Layout::Label(object, "TextTitle", "", 40, {Inset, 6}, {textWidth, size.y * 0.5f});
+    // Every title at one size; a long one takes two lines rather than shrinking to a size nobody
+    // reads on a phone.
+    const float barTop = size.y - BarHeight - BarBottom;
+    row.TextTitle = Layout::Label(object, "TextTitle", "", TitleSize, {Inset, 4}, {textWidth, barTop - 8});
     row.TextTitle->bestFit = true;
+    row.TextTitle->bestFitMinSize = TitleMinSize;
+    row.TextTitle->lineSpacing = TitleLineSpacing;
     row.FillBar = UIFactory::CreateProgressBar(object, "FillBar", UIPalette::Panel, UIPalette::Blue);
-    Layout::At(row.FillBar->gameObject->parent()->GetComponent<Image>(), {Inset, size.y * 0.58f},
-               {textWidth * 0.62f, 34});
-    row.TextValue = Layout::Label(object, "TextValue", "", 34, {Inset + textWidth * 0.62f + 12, size.y * 0.5f},
-                                  {textWidth * 0.38f - 12, size.y * 0.5f - 4});
+    Layout::At(row.FillBar->gameObject->parent()->GetComponent<Image>(), {Inset, barTop}, {textWidth * 0.62f, BarHeight});
+    row.TextValue = Layout::Label(object, "TextValue", "", 32, {Inset + textWidth * 0.62f + 12, barTop - 10},
+                                  {textWidth * 0.38f - 12, BarHeight + 20});
     row.TextValue->bestFit = true;
+    row.TextValue->wrap = false; // "02:10/15:00" shrinks rather than breaking
 
     const float rewardX = size.x - ButtonWidth - RewardWidth - Inset;
     Image* icon = UIFactory::CreateIcon(object, "IconReward", rewardIcon, 60);

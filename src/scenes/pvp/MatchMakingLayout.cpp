@@ -89,14 +89,14 @@ PVPMatchMakingPanel* Build(GameObject* canvas)
 
 PVPNoInternet* BuildNoInternet(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelNoInternet", "No connection", {860, 600});
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelNoInternet", "No connection", {960, 600});
     frame.panel->SetActive(false);
     GameObject* card = frame.card->gameObject;
     Image* badge = UIFactory::CreateCircle(card, "Badge", UIPalette::Red, 180);
     Layout::Centred(badge, 140, {180, 180});
     UIFactory::CreateIcon(badge->gameObject, "Icon", SpriteLibrary::Cross(), 100);
     Text* text = Layout::Label(card, "TextMessage", "PvP battles need an internet connection.\nCheck it and try again.",
-                               40, {40, 350}, {780, 160}, TextAnchor::MiddleCenter);
+                               38, {40, 350}, {880, 160}, TextAnchor::MiddleCenter);
     text->bold = false;
     frame.close->onClick.AddListener([root = frame.panel] { root->SetActive(false); });
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float CardWidth = 940.0f;
 constexpr float CardHeight = 760.0f;
-constexpr float TitleWidth = 660.0f;
+constexpr float TitleWidth = 580.0f;
 constexpr float Inset = 60.0f;
 constexpr glm::vec2 ButtonSize = {CardWidth - 2 * Inset, 130};
 
@@ -33,7 +33,7 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
     // It pays into the coins: the bar stays in sight above its backdrop.
     const PanelFrame frame = PanelBelowCurrencyBar::Build(canvas, "PanelNotEnoughMoney", "Not enough coins", CardWidth);
     frame.card->rectTransform().sizeDelta = {CardWidth, CardHeight};
-    // One line: the title may reach under the close button's side, its text stays clear of it.
+    // One line, a little smaller than the other titles, clear of the close button.
     frame.title->rectTransform().sizeDelta.x = TitleWidth;
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelNotEnoughMoney>();
