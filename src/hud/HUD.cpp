@@ -127,6 +127,11 @@ int HUD::DrawReward() { return RewardStep * (Random::Global().Range(RewardDrawMi
 
 void HUD::OnWin()
 {
+    // The board is cleared before the hand-over, so the last frame drawn still showed the
+    // loser's final units: a won battle ends with the bar all the player's.
+    for (Image* layer : FillBar)
+        if (layer)
+            layer->fillAmount = 1.0f;
     const int reward = DrawReward();
     if (GameplayManager::IS_SINGLE_PLAYER) {
         Progress::game().CurrentLevel += 1;

@@ -82,10 +82,7 @@ void BuildVideoAdConfirm(World& world)
     panel->TextInfo = CardText(c, "TextInfo", 46, 290, 220);
     panel->ButtonConfirm = VideoButton(c, "ButtonConfirm", "Watch");
     panel->ButtonConfirm->gameObject->GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0, -130}, {560, 150});
-    panel->ButtonClose = UIFactory::CreateButton(c, "ButtonClose", "", UIPalette::Red);
-    panel->ButtonClose->gameObject->GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-20, 20}, {120, 120},
-                                                                           {1.0f, 0.0f});
-    UIFactory::CreateIcon(panel->ButtonClose->gameObject, "Cross", SpriteLibrary::Cross(), 60);
+    panel->ButtonClose = UIFactory::CreateCloseButton(c);
     holder->SetActive(true);
 }
 

@@ -62,6 +62,16 @@ TEST_F(StrengthBar, WalkingUnitsCountForTheirGroupAndAnEmptyBoardKeepsTheBar)
     EXPECT_FLOAT_EQ(Fill(1), 0.5f) << "no strength left: the bar stays as it was";
 }
 
+TEST_F(StrengthBar, AWonBattleEndsWithTheBarAllThePlayers)
+{
+    gameplay->IsGameActive = false;
+    Counts(30, 10, 20);
+    hud->SetupStatusBar();
+    gameplay->OnGameWin();
+    for (int layer = 1; layer <= HUD::FillBarCount; ++layer)
+        EXPECT_FLOAT_EQ(Fill(layer), 1.0f) << "layer " << layer;
+}
+
 TEST_F(StrengthBar, LayersTakeTheColoursOfTheGroupsOnTheBoard)
 {
     for (int group = 1; group <= 2; ++group)

@@ -61,7 +61,7 @@ PanelUserInfo* Build(GameObject* canvas)
     Layout::At(panel->InputUserName, {Inset, 430}, {CardWidth - 2 * Inset, 100});
 
     panel->TextHighestRating = Record(card, "TextHighestRating", "Best rating", 0);
-    panel->TextHighestStage = Record(card, "TextHighestStage", "Campaign level", 1);
+    panel->TextHighestStage = Record(card, "TextHighestStage", "Levels won", 1);
     panel->TextSoloVictories = Record(card, "TextSoloVictories", "Solo victories", 2);
     panel->TextDuoVictories = Record(card, "TextDuoVictories", "Duo victories", 3);
     return panel;

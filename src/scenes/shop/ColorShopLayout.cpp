@@ -20,12 +20,13 @@
 namespace {
 
 constexpr float Width = 1030.0f;
-constexpr glm::vec2 SwatchSize{280, 200};
-constexpr float SwatchesTop = 80.0f;
+// Large enough to fill the card's upper part rather than leave a blank band at its foot.
+constexpr glm::vec2 SwatchSize{290, 250};
+constexpr float SwatchesTop = 90.0f;
 constexpr int Columns = 5;
-constexpr float ItemSize = 170.0f;
-constexpr float ItemPitch = 186.0f;
-constexpr float ItemsTop = 460.0f;
+constexpr float ItemSize = 180.0f;
+constexpr float ItemPitch = 196.0f;
+constexpr float ItemsTop = 560.0f;
 
 void BuildPreview(GameObject* view, ColorChangePanel& panel)
 {
