@@ -56,6 +56,7 @@ void Load(benchmark::State& state, ScoreStore& store)
         std::vector<std::vector<double>> perClient(Clients);
         std::vector<int> failed(Clients, 0);
         std::vector<std::thread> threads;
+        threads.reserve(Clients);
         for (int c = 0; c < Clients; ++c) {
             threads.emplace_back([&, c] {
                 httplib::Client client("127.0.0.1", server.Port());

@@ -1,6 +1,7 @@
 #include "app/FrameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    const std::size_t rank = std::size_t(share * double(values.size() - 1) + 0.5);
+    const auto rank = static_cast<std::size_t>(std::llround(share * double(values.size() - 1)));
     return values[std::min(rank, values.size() - 1)];
 }
 

@@ -25,11 +25,17 @@ int Simulate(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    CommandLine::Result parsed = CommandLine::Parse({argv + 1, argv + argc});
-    if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
-        return Report(*exit);
-    LaunchOptions& options = std::get<LaunchOptions>(parsed);
-    if (options.simulate)
-        return Simulate(options.simulateArgs);
-    return GameApp(std::move(options)).Run();
+    try {
+        CommandLine::Result parsed = CommandLine::Parse({argv + 1, argv + argc});
+        if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
+            return Report(*exit);
+        LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.simulate)
+            return Simulate(options.simulateArgs);
+        return GameApp(std::move(options)).Run();
+    } catch (const std::exception& error) {
+        // What nothing below could handle ends the program with its message, not with an abort.
+        std::cerr << "territories: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -68,7 +68,7 @@ std::uint32_t WalkingUnits::Claim(const Area* area)
     if (places[place])
         return place;
     // At most a quarter full, so that probes stay short.
-    if (4 * (taken + 1) > places.size()) {
+    if (4 * (std::size_t{taken} + 1) > places.size()) {
         Grow();
         place = PlaceOf(area);
     }

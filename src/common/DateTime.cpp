@@ -240,7 +240,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text)
     if ((IsAt(text, at, '+') || IsAt(text, at, '-')) && ReadDigits(text, at + 1, 2, offsetHours) &&
         IsAt(text, at + 3, ':') && ReadDigits(text, at + 4, 2, offsetMinutes) && at + 6 == text.size() &&
         offsetHours <= 14 && offsetMinutes <= 59) {
-        const std::int64_t offset = (offsetHours * 60 + offsetMinutes) * 60 * (text[at] == '-' ? -1 : 1);
+        const std::int64_t offset = std::int64_t{offsetHours * 60 + offsetMinutes} * 60 * (text[at] == '-' ? -1 : 1);
         return DateTime(result.ticks - offset * TicksPerSecond, DateTimeKind::Utc).ToLocalTime();
     }
     return std::nullopt;

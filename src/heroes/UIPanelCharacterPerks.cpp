@@ -16,7 +16,7 @@ std::string UIPanelCharacterPerks::FormatNumber(float value)
 
 std::string UIPanelCharacterPerks::RowText(const UnitData& data, Perk perk, int level)
 {
-    const std::string value =
+    std::string value =
         std::string(1, '+').append(FormatNumber(UnitsAbilitiesManager::GetPerkValue(data.Quality, perk, level))).append("%");
     if (level >= UIPanelCharacters::MaxLevel)
         return value;

@@ -59,7 +59,8 @@ public:
             Refuse(response, 414, "the request is longer than " + std::to_string(MaxTargetLength) + " bytes");
             return httplib::Server::HandlerResponse::Handled;
         });
-        http->set_exception_handler([this](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        http->set_exception_handler([this](const httplib::Request&, httplib::Response& response,
+                                           const std::exception_ptr& error) {
             std::string what = "unknown error";
             try {
                 std::rethrow_exception(error);

@@ -60,6 +60,7 @@ ScoresCommandLine ScoresCommandLine::Parse(const std::vector<std::string>& argum
         else if (option == "--confirm-videos" && (value == "on" || value == "off"))
             line.server.confirmVideos = value == "on";
         else if (option == "--confirm-videos")
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): thrown once, ending the loop
             throw std::invalid_argument(option + ": expected on or off, got '" + value + "'");
         else
             throw std::invalid_argument("unknown option '" + option + "'");

@@ -52,13 +52,13 @@ void IronSoureAdsManager::TryToShowInterstitial(Callback callback)
                       CanShowInterstitial() ? "True" : "False");
         DebugVORN::Log(line);
         if (CanShowInterstitial())
-            ShowInterstitial(std::move(callback));
+            ShowInterstitial(callback);
         else if (callback)
             callback(true);
     });
 }
 
-void IronSoureAdsManager::ShowInterstitial(Callback) { CallBinding(Bindings.ShowInterstitial); }
+void IronSoureAdsManager::ShowInterstitial(const Callback&) { CallBinding(Bindings.ShowInterstitial); }
 
 void IronSoureAdsManager::ShowRewarded(Callback callback)
 {

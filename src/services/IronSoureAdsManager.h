@@ -33,7 +33,7 @@ public:
 
     bool CanShowInterstitial() const { return interstitialTimer >= InterstitialPacingSeconds; }
     void TryToShowInterstitial(Callback callback = {});
-    void ShowInterstitial(Callback callback = {});
+    void ShowInterstitial(const Callback& callback = {});
     // The network's reward event would pay the stored callback.
     void ShowRewarded(Callback callback);
     void ShowBanner();

@@ -111,6 +111,7 @@ std::vector<int> LevelBuilder::Grow(const LevelRecipe& recipe, int levelIndex)
 {
     std::vector<int> unclaimed;
     std::vector<glm::vec2> where;
+    where.reserve(territories.size());
     for (std::size_t t = 0; t < territories.size(); ++t) {
         where.push_back(territories[t].Position);
         if (!taken[t])
@@ -127,6 +128,7 @@ std::vector<int> LevelBuilder::Grow(const LevelRecipe& recipe, int levelIndex)
         if (level.empty())
             continue;
         std::vector<std::vector<glm::vec2>> shapes;
+        shapes.reserve(level.size());
         for (int t : level)
             shapes.push_back(territories[static_cast<std::size_t>(t)].Shape);
         float size = Frame(shapes).Size;
@@ -153,6 +155,7 @@ LevelData LevelBuilder::Build(const LevelRecipe& recipe, int levelIndex)
         return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
     });
     std::vector<glm::vec2> where;
+    where.reserve(members.size());
     for (int t : members)
         where.push_back(territories[static_cast<std::size_t>(t)].Position);
 

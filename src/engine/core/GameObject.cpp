@@ -172,6 +172,6 @@ std::string GameObject::Path() const
 {
     std::string path = name;
     for (const GameObject* p = parent(); p; p = p->parent())
-        path = p->name + "/" + path;
+        path.insert(0, 1, '/').insert(0, p->name);
     return path;
 }

@@ -11,19 +11,20 @@ void AppOpenAd::Load(AdNetwork& network, const std::string& adUnitId, ScreenOrie
                      const AdRequest&, LoadCallback onLoaded)
 {
     if (orientation != ScreenOrientation::Portrait) {
-        network.RaiseOnNetworkThread([onLoaded] {
+        network.RaiseOnNetworkThread([onLoaded = std::move(onLoaded)] {
             onLoaded(nullptr, AdError{AdError::Code::InvalidRequest,
                                       "Invalid request: only portrait app-open adverts are served"});
         });
         return;
     }
-    network.RequestFill(AdFormat::AppOpen, adUnitId, [&network, adUnitId, onLoaded](std::optional<AdError> error) {
+    auto answer = [&network, adUnitId, onLoaded = std::move(onLoaded)](const std::optional<AdError>& error) {
         if (error) {
             onLoaded(nullptr, error);
             return;
         }
         onLoaded(std::make_shared<AppOpenAd>(network, adUnitId, network.NextResponseId()), std::nullopt);
-    });
+    };
+    network.RequestFill(AdFormat::AppOpen, adUnitId, std::move(answer));
 }
 
 AppOpenAd::AppOpenAd(AdNetwork& network, std::string adUnitId, std::string responseId)

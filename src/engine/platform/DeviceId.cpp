@@ -56,7 +56,7 @@ std::optional<std::string> ReadId(const std::filesystem::path& file)
 // Writes the id to a file of its own and syncs it, so the final name only ever points to a whole id.
 std::filesystem::path WriteTemporary(const std::filesystem::path& file, const std::string& id)
 {
-    const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
+    std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail(file, errno);

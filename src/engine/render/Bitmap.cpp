@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/render/SurfaceRow.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -51,7 +53,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& path)
     Bitmap out(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row = SurfaceRow(rgba, y);
         std::copy(row, row + rgba->w, out.pixels.begin() + std::ptrdiff_t(y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SurfaceRow.h"
 
 #include <SDL2/SDL.h>
 
@@ -55,8 +56,7 @@ Bitmap OffscreenBackend::ReadPixels() const
         for (int x = 0; x < w; ++x) {
             unsigned sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < superSample; ++sy) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                                  (y * superSample + sy) * surface->pitch);
+                const Uint32* row = SurfaceRow(surface, y * superSample + sy);
                 for (int sx = 0; sx < superSample; ++sx) {
                     const Uint32 p = row[x * superSample + sx];
                     for (int c = 0; c < 4; ++c)

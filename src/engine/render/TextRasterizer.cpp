@@ -2,6 +2,7 @@
 
 #include "engine/render/FontSet.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SurfaceRow.h"
 #include "engine/render/Utf8.h"
 
 #include <SDL2/SDL.h>
@@ -149,8 +150,8 @@ void Merge(SDL_Surface* target, SDL_Surface* run, int dx, int dy)
         const int ty = y + dy;
         if (ty < 0 || ty >= target->h)
             continue;
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        auto* t = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch);
+        const Uint32* s = SurfaceRow(src, y);
+        Uint32* t = SurfaceRow(target, ty);
         for (int x = 0; x < src->w; ++x) {
             const int tx = x + dx;
             if (tx >= 0 && tx < target->w && (s[x] >> 24) > (t[tx] >> 24))

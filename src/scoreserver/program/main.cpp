@@ -66,7 +66,8 @@ int main(int argc, char** argv)
         });
         server.Run();
         if (stopper.joinable()) {
-            pthread_kill(stopper.native_handle(), SIGTERM);
+            // SIGTERM is blocked in every thread: this only wakes the sigwait above.
+            pthread_kill(stopper.native_handle(), SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
             stopper.join();
         }
         std::cout << "territories-scores: stopped" << std::endl;

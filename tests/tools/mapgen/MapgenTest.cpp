@@ -23,6 +23,7 @@ int RunMapgen(const std::string& seed, const std::filesystem::path& out)
 {
     std::vector<std::string> args{MAPGEN_BINARY, "--seed", seed, "--out", out.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
