@@ -74,8 +74,11 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
 
     Image* done = UIFactory::CreatePanel(object, "ObjCollected", UIPalette::Panel.WithAlpha(0.55f));
     done->rectTransform().Stretch();
-    Image* badge = UIFactory::CreateCircle(done->gameObject, "Badge", UIPalette::Green, 96);
-    badge->rectTransform().Place({1, 0.5f}, {-(Inset * 0.5f + ButtonWidth * 0.5f), 0}, {96, 96});
+    // The check stands on a plate over the whole button: "Collect" must not show round it.
+    Image* plate = UIFactory::CreatePanel(done->gameObject, "Plate", UIPalette::Row);
+    plate->rectTransform().Place({1, 0.5f}, {-Inset * 0.5f, 0}, {ButtonWidth, 120}, {1, 0.5f});
+    Image* badge = UIFactory::CreateCircle(plate->gameObject, "Badge", UIPalette::Green, 96);
+    badge->rectTransform().Place({0.5f, 0.5f}, {0, 0}, {96, 96});
     UIFactory::CreateIcon(badge->gameObject, "Check", SpriteLibrary::Check(), 60);
     row.ObjsCollected = {done->gameObject};
 }
