@@ -31,6 +31,7 @@ constexpr float BadgeSize = 64.0f;
 constexpr float DotSize = 44.0f;
 // Wide enough for "Settings" and "Missions", narrow enough to stay on a 9:16 screen.
 constexpr glm::vec2 CaptionTagSize{176, 48};
+constexpr Color LockedTint = Color(0.55f, 0.56f, 0.62f, 1.0f);
 constexpr glm::vec2 LevelTagSize{460, 96}; // "Level 26" with room at its ends
 constexpr float UpgradeCardHeight = 310.0f;
 // The low block stays clear of the advertising banner along the bottom edge.
@@ -71,6 +72,8 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     ScreenButton made;
     made.button = UIFactory::CreateButton(canvas, look.name, "", look.color);
     made.button->gameObject->GetComponent<Image>()->pixelsPerUnitMultiplier = 0.6f;
+    // Greyed but solid while locked: a see-through button over the map reads as a smudge.
+    made.button->colors.disabledColor = LockedTint;
     Layout::At(made.button, topLeft, glm::vec2(ScreenButtonSize));
     GameObject* object = made.button->gameObject;
     ButtonEffects::Press(made.button);
