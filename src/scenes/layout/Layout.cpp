@@ -17,6 +17,8 @@ namespace Layout {
 namespace {
 constexpr float IconMargin = 22.0f;
 constexpr float ButtonIconSize = 60.0f;
+constexpr float NameMinSize = 30.0f; // 15 pixels on a 540 x 960 screen
+constexpr float NameLineSpacing = 0.85f;
 // The triangle sprite points up; a quarter turn clockwise makes it point right.
 constexpr float QuarterTurnRight = -90.0f;
 }
@@ -91,6 +93,14 @@ GameObject* SwitchState(GameObject* button, const char* name, const Sprite& icon
     state->rectTransform().Place({1, 0.5f}, {-24, 0}, {84, 84}, {1, 0.5f});
     UIFactory::CreateIcon(state->gameObject, "Icon", icon, 52);
     return state->gameObject;
+}
+
+void FitName(Text& label)
+{
+    label.bestFit = true;
+    label.lineSpacing = NameLineSpacing;
+    label.bestFitMinSize = NameMinSize;
+    label.ellipsis = true;
 }
 
 void LabelAfterIcon(const Button& button, float iconRoom)

@@ -40,6 +40,9 @@ TextCurrency* Balance(GameObject* parent, const std::string& name, const Sprite&
                       float iconSize = 84.0f);
 // A switch's state at the right of its button: a tick or a cross on a coloured disc.
 GameObject* SwitchState(GameObject* button, const char* name, const Sprite& icon, const Color& color);
+// A player's name (up to 32 characters) kept in its box: it shrinks to fit, down to a readable
+// size, on two close lines at most; a word still too long there ends in "…".
+void FitName(Text& label);
 // Makes room for an icon at the left of a button's label.
 void LabelAfterIcon(const Button& button, float iconRoom);
 

@@ -15,6 +15,7 @@
 #include "leaderboard/LeaderboardUI.h"
 #include "leaderboard/LeaderboardUIItem.h"
 #include "leaderboard/PanelLeaderboardName.h"
+#include "scenes/layout/Layout.h"
 
 #include <glm/vec2.hpp>
 
@@ -72,6 +73,7 @@ LeaderboardUIItem* Row(GameObject* content, int index)
     item->TextIndex->bold = true;
     item->TextIndex->rectTransform().Stretch();
     item->TextName = Label(row, "TextName", "", 42, {170, 0}, {500, RowHeight});
+    Layout::FitName(*item->TextName);
     item->TextScore = Label(row, "TextScore", "", 44, {640, 0}, {260, RowHeight}, TextAnchor::MiddleRight, true);
     item->ObjPlyer = highlight->gameObject;
     row->SetActive(false);

@@ -61,6 +61,7 @@ PVPLeaderboardItem* BuildRow(GameObject* card, int index)
     item->ImageFlag = UIFactory::CreateImage(row, "ImageFlag", nullptr);
     Layout::At(item->ImageFlag, {130, (RowHeight - 56) / 2}, {84, 56});
     item->TextName = Layout::Label(row, "TextName", "", 42, {230, 0}, {470, RowHeight});
+    Layout::FitName(*item->TextName);
     item->TextScore =
         Layout::Label(row, "TextScore", "0", 44, {680, 0}, {200, RowHeight}, TextAnchor::MiddleRight);
     item->TextScore->color = UIPalette::Gold;

@@ -55,6 +55,7 @@ PVPMatchMakingUnit* BuildCard(GameObject* parent, int index)
 
     unit->TextPlayerName =
         Layout::Label(card, "TextPlayerName", "???", 44, {10, 300}, {CardSize.x - 20, 70}, TextAnchor::MiddleCenter);
+    Layout::FitName(*unit->TextPlayerName);
 
     Image* badge = UIFactory::CreatePanel(card, "ObjScore", UIPalette::Gold);
     Layout::Centred(badge, 380, {200, 66});
