@@ -31,6 +31,7 @@ constexpr float BadgeSize = 64.0f;
 constexpr float DotSize = 44.0f;
 // Wide enough for "Settings" and "Missions", narrow enough to stay on a 9:16 screen.
 constexpr glm::vec2 CaptionTagSize{176, 48};
+constexpr glm::vec2 LevelTagSize{460, 96}; // "Level 26" with room at its ends
 constexpr float UpgradeCardHeight = 310.0f;
 // The low block stays clear of the advertising banner along the bottom edge.
 constexpr float BottomClear = AdBanner::Height + 24.0f;
@@ -205,6 +206,10 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     menu.ButtonUpgradeProfitBuy = profit.buy;
     menu.ButtonUpgradeProfitVideo = profit.video;
 
+    // On a dark tag like the buttons' captions: the map under it is pale land and sea.
+    Image* tag = UIFactory::CreatePanel(canvas, "LevelTag", UIPalette::Panel.WithAlpha(0.8f), 2.0f);
+    tag->raycastTarget = false;
+    Layout::AtBottom(tag, {(1080 - LevelTagSize.x) / 2, BottomClear + 240 - LevelTagSize.y / 2}, LevelTagSize);
     menu.textCurentLevel = Layout::Label(canvas, "TextLevel", "", 84, {0, 0}, {1080, 110}, TextAnchor::MiddleCenter);
     Layout::AtBottom(menu.textCurentLevel, {0, BottomClear + 190}, {1080, 100});
     menu.ButtonPlay = UIFactory::CreateButton(canvas, "ButtonPlay", "Play", UIPalette::Green);
