@@ -92,7 +92,7 @@ TEST(StaticUtilities, ShuffleWorksOnACopyAndKeepsTheElements)
     EXPECT_TRUE(StaticUtilities::Shuffle(empty).empty());
 
     std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
-    const std::vector<int> original = list;
+    const std::vector<int> original = list; // NOLINT(performance-unnecessary-copy-initialization): the witness
     bool changedOrder = false;
     for (int run = 0; run < 20; ++run) {
         std::vector<int> shuffled = StaticUtilities::Shuffle(list);

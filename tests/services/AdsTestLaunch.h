@@ -9,6 +9,7 @@
 #include "services/AdsManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -40,7 +41,7 @@ struct AdsTestLaunch : GameLaunch {
 
     void Run(float seconds)
     {
-        for (int frames = static_cast<int>(seconds / Step + 0.5f); frames > 0; --frames)
+        for (long frames = std::lround(seconds / Step); frames > 0; --frames)
             world.Step(Step);
     }
 

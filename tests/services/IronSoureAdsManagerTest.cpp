@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct SecondNetworkLaunch : GameLaunch {
     }
     void Run(float seconds)
     {
-        for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames)
+        for (long frames = std::lround(seconds * 60.0f); frames > 0; --frames)
             world.Step(1.0f / 60.0f);
     }
     IronSoureAdsManager* ads = nullptr;

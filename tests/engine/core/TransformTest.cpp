@@ -7,6 +7,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very same bits are what is asked
 bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Placing an object under parents that only offset it skips the matrix inverse; the battle's

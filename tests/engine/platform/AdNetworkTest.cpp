@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
@@ -42,7 +43,7 @@ protected:
     MainThreadDispatcher& dispatcher() { return *world.System<MainThreadDispatcher>(); }
     void Run(float seconds)
     {
-        for (int frames = static_cast<int>(seconds / Frame + 0.5f); frames > 0; --frames)
+        for (long frames = std::lround(seconds / Frame); frames > 0; --frames)
             world.Step(Frame);
     }
     // Records, on the main loop, what the network raised and whether it came from another thread.
@@ -218,12 +219,12 @@ TEST_F(AdNetworkTest, AnAppOpenAdvertIsServedReadyAndShowsOnce)
     Start(1.0);
     std::shared_ptr<AppOpenAd> served;
     AppOpenAd::Load(network(), "unit-o", AppOpenAd::ScreenOrientation::Portrait, AdRequest{},
-                    [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError>) {
+                    [&](const std::shared_ptr<AppOpenAd>& ad, const std::optional<AdError>&) {
                         dispatcher().Enqueue([&served, ad] { served = ad; });
                     });
     std::optional<AdError> sideways;
     AppOpenAd::Load(network(), "unit-o", AppOpenAd::ScreenOrientation::Landscape, AdRequest{},
-                    [&](std::shared_ptr<AppOpenAd>, std::optional<AdError> error) { sideways = error; });
+                    [&](const std::shared_ptr<AppOpenAd>&, const std::optional<AdError>& error) { sideways = error; });
     Run(0.6f);
     ASSERT_TRUE(served);
     ASSERT_TRUE(sideways);

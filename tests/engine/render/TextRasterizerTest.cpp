@@ -1,5 +1,7 @@
 #include "engine/render/TextRasterizer.h"
 
+#include "engine/render/SurfaceRow.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,8 +23,7 @@ InkRows InkOf(const TextRasterizer::Raster& raster)
 {
     InkRows ink{raster.surface->h, -1};
     for (int y = 0; y < raster.surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster.surface->pixels) +
-                                                          y * raster.surface->pitch);
+        const Uint32* row = SurfaceRow(raster.surface, y);
         for (int x = 0; x < raster.surface->w; ++x)
             if (row[x] >> 24) {
                 ink.first = std::min(ink.first, y - raster.boxTop);
