@@ -51,6 +51,9 @@ Tab AddTab(GameObject* card, const char* name, const char* label, const Color& c
     highlight->raycastTarget = false;
     tab.highlight = highlight->gameObject;
     tab.button = UIFactory::CreateButton(card, name, label, color);
+    // The open tab cannot be pressed; it keeps its colour inside the gold frame rather than the
+    // grey of a button that is switched off.
+    tab.button->colors.disabledColor = Color::White();
     Layout::At(tab.button, {left, TabsTop}, TabSize);
     return tab;
 }
