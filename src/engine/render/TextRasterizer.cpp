@@ -118,19 +118,31 @@ TextRasterizer::Line Shape(const std::vector<StyledChar>& logicalLine, const Tex
         chars.pop_back();
     TextRasterizer::Line line;
     FontSet& fonts = FontSet::Instance();
+    bool afterTab = false;
     for (std::size_t i = 0; i < chars.size(); ++i) {
+        // A tab and the spaces after it are one gap up to the next stop.
+        if (chars[i].code == U'\t' || (afterTab && chars[i].code == U' ')) {
+            afterTab = true;
+            continue;
+        }
         TTF_Font* font = fonts.For(chars[i].code, chars[i].bold, style.pixelSize);
         // Spaces join the run before them rather than switching face.
         if (chars[i].code == U' ' && !line.runs.empty())
             font = line.runs.back().font;
         if (!font)
             continue;
-        if (line.runs.empty() || line.runs.back().font != font || !(line.runs.back().color == chars[i].color))
-            line.runs.push_back({font, {}, chars[i].color, 0});
+        if (afterTab || line.runs.empty() || line.runs.back().font != font ||
+            !(line.runs.back().color == chars[i].color))
+            line.runs.push_back({font, {}, chars[i].color, 0, afterTab});
+        afterTab = false;
         Utf8::Append(line.runs.back().utf8, chars[i].code);
     }
+    // Tabs line up what follows them in a column, as in a perk's value and its increment.
+    const int tabStop = std::max(1, style.tabStop > 0 ? style.tabStop : 4 * style.pixelSize);
     int x = 0;
     for (TextRasterizer::Run& run : line.runs) {
+        if (run.afterTab)
+            x = (x / tabStop + 1) * tabStop;
         run.x = x;
         int w = 0;
         TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, nullptr);

@@ -19,6 +19,7 @@ public:
         std::string utf8;
         Color color;
         int x;
+        bool afterTab = false; // starts at the next tab stop
     };
     struct Line {
         std::vector<Run> runs;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels) const
+TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels, float unitPixels) const
 {
     TextStyle style;
     style.pixelSize = std::max(1, int(std::lround(pixelSize)));
@@ -18,6 +18,7 @@ TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels) const
     style.lineSpacing = lineSpacing;
     style.maxWidth = wrap && maxWidthPixels > 0 ? std::max(1, int(maxWidthPixels)) : 0;
     style.ellipsis = ellipsis;
+    style.tabStop = int(std::lround(tabStop * unitPixels));
     style.color = Color(color.r, color.g, color.b, 1.0f);
     return style;
 }
@@ -71,7 +72,7 @@ void Text::Draw(UIDrawContext& context) const
     if (unitPixels <= 0.0f)
         return;
     const float size = bestFit ? FittingSize(r) : fontSize;
-    const TextStyle style = StyleAt(size * unitPixels, r.width * unitPixels);
+    const TextStyle style = StyleAt(size * unitPixels, r.width * unitPixels, unitPixels);
     const Painter::TextImage image = context.painter.Text(text, style);
     if (!image.texture)
         return;

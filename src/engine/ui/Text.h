@@ -24,6 +24,7 @@ public:
     bool bestFit = false;
     float bestFitMinSize = 16.0f;
     bool ellipsis = false;
+    float tabStop = 0.0f; // reference units between tab stops; 0: four times the size
     Color shadowColor = Color::Clear();
     glm::vec2 shadowOffset{0.0f, 4.0f};
 
@@ -32,7 +33,8 @@ public:
     void Draw(UIDrawContext& context) const override;
 
 private:
-    TextStyle StyleAt(float pixelSize, float maxWidthPixels) const;
+    // unitPixels: device pixels per reference unit.
+    TextStyle StyleAt(float pixelSize, float maxWidthPixels, float unitPixels = 1.0f) const;
     float FittingSize(const Rect& r) const;
 
     mutable std::string fitKey;

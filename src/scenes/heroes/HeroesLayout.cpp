@@ -37,6 +37,7 @@ constexpr glm::vec2 ActionSize{468, 130};
 constexpr float ListTop = 590.0f;
 constexpr float PerkRowHeight = 50.0f;
 constexpr float PerkTitleWidth = 212.0f; // "Max units" with a gap before its value
+constexpr float PerkIncrementColumn = 160.0f; // the increments line up past the widest value, "+59.5%"
 
 struct Tab {
     Button* button = nullptr;
@@ -122,6 +123,7 @@ UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
         Text* value = UIFactory::CreateText(row->gameObject, looks[i].text, "", 32, UIPalette::TextDark,
                                             TextAnchor::MiddleLeft);
         value->bold = true;
+        value->tabStop = PerkIncrementColumn;
         Layout::At(value, {PerkTitleWidth, 0}, {DetailWidth - 36 - PerkTitleWidth, PerkRowHeight});
         *rows[i] = row->gameObject;
         *texts[i] = value;

@@ -109,3 +109,16 @@ TEST(TextRasterizer, AWordLongerThanTheLineEndsInAnEllipsisWhenAsked)
     style.ellipsis = false;
     EXPECT_GE(TextRasterizer::LayOut(style, "Executioner").lines.size(), 2u) << "without the mark the word goes on";
 }
+
+// A perk's increment follows its value after a tab: whatever the value's width, and with or
+// without spaces after the tab, the increment starts at the same stop.
+TEST(TextRasterizer, ATabStartsWhatFollowsAtTheNextStop)
+{
+    TextStyle style;
+    style.pixelSize = 40;
+    style.tabStop = 300;
+    const int increment = TextRasterizer::Measure(style, "+0.5").x;
+    for (const char* text : {"+2% \t+0.5", "+12.4% \t +0.5", "\t+0.5", "+2%\t  <color=green>+0.5</color>"})
+        EXPECT_EQ(TextRasterizer::Measure(style, text).x, 300 + increment) << text;
+    EXPECT_EQ(TextRasterizer::Measure(style, "+12.4% +12.4% \t+0.5").x, 600 + increment) << "past a stop, the next one";
+}
