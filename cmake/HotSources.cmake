@@ -23,11 +23,6 @@ function(territories_optimise_hot_sources)
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
   endif()
-  list(TRANSFORM TERRITORIES_HOT_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE files)
-  set(folders ${CMAKE_SOURCE_DIR}/src)
-  if(TERRITORIES_TESTS)
-    list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
-  endif()
-  set_source_files_properties(${files} DIRECTORY ${folders}
-                              PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+  territories_source_properties(FILES ${TERRITORIES_HOT_SOURCES}
+                                PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

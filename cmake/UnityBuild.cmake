@@ -44,12 +44,7 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
-# Called once every target exists: the properties go to the folders that made the targets.
+# Called once every target exists.
 function(territories_unity_exclusions)
-  list(TRANSFORM TERRITORIES_UNITY_ALONE PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE files)
-  set(folders ${CMAKE_SOURCE_DIR}/src)
-  if(TERRITORIES_TESTS)
-    list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
-  endif()
-  set_source_files_properties(${files} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  territories_source_properties(FILES ${TERRITORIES_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -181,7 +181,8 @@ void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, c
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Color& tint)
 {
-    if (sprite.pixels().Empty() || tint.a <= 0.0f)
+    // Size and tint first: an unseen sprite is not painted for nothing.
+    if (sprite.width() <= 0 || sprite.height() <= 0 || tint.a <= 0.0f)
         return;
     Quad device = quad;
     for (glm::vec2& corner : device)
