@@ -30,7 +30,8 @@ std::string Target(int client, int request)
     switch (request % 4) {
     case 0:
         return "/scripts/karvo_setvalue_update.php?key=" + std::string(Key) + "&deviceid=" + device +
-               "&username=Player&score=" + std::to_string(request * 13 % 5000) + "&kills=" + std::to_string(request % 300);
+               "&username=Player&score=" + std::to_string(request * 13 % 5000) +
+               "&kills=" + std::to_string(request % 300);
     case 1:
         return "/scripts/karvo_getvalues_50_score.php";
     case 2:

@@ -4,10 +4,10 @@
 #include "battle/Area.h"
 #include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
+#include "common/DebugVORN.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "common/DebugVORN.h"
 
 #include <string>
 

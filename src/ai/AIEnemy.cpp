@@ -25,16 +25,16 @@ struct WaitRange {
 
 // Decision intervals by league id 2..13; league 1 depends on the player's PvP wins.
 constexpr WaitRange LeagueWaitTimes[] = {
-    {0.4f, 0.8f}, {0.3f, 0.7f}, {0.3f, 0.6f}, {0.25f, 0.5f}, {0.25f, 0.45f}, {0.25f, 0.4f},
-    {0.2f, 0.35f}, {0.2f, 0.3f}, {0.2f, 0.25f}, {0.1f, 0.2f}, {0.1f, 0.15f}, {0.05f, 0.1f},
+    {0.4f, 0.8f},  {0.3f, 0.7f}, {0.3f, 0.6f},  {0.25f, 0.5f}, {0.25f, 0.45f}, {0.25f, 0.4f},
+    {0.2f, 0.35f}, {0.2f, 0.3f}, {0.2f, 0.25f}, {0.1f, 0.2f},  {0.1f, 0.15f},  {0.05f, 0.1f},
 };
 
 float Draw(WaitRange range) { return Random::Global().Range(range.min, range.max); }
 
 // The verdict shared by attacks on owned and on neutral areas once the target's support is ruled
 // out: rule 2 (not strong enough), rule 3 (an attack is under way), or nothing (-1).
-float WeakOrJoinValue(int margin, int marginLimit, int toSupport, int toThreat, int fromThreat, int F, int T,
-                      int mine, int others)
+float WeakOrJoinValue(int margin, int marginLimit, int toSupport, int toThreat, int fromThreat, int F, int T, int mine,
+                      int others)
 {
     if (margin <= marginLimit) {
         if (toSupport <= 0)
@@ -54,7 +54,8 @@ void AIEnemy::StartAll(const std::vector<AIEnemy*>& enemies, bool isMultiplayer)
         enemy->InitAi(isMultiplayer);
     if (!isMultiplayer || enemies.size() < 3)
         return;
-    const std::vector<AIEnemy*> modes = StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + 3));
+    const std::vector<AIEnemy*> modes =
+        StaticUtilities::Shuffle(std::vector<AIEnemy*>(enemies.begin(), enemies.begin() + 3));
     modes[0]->SetPVPEnemyMode(PVP_Mode::Noob);
     modes[1]->SetPVPEnemyMode(PVP_Mode::Mid);
     modes[2]->SetPVPEnemyMode(PVP_Mode::Pro);
@@ -160,7 +161,8 @@ std::vector<AIEnemy::Action> AIEnemy::ScoreOptions(const CountsOf& countsOf)
         for (Area* to : othersByDistance.From(from->transform().position()))
             consider(from, to);
     }
-    std::stable_sort(options.begin(), options.end(), [](const Action& a, const Action& b) { return a.Value > b.Value; });
+    std::stable_sort(options.begin(), options.end(),
+                     [](const Action& a, const Action& b) { return a.Value > b.Value; });
     return options;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "ai/OptionCounts.h"
-#include "common/GroupIds.h"
-#include "world/AISettings.h"
 #include "ai/PVP_Mode.h"
+#include "common/GroupIds.h"
 #include "engine/core/Component.h"
+#include "world/AISettings.h"
 
 #include <functional>
 #include <vector>

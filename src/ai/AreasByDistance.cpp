@@ -3,8 +3,8 @@
 #include "battle/Area.h"
 #include "engine/core/GameObject.h"
 
-#include <iterator>
 #include <glm/geometric.hpp>
+#include <iterator>
 
 std::vector<Area*> AreasByDistance(const std::vector<Area*>& areas, const glm::vec3& origin)
 {

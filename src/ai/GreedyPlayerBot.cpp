@@ -13,7 +13,8 @@ void GreedyPlayerBot::Decide()
     std::vector<Area*> own, foreign;
     for (Area* area : GameplayManager::Instance()->Areas)
         (area->GroupID == GroupIds::Player ? own : foreign).push_back(area);
-    std::stable_sort(own.begin(), own.end(), [](const Area* a, const Area* b) { return a->UnitsCount > b->UnitsCount; });
+    std::stable_sort(own.begin(), own.end(),
+                     [](const Area* a, const Area* b) { return a->UnitsCount > b->UnitsCount; });
     for (Area* from : own) {
         if (from->IsSennding)
             continue;

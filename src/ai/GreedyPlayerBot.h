@@ -7,7 +7,7 @@ class GreedyPlayerBot : public PlayerBot {
 public:
     static constexpr int SafetyMargin = 2;
 
-    GreedyPlayerBot() : PlayerBot(1.0f) {}
+    GreedyPlayerBot() : PlayerBot(1.0f) { }
 
 protected:
     void Decide() override;

@@ -7,7 +7,7 @@ class PlayerBot : public Component {
 public:
     static constexpr int PlayerGroup = 1;
 
-    explicit PlayerBot(float decisionInterval) : DecisionInterval(decisionInterval) {}
+    explicit PlayerBot(float decisionInterval) : DecisionInterval(decisionInterval) { }
 
     float DecisionInterval;
     int OrdersGiven = 0;

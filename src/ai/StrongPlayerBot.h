@@ -13,7 +13,7 @@ class BattleForecast;
 // a target no single one can take, and otherwise moves full garrisons up to the front.
 class StrongPlayerBot : public PlayerBot {
 public:
-    StrongPlayerBot() : PlayerBot(0.25f) {}
+    StrongPlayerBot() : PlayerBot(0.25f) { }
 
 protected:
     void Decide() override;

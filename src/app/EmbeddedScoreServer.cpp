@@ -4,7 +4,8 @@
 #include "scoreserver/ScoreServer.h"
 #include "scoreserver/SqliteScoreStore.h"
 
-EmbeddedScoreServer::EmbeddedScoreServer(const std::filesystem::path& dataFolder, const std::string& submitKey, Logger& log)
+EmbeddedScoreServer::EmbeddedScoreServer(const std::filesystem::path& dataFolder, const std::string& submitKey,
+                                         Logger& log)
     : store(std::make_unique<SqliteScoreStore>(dataFolder / FileName))
 {
     ScoreServerOptions options;

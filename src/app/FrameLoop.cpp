@@ -83,8 +83,7 @@ void FrameLoop::RunHeadless()
     // frames, or countdowns and request throttles would see the machine's speed instead of the
     // game's time and the same scripted run would not play the same on every machine.
     world.clock.Set(world.clock.Now());
-    while (Frame(options.fixedDt)) {
-    }
+    while (Frame(options.fixedDt)) { }
 }
 
 float FrameLoop::WindowFrameSeconds(float realSeconds) const

@@ -13,7 +13,7 @@ class World;
 // drawn off screen either way.
 class FrameLoop {
 public:
-    FrameLoop(World& world, const LaunchOptions& options) : world(world), options(options) {}
+    FrameLoop(World& world, const LaunchOptions& options) : world(world), options(options) { }
     // The exit status of the program.
     int Run();
     // The length of the next frame in the window: a stalled frame (a window drag, a slow disk)

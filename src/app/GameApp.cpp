@@ -25,8 +25,8 @@ int GameApp::Run()
         std::cerr << "territories: cannot write the log in '" << options.dataDir.string() << "'\n";
         return 1;
     }
-    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() +
-              ", seed " + std::to_string(seed));
+    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() + ", seed " +
+              std::to_string(seed));
     if (auto error = PlatformSetup::Install(world, options)) {
         Log::Error(*error);
         std::cerr << "territories: " << *error << "\n";

@@ -7,7 +7,7 @@ class World;
 // scene and drives frames until the player quits or the frame budget is spent.
 class GameApp {
 public:
-    explicit GameApp(LaunchOptions options) : options(std::move(options)) {}
+    explicit GameApp(LaunchOptions options) : options(std::move(options)) { }
     int Run();
 
 private:

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ostream>
 #include <exception>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -81,7 +81,8 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         enemyWins += outcome.winner == "enemy";
         timeouts += outcome.winner == "timeout";
     };
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     try {
         ParallelBattles::Play(data, battles, jobs, reportBattle);
     } catch (const std::exception& error) {
@@ -93,8 +94,8 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         return 0;
     }
     report.WriteJsonLines(out, options.pvp);
-    out << "{\"summary\":true,\"player\":\"" << NameOf(options.player)
-        << "\",\"battles\":" << battles.size() << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins
-        << ",\"timeouts\":" << timeouts << "}\n";
+    out << "{\"summary\":true,\"player\":\"" << NameOf(options.player) << "\",\"battles\":" << battles.size()
+        << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins << ",\"timeouts\":" << timeouts
+        << "}\n";
     return 0;
 }

@@ -89,8 +89,8 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             if (!value() || !ParseNumberArgument(v, options.seed))
                 return Bad("--seed needs a whole number, got '" + v + "'");
         } else if (arg == "--time-limit") {
-            if (!value() || !ParseNumberArgument(v, options.timeLimitSeconds) || !std::isfinite(options.timeLimitSeconds) ||
-                options.timeLimitSeconds <= 0.0f)
+            if (!value() || !ParseNumberArgument(v, options.timeLimitSeconds) ||
+                !std::isfinite(options.timeLimitSeconds) || options.timeLimitSeconds <= 0.0f)
                 return Bad("--time-limit needs a number of seconds above 0, got '" + v + "'");
         } else if (arg == "--fixed-dt") {
             if (!value() || !ParseNumberArgument(v, options.fixedDt) || !std::isfinite(options.fixedDt) ||

@@ -1,13 +1,13 @@
 #include "battle/Area.h"
 
 #include "battle/Arrow.h"
-#include "battle/Tutorial.h"
 #include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/PaletteColor.h"
 #include "battle/PoolForLevel.h"
 #include "battle/PoolManager.h"
 #include "battle/Tower.h"
+#include "battle/Tutorial.h"
 #include "battle/Unit.h"
 #include "common/GroupIds.h"
 #include "engine/core/MathUtil.h"
@@ -18,9 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "services/Vibrate.h"
 #include "heroes/Perk.h"
 #include "missions/MissionsManager.h"
+#include "services/Vibrate.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
-#include "world/AISettings.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
+#include "world/AISettings.h"
 
 #include <array>
 #include <climits>

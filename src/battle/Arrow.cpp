@@ -1,9 +1,9 @@
 #include "battle/Arrow.h"
 
 #include "battle/Area.h"
+#include "battle/PaletteColor.h"
 #include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
-#include "battle/PaletteColor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/ColorSettingsGlobal.h"
 

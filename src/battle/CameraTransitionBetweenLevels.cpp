@@ -1,11 +1,11 @@
 #include "battle/CameraTransitionBetweenLevels.h"
 
 #include "battle/Area.h"
+#include "battle/MapSettings.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "common/StaticUtilities.h"
 #include "world/LevelSettings.h"
-#include "battle/MapSettings.h"
 
 #include <algorithm>
 
@@ -38,15 +38,16 @@ void CameraTransitionBetweenLevels::Setup()
         const glm::vec3 targetPosition = target->transform().position();
         const glm::quat startRotation(glm::radians(view->transform().localEulerAngles));
         const glm::quat targetRotation(glm::radians(target->transform().localEulerAngles));
-        StaticUtilities::TimedAction(
-            this, GlideSeconds,
-            [=](float progress) {
-                const float t = std::clamp(progress, 0.0f, 1.0f);
-                view->orthographicSize = startSize + (targetSize - startSize) * t;
-                view->transform().SetPosition(startPosition + (targetPosition - startPosition) * t);
-                view->transform().localEulerAngles = glm::degrees(glm::eulerAngles(Nlerp(startRotation, targetRotation, t)));
-            },
-            {}, {});
+        StaticUtilities::TimedAction(this, GlideSeconds,
+                                     [=](float progress) {
+                                         const float t = std::clamp(progress, 0.0f, 1.0f);
+                                         view->orthographicSize = startSize + (targetSize - startSize) * t;
+                                         view->transform().SetPosition(startPosition +
+                                                                       (targetPosition - startPosition) * t);
+                                         view->transform().localEulerAngles =
+                                             glm::degrees(glm::eulerAngles(Nlerp(startRotation, targetRotation, t)));
+                                     },
+                                     {}, {});
     }
 
     // The dimming does not wait for the glide.

@@ -14,8 +14,8 @@ public:
     static constexpr float AlphaAfter = 0.15f;
 
     Camera* MainCamera = nullptr; // the view camera
-    MapSettings* Map = nullptr;   // whose levelSettings are walked
-    int CurrentMap = 0;           // index of the level to show
+    MapSettings* Map = nullptr; // whose levelSettings are walked
+    int CurrentMap = 0; // index of the level to show
 
     void Setup();
 };

@@ -114,7 +114,8 @@ FightGrid::Cell FightGrid::CellOf(const glm::vec3& position)
 
 std::uint32_t FightGrid::Bucket(Cell cell) const
 {
-    std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(cell.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77u;
     h ^= h >> 15;
     return h & bucketMask;
 }

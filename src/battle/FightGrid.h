@@ -44,10 +44,10 @@ private:
 
     std::uint64_t builtFrame = NotBuilt;
     std::uint32_t generation = 0;
-    std::vector<Entry> entries;      // list order: the frame's walking units, then those sent since
+    std::vector<Entry> entries; // list order: the frame's walking units, then those sent since
     std::uint32_t bucketedCount = 0; // entries sorted into the grid; later ones joined during the frame
-    std::uint32_t listedCount = 0;   // entries not gone: the length the walking list should have
-    std::vector<int> groupsPresent;  // a group's slot is its place here
+    std::uint32_t listedCount = 0; // entries not gone: the length the walking list should have
+    std::vector<int> groupsPresent; // a group's slot is its place here
     std::uint32_t bucketedSlots = 0; // the groups present when the grid was sorted
     // Per bucket and group slot, the first place of its run in `bucketed`; one more at the end.
     std::vector<std::uint32_t> runStart;

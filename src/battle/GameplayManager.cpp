@@ -1,8 +1,9 @@
 #include "battle/GameplayManager.h"
 
 #include "battle/Area.h"
-#include "battle/Tutorial.h"
 #include "battle/Arrow.h"
+#include "battle/MapSettings.h"
+#include "battle/Tutorial.h"
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
 #include "common/GroupIds.h"
@@ -17,7 +18,6 @@
 #include "world/LevelSettings.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
-#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
 namespace {

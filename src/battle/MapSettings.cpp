@@ -69,8 +69,8 @@ void MapSettings::Init(int level)
 {
     realLevel = level;
     if (Camera)
-        Camera->Init(MapsManager::Instance()->Level(GameplayManager::CurentLevelMap(),
-                                                    GameplayManager::CurrentMapLevelIndex()));
+        Camera->Init(
+            MapsManager::Instance()->Level(GameplayManager::CurentLevelMap(), GameplayManager::CurrentMapLevelIndex()));
     FadeOtherLevel(level, timeScale);
 }
 
@@ -89,9 +89,9 @@ void MapSettings::Reset()
 {
     GameplayManager* gameplay = GameplayManager::Instance();
     if (GameplayManager::IS_SINGLE_PLAYER) {
-        RestoreAndDeactivate(MapsManager::Instance()->Level(GameplayManager::CurentLevelMap(),
-                                                            GameplayManager::CurrentMapLevelIndex()),
-                             gameplay->LevelNumberPrev != -1);
+        RestoreAndDeactivate(
+            MapsManager::Instance()->Level(GameplayManager::CurentLevelMap(), GameplayManager::CurrentMapLevelIndex()),
+            gameplay->LevelNumberPrev != -1);
         return;
     }
     const int pvp = gameplay->CurrentPVPLevelIndex;

@@ -1,7 +1,7 @@
 #include "battle/PoolManager.h"
 
-#include "engine/core/Log.h"
 #include "common/DebugVORN.h"
+#include "engine/core/Log.h"
 
 PoolManager::SerializableDictionary::DictionaryItem* PoolManager::SerializableDictionary::Find(const std::string& key)
 {

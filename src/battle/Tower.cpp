@@ -1,9 +1,9 @@
 #include "battle/Tower.h"
 
+#include "battle/PaletteColor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
-#include "battle/PaletteColor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/ColorSettingsGlobal.h"
 

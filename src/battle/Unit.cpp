@@ -112,7 +112,8 @@ void Unit::Update()
 
 bool Unit::CheckOtherUnits()
 {
-    Unit* opponent = UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units.List());
+    Unit* opponent =
+        UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units.List());
     if (!opponent)
         return true;
     encounterFrame = opponent->encounterFrame = Time::frameCount();

@@ -1,12 +1,12 @@
 #include "battle/UnitsManager.h"
 
 #include "battle/FightGrid.h"
-#include "progress/Progress.h"
 #include "common/StaticUtilities.h"
+#include "progress/Progress.h"
 
 #include <algorithm>
 
-UnitsManager::UnitsManager() : opponents(std::make_unique<FightGrid>()) {}
+UnitsManager::UnitsManager() : opponents(std::make_unique<FightGrid>()) { }
 
 UnitsManager::~UnitsManager() = default;
 

@@ -15,9 +15,9 @@ public:
     struct UnitData {
         ::Quality Quality = ::Quality::Common;
         std::string ID;
-        std::string Material;                 // names the battle look
+        std::string Material; // names the battle look
         const Sprite* MaterialMenu = nullptr; // the hero as the menus show it
-        const Sprite* Mesh = nullptr;         // the figure units wear in battle, tinted per group
+        const Sprite* Mesh = nullptr; // the figure units wear in battle, tinted per group
     };
 
     static constexpr int RandomLooks = 5;

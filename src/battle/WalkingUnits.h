@@ -62,7 +62,7 @@ private:
     std::vector<Counted> counted; // beside `units`
     Counts byGroup{};
     std::vector<const Area*> places = std::vector<const Area*>(16, nullptr); // nullptr: a free place
-    std::vector<Heading> headings = std::vector<Heading>(16);                // by place
+    std::vector<Heading> headings = std::vector<Heading>(16); // by place
     std::uint32_t taken = 0;
     int shift = 60;
 };

@@ -95,14 +95,15 @@ bool IsAt(std::string_view text, std::size_t at, char c) { return at < text.size
 
 } // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks(std::clamp<std::int64_t>(ticks, 0, MaxTicks)), kind(kind)
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
+    : ticks(std::clamp<std::int64_t>(ticks, 0, MaxTicks)), kind(kind)
 {
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : kind(kind)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         throw std::invalid_argument("no such date-time");
     const std::int64_t days = DaysFromCivil({year, month, day}) + DaysFrom0001To1970;
     ticks = days * TicksPerDay + (hour * 3600 + minute * 60 + second) * TicksPerSecond;
@@ -202,10 +203,10 @@ std::string DateTime::ToIsoString() const
 std::optional<DateTime> DateTime::ParseIso(std::string_view text)
 {
     int year, month, day, hour, minute, second;
-    if (!ReadDigits(text, 0, 4, year) || !IsAt(text, 4, '-') || !ReadDigits(text, 5, 2, month) ||
-        !IsAt(text, 7, '-') || !ReadDigits(text, 8, 2, day) || !IsAt(text, 10, 'T') ||
-        !ReadDigits(text, 11, 2, hour) || !IsAt(text, 13, ':') || !ReadDigits(text, 14, 2, minute) ||
-        !IsAt(text, 16, ':') || !ReadDigits(text, 17, 2, second))
+    if (!ReadDigits(text, 0, 4, year) || !IsAt(text, 4, '-') || !ReadDigits(text, 5, 2, month) || !IsAt(text, 7, '-') ||
+        !ReadDigits(text, 8, 2, day) || !IsAt(text, 10, 'T') || !ReadDigits(text, 11, 2, hour) ||
+        !IsAt(text, 13, ':') || !ReadDigits(text, 14, 2, minute) || !IsAt(text, 16, ':') ||
+        !ReadDigits(text, 17, 2, second))
         return std::nullopt;
 
     DateTime result;

@@ -25,7 +25,7 @@ public:
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return {}; }
-    static DateTime Now();    // local
+    static DateTime Now(); // local
     static DateTime UtcNow();
     // The same instant on the system clock (a local time converts through the time zone first).
     std::chrono::system_clock::time_point ToSystemTime() const;

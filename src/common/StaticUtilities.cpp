@@ -9,8 +9,7 @@ RoutineHandle StaticUtilities::TimedAction(Component* owner, float timeNeeded,
                                            std::function<void()> onFinishAction)
 {
     return owner->StartRoutine(TimedActionCoroutine(timeNeeded, std::move(everyFrameActionWithTime),
-                                                    std::move(everyFrameActionWithoutTime),
-                                                    std::move(onFinishAction)));
+                                                    std::move(everyFrameActionWithoutTime), std::move(onFinishAction)));
 }
 
 RoutineHandle StaticUtilities::TimedActionFrames(Component* owner, int frames, std::function<void()> onFinishAction)

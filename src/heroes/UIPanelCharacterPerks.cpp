@@ -16,8 +16,9 @@ std::string UIPanelCharacterPerks::FormatNumber(float value)
 
 std::string UIPanelCharacterPerks::RowText(const UnitData& data, Perk perk, int level)
 {
-    std::string value =
-        std::string(1, '+').append(FormatNumber(UnitsAbilitiesManager::GetPerkValue(data.Quality, perk, level))).append("%");
+    std::string value = std::string(1, '+')
+                            .append(FormatNumber(UnitsAbilitiesManager::GetPerkValue(data.Quality, perk, level)))
+                            .append("%");
     if (level >= UIPanelCharacters::MaxLevel)
         return value;
     const char* gap = perk == Perk::MoveSpeed ? " \t<color=green>+" : " \t <color=green>+";

@@ -189,15 +189,16 @@ Routine UIPanelPortal::ShowCards(std::vector<PortalCharacterItem*> cards)
     for (PortalCharacterItem* card : cards) {
         const glm::vec2 end = card->HomePosition();
         auto* rect = card->gameObject->GetComponent<RectTransform>();
-        const RoutineHandle fly = StaticUtilities::TimedAction(
-            this, CardFlySeconds,
-            [card, rect, start, end](float t) {
-                const float clamped = std::clamp(t, 0.0f, 1.0f);
-                card->transform().localScale = glm::vec3(clamped);
-                rect->SetCanvasPosition(start + (end - start) * clamped);
-                card->transform().localEulerAngles.z = MathUtil::Lerp(StartAngle, EndAngle, t);
-            },
-            {}, {});
+        const RoutineHandle fly =
+            StaticUtilities::TimedAction(this, CardFlySeconds,
+                                         [card, rect, start, end](float t) {
+                                             const float clamped = std::clamp(t, 0.0f, 1.0f);
+                                             card->transform().localScale = glm::vec3(clamped);
+                                             rect->SetCanvasPosition(start + (end - start) * clamped);
+                                             card->transform().localEulerAngles.z =
+                                                 MathUtil::Lerp(StartAngle, EndAngle, t);
+                                         },
+                                         {}, {});
         co_await Seconds{CardPauseSeconds};
         // The flight's last step can come a frame after the pause; the card lands upright.
         co_await fly;

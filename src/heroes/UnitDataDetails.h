@@ -9,8 +9,8 @@
 class UnitDataDetails {
 public:
     std::optional<std::string> UnitID; // not filled by the generator
-    std::vector<Perk> Perks;           // in slot order, empty slots skipped
-    std::vector<float> Values;         // the value of each of Perks
+    std::vector<Perk> Perks; // in slot order, empty slots skipped
+    std::vector<float> Values; // the value of each of Perks
     float MoveSpeed = 0;
     float DoubleUnit = 0;
     float Shield = 0;

@@ -32,12 +32,18 @@ PerkTables TablesOf(Perk perk)
 {
     using M = UnitsAbilitiesManager;
     switch (perk) {
-    case Perk::MoveSpeed: return {&M::StartValuesMoveSpeed, &M::BonusesMoveSpeed};
-    case Perk::DoubleUnit: return {&M::StartValuesDoubleUnit, &M::BonusesDoubleUnit};
-    case Perk::Shield: return {&M::StartValuesShield, &M::BonusesShield};
-    case Perk::Money: return {&M::StartValuesMoney, &M::BonusesMoney};
-    case Perk::MaxUnits: return {&M::StartValuesMaxUnits, &M::BonusesMaxUnits};
-    default: return {};
+    case Perk::MoveSpeed:
+        return {&M::StartValuesMoveSpeed, &M::BonusesMoveSpeed};
+    case Perk::DoubleUnit:
+        return {&M::StartValuesDoubleUnit, &M::BonusesDoubleUnit};
+    case Perk::Shield:
+        return {&M::StartValuesShield, &M::BonusesShield};
+    case Perk::Money:
+        return {&M::StartValuesMoney, &M::BonusesMoney};
+    case Perk::MaxUnits:
+        return {&M::StartValuesMaxUnits, &M::BonusesMaxUnits};
+    default:
+        return {};
     }
 }
 
@@ -63,10 +69,8 @@ const std::vector<UnitData> UnitsAbilitiesManager::Units = {
     {"Goblin_King", Quality::Epic, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money, Perk::MaxUnits},
     {"Undead_King", Quality::Epic, Perk::Shield, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money},
     {"Elf_King", Quality::Epic, Perk::Shield, Perk::MoveSpeed, Perk::Money, Perk::MaxUnits},
-    {"Human_Doctor", Quality::Legendary, Perk::Shield, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money,
-     Perk::MaxUnits},
-    {"Human_Wizard", Quality::Legendary, Perk::Shield, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money,
-     Perk::MaxUnits},
+    {"Human_Doctor", Quality::Legendary, Perk::Shield, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money, Perk::MaxUnits},
+    {"Human_Wizard", Quality::Legendary, Perk::Shield, Perk::DoubleUnit, Perk::MoveSpeed, Perk::Money, Perk::MaxUnits},
 };
 
 int UnitsAbilitiesManager::GetUnitUpgradePrice(Quality quality, int level)
@@ -89,12 +93,18 @@ float UnitsAbilitiesManager::GetPerkBonus(Quality quality, Perk perk)
 float UnitsAbilitiesManager::GetPerkBonus(Perk perk)
 {
     switch (perk) {
-    case Perk::MoveSpeed: return 0.5f;
-    case Perk::DoubleUnit: return 0.2f;
-    case Perk::Shield: return 0.3f;
-    case Perk::Money: return 2.5f;
-    case Perk::MaxUnits: return 1.0f;
-    default: return 0.0f;
+    case Perk::MoveSpeed:
+        return 0.5f;
+    case Perk::DoubleUnit:
+        return 0.2f;
+    case Perk::Shield:
+        return 0.3f;
+    case Perk::Money:
+        return 2.5f;
+    case Perk::MaxUnits:
+        return 1.0f;
+    default:
+        return 0.0f;
     }
 }
 

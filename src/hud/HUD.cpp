@@ -3,9 +3,11 @@
 #include "battle/Area.h"
 #include "battle/Arrow.h"
 #include "battle/GameplayManager.h"
+#include "battle/MapSettings.h"
 #include "battle/PaletteColor.h"
 #include "battle/Unit.h"
-#include "world/ColorSettings.h"
+#include "common/DebugVORN.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -17,9 +19,7 @@
 #include "hud/UIPanelPause.h"
 #include "leaderboard/Leaderboard.h"
 #include "progress/Progress.h"
-#include "common/StaticUtilities.h"
-#include "common/DebugVORN.h"
-#include "battle/MapSettings.h"
+#include "world/ColorSettings.h"
 
 const char* HUD::ExtraUnitsLabel(int level)
 {

@@ -3,10 +3,10 @@
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "services/AudioManager.h"
 #include "hud/HUD.h"
 #include "progress/Progress.h"
 #include "services/AdsManager.h"
+#include "services/AudioManager.h"
 
 void UIPanelPause::OnEnable()
 {

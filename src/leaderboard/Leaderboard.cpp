@@ -49,7 +49,8 @@ std::optional<ScoreServerAddress> Leaderboard::Server(const std::string& operati
         return std::nullopt;
     }
     std::string problem;
-    std::optional<ScoreServerAddress> address = ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem);
+    std::optional<ScoreServerAddress> address =
+        ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem);
     if (!address)
         LogError(operation, problem);
     return address;
@@ -97,10 +98,11 @@ Routine Leaderboard::ReadTopList(std::string operation, std::string_view script,
     if (!server)
         co_return;
     // Made apart from the co_await: GCC 12 destroys the temporaries of a call inside one twice.
-    Routine request = Request(operation, server->Script(script), "", Logging::Full, [this, fields](const std::string& body) {
-        UsersData = LeaderboardReplies::TopList(body, fields);
-        ++TopListsRead;
-    });
+    Routine request =
+        Request(operation, server->Script(script), "", Logging::Full, [this, fields](const std::string& body) {
+            UsersData = LeaderboardReplies::TopList(body, fields);
+            ++TopListsRead;
+        });
     co_await std::move(request);
 }
 
@@ -118,9 +120,15 @@ Routine Leaderboard::ReadPlayer(std::string operation, std::string_view script, 
     co_await std::move(request);
 }
 
-Routine Leaderboard::GetTopScores_Score() { return ReadTopList("GetTopScores_Score", ScoreProtocol::TopByScore, TopByScore); }
+Routine Leaderboard::GetTopScores_Score()
+{
+    return ReadTopList("GetTopScores_Score", ScoreProtocol::TopByScore, TopByScore);
+}
 
-Routine Leaderboard::GetTopScores_Kills() { return ReadTopList("GetTopScores_Kills", ScoreProtocol::TopByKills, TopByKills); }
+Routine Leaderboard::GetTopScores_Kills()
+{
+    return ReadTopList("GetTopScores_Kills", ScoreProtocol::TopByKills, TopByKills);
+}
 
 Routine Leaderboard::GetPlayerScoreAndPlace_Score(std::string device)
 {
@@ -166,8 +174,9 @@ Routine Leaderboard::SaveScore(std::string deviceID, std::string userName, int s
         co_return;
     const std::string scoreText = std::to_string(score), killsText = std::to_string(kills);
     const auto address = [&](std::string_view key) {
-        return server->Script(ScoreProtocol::Submit, {{"key", key}, {"deviceid", deviceID}, {"username", userName},
-                                                      {"score", scoreText}, {"kills", killsText}});
+        return server->Script(
+            ScoreProtocol::Submit,
+            {{"key", key}, {"deviceid", deviceID}, {"username", userName}, {"score", scoreText}, {"kills", killsText}});
     };
     Routine request = Request(operation, address(settings->String(Settings::ScoreSubmitKey)), address(""),
                               Logging::Full, [](const std::string&) {});
@@ -180,4 +189,7 @@ void Leaderboard::SaveUserScore()
     StartRoutine(SaveScore(ThisDevice(), game.UserName, game.UserScore(), WholeKills(game.KilledEnemyUnits)));
 }
 
-void Leaderboard::LoadNickName(NameLoaded onNameLoaded) { StartRoutine(LoadNickCoroutine(ThisDevice(), std::move(onNameLoaded))); }
+void Leaderboard::LoadNickName(NameLoaded onNameLoaded)
+{
+    StartRoutine(LoadNickCoroutine(ThisDevice(), std::move(onNameLoaded)));
+}

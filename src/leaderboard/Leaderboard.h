@@ -22,8 +22,8 @@ public:
     // The name last loaded from the server or typed in; EmptyNickName until either happens.
     static inline const RunValue<std::string> LoadedNickName{EmptyNickName};
 
-    std::vector<Data> UsersData;       // the last top list read
-    std::optional<Data> PlayerData;    // the last player row read
+    std::vector<Data> UsersData; // the last top list read
+    std::optional<Data> PlayerData; // the last player row read
     // Counts the top lists read, so that a screen can tell an empty list that arrived from one
     // still on its way.
     int TopListsRead = 0;

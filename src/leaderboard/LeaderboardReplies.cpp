@@ -40,11 +40,21 @@ std::optional<LeaderboardData> Record(std::string_view record, std::span<const F
     LeaderboardData row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         switch (fields[i]) {
-        case Field::DeviceID: row.DeviceID = values[i]; break;
-        case Field::UserName: row.UserName = values[i]; break;
-        case Field::Score: row.Score = Number(values[i]); break;
-        case Field::Kills: row.Kills = Number(values[i]); break;
-        case Field::Place: row.Place = Number(values[i]); break;
+        case Field::DeviceID:
+            row.DeviceID = values[i];
+            break;
+        case Field::UserName:
+            row.UserName = values[i];
+            break;
+        case Field::Score:
+            row.Score = Number(values[i]);
+            break;
+        case Field::Kills:
+            row.Kills = Number(values[i]);
+            break;
+        case Field::Place:
+            row.Place = Number(values[i]);
+            break;
         }
     }
     return row;

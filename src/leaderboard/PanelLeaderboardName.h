@@ -11,7 +11,7 @@ class PanelLeaderboardName : public Component {
 public:
     InputField* InputUserName = nullptr;
 
-    void Start() override;    // asks the server for this device's name once
+    void Start() override; // asks the server for this device's name once
     void OnEnable() override; // the showing steps
 
 private:

@@ -23,6 +23,6 @@ public:
     static std::string PercentEncoded(std::string_view value);
 
 private:
-    explicit ScoreServerAddress(std::string base) : base(std::move(base)) {}
+    explicit ScoreServerAddress(std::string base) : base(std::move(base)) { }
     std::string base; // without a closing slash
 };

@@ -1,6 +1,8 @@
 #include "menu/Menu.h"
 
 #include "battle/GameplayManager.h"
+#include "common/DateTime.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
@@ -14,10 +16,8 @@
 #include "missions/MissionsManager.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
-#include "common/DateTime.h"
 #include "progress/Progress.h"
 #include "progress/ProgressBase.h"
-#include "common/StaticUtilities.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/LevelSettings.h"
@@ -196,8 +196,8 @@ void Menu::MoveCamera(bool toLevel)
     const Camera& from = toLevel ? *cameras.big : *cameras.small;
     const Camera& to = toLevel ? *cameras.small : *cameras.big;
     StopRoutine(cameraMove);
-    cameraMove = StaticUtilities::TimedAction(
-        this, CameraMoveSeconds, [&from, &to](float t) { PlaceView(from, to, t); }, {}, {});
+    cameraMove = StaticUtilities::TimedAction(this, CameraMoveSeconds,
+                                              [&from, &to](float t) { PlaceView(from, to, t); }, {}, {});
 }
 
 void Menu::SetCameraToLevel()

@@ -40,8 +40,8 @@ Record* FirstTracking(std::vector<Record>& records, const std::vector<Mission>& 
 void AddTo(int& progress, int value)
 {
     const std::int64_t sum = static_cast<std::int64_t>(progress) + value;
-    progress = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+    progress = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -19,7 +19,10 @@ void ShowAll(const std::vector<GameObject*>& objects, bool show)
 
 } // namespace
 
-void UIMissionRow::OnEnable() { listeners.Add(ButtonCollect, [this] { OnCollectClick(); }); }
+void UIMissionRow::OnEnable()
+{
+    listeners.Add(ButtonCollect, [this] { OnCollectClick(); });
+}
 
 void UIMissionRow::OnDisable() { listeners.RemoveAll(); }
 

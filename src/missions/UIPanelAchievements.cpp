@@ -8,9 +8,9 @@
 #include <algorithm>
 
 const std::vector<MissionType> UIPanelAchievements::possibleMissions = {
-    MissionType::CompleteLevels, MissionType::CompletePVPLevels, MissionType::ConquerAreas,
-    MissionType::DefeatEnemyUnits, MissionType::SummonUnit,      MissionType::UpgradeUnit,
-    MissionType::BuyColors,      MissionType::TimeSpent,
+    MissionType::CompleteLevels,   MissionType::CompletePVPLevels, MissionType::ConquerAreas,
+    MissionType::DefeatEnemyUnits, MissionType::SummonUnit,        MissionType::UpgradeUnit,
+    MissionType::BuyColors,        MissionType::TimeSpent,
 };
 
 bool UIPanelAchievements::CheckAnyAchievementCompletion()

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/ui/ButtonListeners.h"
 #include "engine/ui/UIPanel.h"
-#include "progress/MissionType.h"
 #include "missions/MissionsManager.h"
+#include "progress/MissionType.h"
 
 #include <vector>
 

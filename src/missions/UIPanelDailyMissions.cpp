@@ -1,14 +1,14 @@
 #include "missions/UIPanelDailyMissions.h"
 
+#include "common/DateTime.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/UIPanelDailyMissionsChestItem.h"
 #include "missions/UIPanelDailyMissionsChestRewardPanel.h"
 #include "missions/UIPanelDailyMissionsItem.h"
-#include "common/DateTime.h"
 #include "progress/Progress.h"
-#include "common/StaticUtilities.h"
 #include "services/Analytics.h"
 
 #include <algorithm>
@@ -44,9 +44,15 @@ const std::array<UIPanelDailyMissions::ChestReward, UIPanelDailyMissions::ChestC
     }};
 
 const std::vector<MissionType> UIPanelDailyMissions::possibleMissions = {
-    MissionType::ConquerAreas,       MissionType::CompleteLevels,         MissionType::TimeSpent,
-    MissionType::EnterGame,          MissionType::CompletePVPLevels,      MissionType::WatchAdsAfterLevel,
-    MissionType::GetFreeCoinsOrCrystals, MissionType::SummonUnit,         MissionType::UpgradeUnit,
+    MissionType::ConquerAreas,
+    MissionType::CompleteLevels,
+    MissionType::TimeSpent,
+    MissionType::EnterGame,
+    MissionType::CompletePVPLevels,
+    MissionType::WatchAdsAfterLevel,
+    MissionType::GetFreeCoinsOrCrystals,
+    MissionType::SummonUnit,
+    MissionType::UpgradeUnit,
     MissionType::WinLeague,
 };
 

@@ -1,11 +1,11 @@
 #include "missions/UIPanelDailyMissionsChestItem.h"
 
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "missions/UIPanelDailyMissions.h"
 #include "missions/UIPanelDailyMissionsChestRewardPanel.h"
 #include "missions/UIPanelDailyMissionsRewardPopup.h"
 #include "progress/Progress.h"
-#include "common/StaticUtilities.h"
 #include "ui/ButtonAnimatorController.h"
 
 void UIPanelDailyMissionsChestItem::Setup(int index, int pointsNeed, int pointsHave, int coins, int crystals)
@@ -36,7 +36,10 @@ void UIPanelDailyMissionsChestItem::CollectReward()
     PanelDailyMissions->ChestRewardPanel->Setup(RewardIndex, Coins, Crystals);
 }
 
-void UIPanelDailyMissionsChestItem::OnEnable() { listeners.Add(ButtonInfo, [this] { OnButtonInfoClick(); }); }
+void UIPanelDailyMissionsChestItem::OnEnable()
+{
+    listeners.Add(ButtonInfo, [this] { OnButtonInfoClick(); });
+}
 
 void UIPanelDailyMissionsChestItem::OnDisable() { listeners.RemoveAll(); }
 

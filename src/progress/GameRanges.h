@@ -9,8 +9,8 @@ class GameRanges {
 public:
     static constexpr int MaxCampaignLevel = 1'000'000;
     static constexpr int MaxAmount = 1'000'000'000; // coins, crystals, rating, duplicates
-    static constexpr int MaxCount = 1'000'000'000;  // wins, launches, videos, mission progress
-    static constexpr double MaxKills = 1e15;        // still a whole number in a double
+    static constexpr int MaxCount = 1'000'000'000; // wins, launches, videos, mission progress
+    static constexpr double MaxKills = 1e15; // still a whole number in a double
     static constexpr int Colours = 10;
     static constexpr int Leagues = 13;
     static constexpr int MaxHeroLevel = 25;

@@ -9,8 +9,9 @@
 
 void HeldRecords::HoldUnreachable(const std::string& key, const std::string& problem)
 {
-    Hold({key, std::nullopt, problem}, "[Progress] The stored record \"" + key + "\" could not be read from the store (" +
-                                           problem + "); it is not saved over in this run");
+    Hold({key, std::nullopt, problem}, "[Progress] The stored record \"" + key +
+                                           "\" could not be read from the store (" + problem +
+                                           "); it is not saved over in this run");
 }
 
 void HeldRecords::HoldUnreadable(const std::string& key, const std::string& text, const std::string& problem)

@@ -37,25 +37,24 @@ std::vector<Mission> BuildAchievements()
     const std::vector<int> levelsTo500 = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400, 450, 500};
     std::vector<Mission> rows;
     AddLadder(rows, MissionType::ConquerAreas, 100,
-              {25,     50,     100,    250,    500,    1000,   2000,    3000,    4000,    5000,    7500,
-               10000,  12500,  15000,  17500,  20000,  25000,  30000,   35000,   40000,   45000,   50000,
-               75000,  100000, 250000, 500000, 1000000, 2500000, 5000000, 10000000, 100000000, 1000000000});
+              {25,    50,     100,    250,    500,     1000,    2000,    3000,     4000,      5000,      7500,
+               10000, 12500,  15000,  17500,  20000,   25000,   30000,   35000,    40000,     45000,     50000,
+               75000, 100000, 250000, 500000, 1000000, 2500000, 5000000, 10000000, 100000000, 1000000000});
     AddLadder(rows, MissionType::DefeatEnemyUnits, 200,
-              {50,        100,       200,       500,       1000,      1500,      2000,     2500,
-               5000,      10000,     25000,     50000,     100000,    250000,    500000,   750000,
-               1000000,   2500000,   5000000,   7500000,   10000000,  25000000,  50000000, 75000000,
-               100000000, 250000000, 500000000, 1000000000, 2000000000});
+              {50,       100,      200,      500,      1000,      1500,      2000,      2500,       5000,      10000,
+               25000,    50000,    100000,   250000,   500000,    750000,    1000000,   2500000,    5000000,   7500000,
+               10000000, 25000000, 50000000, 75000000, 100000000, 250000000, 500000000, 1000000000, 2000000000});
     AddLadder(rows, MissionType::CompleteLevels, 300,
               Join({levelsTo500, Steps(750, 6000, 250), {7000, 8000, 9000, 10000, 15000, 20000}}));
     // This ladder starts at "599"; the rungs after it are "500" onwards.
-    const std::vector<int> upgrades = Join({{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200, 250,
-                                             300, 350, 400, 450, 500, 600, 700, 800, 900},
+    const std::vector<int> upgrades = Join({{5,   10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 125, 150,
+                                             175, 200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900},
                                             Steps(1000, 5000, 250)});
     AddLadder(rows, MissionType::UpgradeUnit, 599, {upgrades.front()});
     AddLadder(rows, MissionType::UpgradeUnit, 500, {upgrades.begin() + 1, upgrades.end()});
     AddLadder(rows, MissionType::BuyColors, 600, {1, 2, 3, 4, 5, 6});
     AddLadder(rows, MissionType::TimeSpent, 700,
-              {300,    900,    1800,   3600,   7200,    18000,   36000,   54000,   72000,   86400,
+              {300,    900,    1800,   3600,   7200,   18000,   36000,   54000,   72000,   86400,
                172800, 345600, 518400, 691200, 864000, 1296000, 1728000, 2592000, 4320000, 8640000});
     AddLadder(rows, MissionType::SummonUnit, 801,
               {1, 5, 10, 25, 50, 75, 100, 150, 200, 250, 300, 500, 750, 1000, 1500, 2000, 2500, 3000, 5000});
@@ -69,16 +68,11 @@ std::vector<Mission> BuildAchievements()
 const std::vector<Mission> MissionCatalogue::Achievements = BuildAchievements();
 
 const std::vector<Mission> MissionCatalogue::DailyMissions = {
-    {"1000", MissionType::CompleteLevels, 5, 15},
-    {"3000", MissionType::TimeSpent, 900, 15},
-    {"0100", MissionType::EnterGame, 1, 10},
-    {"0200", MissionType::CompletePVPLevels, 5, 15},
-    {"0300", MissionType::WatchAdsAfterLevel, 1, 20},
-    {"0400", MissionType::GetFreeCoinsOrCrystals, 1, 25},
-    {"0500", MissionType::SummonUnit, 1, 15},
-    {"0600", MissionType::UpgradeUnit, 3, 15},
-    {"0800", MissionType::ConquerAreas, 40, 15},
-    {"0900", MissionType::WinLeague, 1, 25},
+    {"1000", MissionType::CompleteLevels, 5, 15},     {"3000", MissionType::TimeSpent, 900, 15},
+    {"0100", MissionType::EnterGame, 1, 10},          {"0200", MissionType::CompletePVPLevels, 5, 15},
+    {"0300", MissionType::WatchAdsAfterLevel, 1, 20}, {"0400", MissionType::GetFreeCoinsOrCrystals, 1, 25},
+    {"0500", MissionType::SummonUnit, 1, 15},         {"0600", MissionType::UpgradeUnit, 3, 15},
+    {"0800", MissionType::ConquerAreas, 40, 15},      {"0900", MissionType::WinLeague, 1, 25},
 };
 
 const std::vector<MissionCatalogue::MissionData> MissionCatalogue::MissionsData = {

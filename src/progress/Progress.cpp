@@ -10,17 +10,32 @@ namespace {
 
 // The hero records of a new player, in this order; only the first is owned.
 const char* const StartingHeroes[] = {
-    "Miner",           "Elf_King",          "Elf_Assassin",          "Elf_01",
-    "Undead_King",     "Undead_Footman_02", "Undead_Skeleton",       "Goblin_King",
-    "Goblin_Hunter",   "Human_Knight_Templar", "Human_Knight_Dark", "Human_Gladiator_Closed",
-    "Human_Knight_01", "Human_Knight_Heavy_02", "Human_Knight_03",   "Human_King",
-    "Human_Executioner", "Human_Wizard",    "Human_Jester",          "Human_Doctor",
+    "Miner",
+    "Elf_King",
+    "Elf_Assassin",
+    "Elf_01",
+    "Undead_King",
+    "Undead_Footman_02",
+    "Undead_Skeleton",
+    "Goblin_King",
+    "Goblin_Hunter",
+    "Human_Knight_Templar",
+    "Human_Knight_Dark",
+    "Human_Gladiator_Closed",
+    "Human_Knight_01",
+    "Human_Knight_Heavy_02",
+    "Human_Knight_03",
+    "Human_King",
+    "Human_Executioner",
+    "Human_Wizard",
+    "Human_Jester",
+    "Human_Doctor",
     "Human_Princess",
 };
 
 const MissionType StartingAchievements[] = {
-    MissionType::CompleteLevels, MissionType::ConquerAreas, MissionType::DefeatEnemyUnits,
-    MissionType::UpgradeUnit,    MissionType::TimeSpent,    MissionType::BuyColors,
+    MissionType::CompleteLevels, MissionType::ConquerAreas,      MissionType::DefeatEnemyUnits,
+    MissionType::UpgradeUnit,    MissionType::TimeSpent,         MissionType::BuyColors,
     MissionType::SummonUnit,     MissionType::CompletePVPLevels,
 };
 

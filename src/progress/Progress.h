@@ -57,7 +57,7 @@ public:
         class Achievement : public Mission {
         public:
             std::optional<std::string> Type; // a MissionType member name
-            int Level = 0;                   // the current rung, from 1
+            int Level = 0; // the current rung, from 1
 
             template <typename V>
             void Describe(V& v)
@@ -89,8 +89,10 @@ public:
                 v.Field("SecureDuplicates", SecureDuplicates);
                 v.Field("NeedDuplicatesToUnlock", NeedDuplicatesToUnlock);
                 v.Field("IsBought", IsBought);
-                v.Property("Duplicates", [this] { return Duplicates(); }, [this](int value) { SetDuplicates(value); });
-                v.Property("Level", [this] { return Level(); }, [this](int value) { SetLevel(value); });
+                v.Property(
+                    "Duplicates", [this] { return Duplicates(); }, [this](int value) { SetDuplicates(value); });
+                v.Property(
+                    "Level", [this] { return Level(); }, [this](int value) { SetLevel(value); });
             }
         };
 
@@ -192,9 +194,12 @@ public:
             v.Field("FreeUnitGifted", FreeUnitGifted);
             v.Field("TutorialUnitsDone", TutorialUnitsDone);
             // The true amounts come after the masked fields, so on reading they decide.
-            v.Property("Coins", [this] { return Coins(); }, [this](int value) { SetCoins(value); });
-            v.Property("Crystals", [this] { return Crystals(); }, [this](int value) { SetCrystals(value); });
-            v.Property("UserScore", [this] { return UserScore(); }, [this](int value) { SetUserScore(value); });
+            v.Property(
+                "Coins", [this] { return Coins(); }, [this](int value) { SetCoins(value); });
+            v.Property(
+                "Crystals", [this] { return Crystals(); }, [this](int value) { SetCrystals(value); });
+            v.Property(
+                "UserScore", [this] { return UserScore(); }, [this](int value) { SetUserScore(value); });
         }
     };
 

@@ -48,9 +48,9 @@ public:
 
     // Called once, right after the first load: brings stored values into the ranges their
     // uses need.
-    virtual void CheckLoadedValues() {}
+    virtual void CheckLoadedValues() { }
     // Called once, after CheckLoadedValues.
-    virtual void SetupStartingProgressData() {}
+    virtual void SetupStartingProgressData() { }
 
     static void LoadAllFields(T& _instance)
     {
@@ -84,7 +84,10 @@ public:
             CreateDefaultField(field);
     }
 
-    static void Save() { SaveWhere([](const Field&) { return true; }); }
+    static void Save()
+    {
+        SaveWhere([](const Field&) { return true; });
+    }
 
     // Why the last save left progress unsaved, or nothing when it wrote everything it was asked
     // to. Asks only a live progress: nothing is created for it.

@@ -1,9 +1,9 @@
 #include "progress/ProgressStore.h"
 
+#include "common/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
-#include "common/DateTime.h"
 
 #include <cstdio>
 #include <functional>

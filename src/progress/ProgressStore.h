@@ -11,7 +11,7 @@ public:
     struct Stored {
         enum class State { Absent, Present, Unreachable };
         State state = State::Absent;
-        std::string text;    // when present
+        std::string text; // when present
         std::string problem; // when unreachable: why the store could not say
     };
 

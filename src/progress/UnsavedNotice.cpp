@@ -22,8 +22,7 @@ void UnsavedNotice::Show(World& world)
     world.DontDestroyOnLoad(canvas->gameObject);
     Image* bar = UIFactory::CreatePanel(canvas->gameObject, "Bar", Color::Rgb(196, 40, 40), 4.0f);
     bar->raycastTarget = false; // a message, not a wall in front of the buttons under it
-    bar->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 12.0f}, {1040.0f, 130.0f},
-                                                          {0.5f, 0.0f});
+    bar->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 12.0f}, {1040.0f, 130.0f}, {0.5f, 0.0f});
     Text* text = UIFactory::CreateText(bar->gameObject, "Text", Message, 34.0f, Color::White());
     text->gameObject->GetComponent<RectTransform>()->Stretch(24.0f, 8.0f, 24.0f, 8.0f);
 }

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-XmlDocument::XmlDocument() : document(std::make_unique<pugi::xml_document>()) {}
+XmlDocument::XmlDocument() : document(std::make_unique<pugi::xml_document>()) { }
 
 XmlDocument::XmlDocument(const std::string& rootName) : XmlDocument()
 {

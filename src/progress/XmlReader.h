@@ -19,7 +19,7 @@ struct xml_node_struct;
 // that does not fit its member throws XmlError.
 class XmlReader {
 public:
-    explicit XmlReader(pugi::xml_node_struct* element) : element(element) {}
+    explicit XmlReader(pugi::xml_node_struct* element) : element(element) { }
 
     void Field(const char* name, bool& value);
     void Field(const char* name, int& value);
@@ -31,7 +31,7 @@ public:
     void Field(const char* name, std::vector<bool>& items);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value)
     {
         if (!Is(name))

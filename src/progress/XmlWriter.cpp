@@ -24,11 +24,10 @@ template <typename Number>
 DecimalDigits DigitsOf(Number value, std::optional<int> significant = std::nullopt)
 {
     char buffer[64];
-    const char* end = significant
-                          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                          *significant - 1)
-                                .ptr
-                          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* end =
+        significant
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, *significant - 1).ptr
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer)); // "-d.ddde+XX"
     DecimalDigits decimal;
     decimal.negative = text.front() == '-';

@@ -19,7 +19,7 @@ struct xml_node_struct;
 // serves XmlReader.
 class XmlWriter {
 public:
-    explicit XmlWriter(pugi::xml_node_struct* element) : element(element) {}
+    explicit XmlWriter(pugi::xml_node_struct* element) : element(element) { }
 
     void Field(const char* name, bool value);
     void Field(const char* name, int value);
@@ -32,11 +32,8 @@ public:
     void Field(const char* name, const std::vector<bool>& items);
 
     template <typename E>
-        requires std::is_enum_v<E>
-    void Field(const char* name, E value)
-    {
-        Text(name, NameOf(value));
-    }
+    requires std::is_enum_v<E>
+    void Field(const char* name, E value) { Text(name, NameOf(value)); }
 
     template <typename R>
     void Field(const char* name, const std::vector<R>& items)

@@ -42,8 +42,8 @@ void PVPLeaderboard::SetupLeaderboard()
 
     const PVPLeagueData& league = LeagueOf(game.PVPLeagueID);
     if (TextLeagueProgress)
-        TextLeagueProgress->text = "Get " + std::to_string(league.ScoreMaximum) +
-                                   " rating to get the reward and move to the next league!";
+        TextLeagueProgress->text =
+            "Get " + std::to_string(league.ScoreMaximum) + " rating to get the reward and move to the next league!";
     PVPLeagueGameObject::ShowOnly(LeagueBadges, game.PVPLeagueID);
     if (TextLeagueName)
         TextLeagueName->text = "League " + PVPManager::GetLeagueName(game.PVPLeagueID);

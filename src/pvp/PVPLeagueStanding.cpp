@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-PVPLeagueStanding::PVPLeagueStanding(int low, int high) : low(low), high(high) {}
+PVPLeagueStanding::PVPLeagueStanding(int low, int high) : low(low), high(high) { }
 
 int PVPLeagueStanding::PlaceOf(int score) const
 {
@@ -21,5 +21,6 @@ int PVPLeagueStanding::FirstPlaceShown(int place)
 
 int PVPLeagueStanding::ScoreAtPlace(int place) const
 {
-    return MathUtil::RoundToIntHalfEven(low + static_cast<double>(high - low) * (TablePlayers - place) / (TablePlayers - 1));
+    return MathUtil::RoundToIntHalfEven(low +
+                                        static_cast<double>(high - low) * (TablePlayers - place) / (TablePlayers - 1));
 }

@@ -1,25 +1,25 @@
 #include "pvp/PVPManager.h"
 
 #include "battle/UnitsManager.h"
+#include "common/StaticUtilities.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "progress/Progress.h"
-#include "common/StaticUtilities.h"
 
 #include <algorithm>
 #include <array>
 
 const std::vector<PVPLeagueData> PVPManager::Leagues = {
-    {PVPLeague::Bronze3, 0, 500},      {PVPLeague::Bronze2, 500, 1000},   {PVPLeague::Bronze1, 1000, 1500},
-    {PVPLeague::Silver3, 1500, 2000},  {PVPLeague::Silver2, 2000, 2500},  {PVPLeague::Silver1, 2500, 3000},
-    {PVPLeague::Gold3, 3000, 3500},    {PVPLeague::Gold2, 3500, 4000},    {PVPLeague::Gold1, 4000, 4500},
-    {PVPLeague::Diamond3, 4500, 5000}, {PVPLeague::Diamond2, 5000, 5500}, {PVPLeague::Diamond1, 5500, 6000},
+    {PVPLeague::Bronze3, 0, 500},          {PVPLeague::Bronze2, 500, 1000},   {PVPLeague::Bronze1, 1000, 1500},
+    {PVPLeague::Silver3, 1500, 2000},      {PVPLeague::Silver2, 2000, 2500},  {PVPLeague::Silver1, 2500, 3000},
+    {PVPLeague::Gold3, 3000, 3500},        {PVPLeague::Gold2, 3500, 4000},    {PVPLeague::Gold1, 4000, 4500},
+    {PVPLeague::Diamond3, 4500, 5000},     {PVPLeague::Diamond2, 5000, 5500}, {PVPLeague::Diamond1, 5500, 6000},
     {PVPLeague::GrandMaster, 6000, 10000},
 };
 
 namespace {
 constexpr std::array<const char*, 13> LeagueNames = {
-    "Bronze 3", "Bronze 2", "Bronze 1", "Silver 3",  "Silver 2",  "Silver 1",     "Gold 3",
+    "Bronze 3", "Bronze 2", "Bronze 1",  "Silver 3",  "Silver 2",  "Silver 1",     "Gold 3",
     "Gold 2",   "Gold 1",   "Diamond 3", "Diamond 2", "Diamond 1", "Grand Master",
 };
 

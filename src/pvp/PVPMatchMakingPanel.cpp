@@ -39,8 +39,8 @@ Routine PVPMatchMakingPanel::Loading()
         waiting.erase(waiting.begin() + pick);
         ++found;
         if (found < static_cast<int>(Units.size()))
-            Units[found]->Setup(opponent.Name.value_or(""), opponent.CharacterID.value_or(""),
-                                opponent.CharacterLevel, opponent.ColorID, static_cast<int>(opponent.Country));
+            Units[found]->Setup(opponent.Name.value_or(""), opponent.CharacterID.value_or(""), opponent.CharacterLevel,
+                                opponent.ColorID, static_cast<int>(opponent.Country));
     }
     co_await Seconds{StartDelay};
     Hide();

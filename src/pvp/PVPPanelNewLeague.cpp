@@ -8,8 +8,8 @@
 #include "ui/TextCurrency.h"
 
 const std::map<PVPLeague, int> PVPPanelNewLeague::CoinsReward = {
-    {PVPLeague::Bronze2, 300},  {PVPLeague::Bronze1, 350},  {PVPLeague::Silver3, 400},  {PVPLeague::Silver2, 450},
-    {PVPLeague::Silver1, 500},  {PVPLeague::Gold3, 550},    {PVPLeague::Gold2, 600},    {PVPLeague::Gold1, 650},
+    {PVPLeague::Bronze2, 300},  {PVPLeague::Bronze1, 350},  {PVPLeague::Silver3, 400},   {PVPLeague::Silver2, 450},
+    {PVPLeague::Silver1, 500},  {PVPLeague::Gold3, 550},    {PVPLeague::Gold2, 600},     {PVPLeague::Gold1, 650},
     {PVPLeague::Diamond3, 750}, {PVPLeague::Diamond2, 950}, {PVPLeague::Diamond1, 1000}, {PVPLeague::GrandMaster, 1500},
 };
 

@@ -19,7 +19,7 @@ public:
 
     Text* TextWinScore = nullptr;
     Text* TextCoins = nullptr;
-    Button* ButtonClose = nullptr;     // offered after the first spin
+    Button* ButtonClose = nullptr; // offered after the first spin
     Button* ButtonCloseNext = nullptr; // offered after the second
     Button* ButtonSpin = nullptr;
     Button* ButtonSpinAgain = nullptr;

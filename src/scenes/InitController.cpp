@@ -1,11 +1,11 @@
 #include "scenes/InitController.h"
 
-#include "engine/core/World.h"
+#include "common/DebugVORN.h"
 #include "common/SceneNames.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
-#include "common/DebugVORN.h"
 
 void InitController::Start()
 {

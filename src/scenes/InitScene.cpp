@@ -5,18 +5,18 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
-#include "menu/Proloader.h"
-#include "scenes/layout/Layout.h"
 #include "leaderboard/Leaderboard.h"
+#include "menu/Proloader.h"
 #include "scenes/AdsPanels.h"
+#include "scenes/InitController.h"
+#include "scenes/layout/Layout.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
-#include "scenes/InitController.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ constexpr float TestButtonPitch = 160.0f;
 void BuildLoading(GameObject* canvas)
 {
     UIFactory::CreateImage(canvas, "Background", nullptr, UIPalette::Panel)->rectTransform().Stretch();
-    Text* title = Layout::Label(canvas, "TextTitle", "Territories", 120, {0, 700}, {1080, 160}, TextAnchor::MiddleCenter);
+    Text* title =
+        Layout::Label(canvas, "TextTitle", "Territories", 120, {0, 700}, {1080, 160}, TextAnchor::MiddleCenter);
     title->color = UIPalette::Gold;
     Layout::Label(canvas, "TextLoading", "Loading", 60, {0, 900}, {1080, 90}, TextAnchor::MiddleCenter);
     Text* dots = Layout::Label(canvas, "Proloader", "", 110, {0, 960}, {1080, 120}, TextAnchor::MiddleCenter);

@@ -69,7 +69,8 @@ void RedisScoreStore::Append(const std::vector<std::string>& arguments)
         pointers.push_back(argument.data());
         lengths.push_back(argument.size());
     }
-    if (redisAppendCommandArgv(context, static_cast<int>(arguments.size()), pointers.data(), lengths.data()) != REDIS_OK)
+    if (redisAppendCommandArgv(context, static_cast<int>(arguments.size()), pointers.data(), lengths.data()) !=
+        REDIS_OK)
         throw std::runtime_error(std::string("Redis: ") + context->errstr);
 }
 

@@ -25,16 +25,16 @@ std::unique_ptr<httplib::Server> MakeServer(const ScoreServerOptions& options)
     const bool secure = !options.certificateFile.empty() || !options.privateKeyFile.empty();
     if (!secure) {
         if (!LoopbackHost::Is(options.host))
-            throw std::runtime_error("plain HTTP is served only on a loopback address; give --cert and --key to serve " +
-                                     options.host);
+            throw std::runtime_error(
+                "plain HTTP is served only on a loopback address; give --cert and --key to serve " + options.host);
         return std::make_unique<httplib::Server>();
     }
     if (options.certificateFile.empty() || options.privateKeyFile.empty())
         throw std::runtime_error("HTTPS needs both a certificate and its private key");
     auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.privateKeyFile.c_str());
     if (!server->is_valid())
-        throw std::runtime_error("cannot load the certificate '" + options.certificateFile.string() + "' with the key '" +
-                                 options.privateKeyFile.string() + "'");
+        throw std::runtime_error("cannot load the certificate '" + options.certificateFile.string() +
+                                 "' with the key '" + options.privateKeyFile.string() + "'");
     return server;
 }
 }
@@ -59,25 +59,32 @@ public:
             Refuse(response, 414, "the request is longer than " + std::to_string(MaxTargetLength) + " bytes");
             return httplib::Server::HandlerResponse::Handled;
         });
-        http->set_exception_handler([this](const httplib::Request&, httplib::Response& response,
-                                           const std::exception_ptr& error) {
-            std::string what = "unknown error";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            Refuse(response, 500, "server error: " + what);
-        });
+        http->set_exception_handler(
+            [this](const httplib::Request&, httplib::Response& response, const std::exception_ptr& error) {
+                std::string what = "unknown error";
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    what = e.what();
+                } catch (...) {
+                }
+                Refuse(response, 500, "server error: " + what);
+            });
 
         using namespace ScoreProtocol;
-        Serve(TopByScore, [this](const auto&) { return ScoreRecords::TopList(this->store.Top(Ranking::Score, TopCount), Ranking::Score); });
-        Serve(TopByKills, [this](const auto&) { return ScoreRecords::TopList(this->store.Top(Ranking::Kills, TopCount), Ranking::Kills); });
+        Serve(TopByScore, [this](const auto&) {
+            return ScoreRecords::TopList(this->store.Top(Ranking::Score, TopCount), Ranking::Score);
+        });
+        Serve(TopByKills, [this](const auto&) {
+            return ScoreRecords::TopList(this->store.Top(Ranking::Kills, TopCount), Ranking::Kills);
+        });
         ServePlayer(PlaceByScore, [this](const std::string& device) { return WithPlace(device, Ranking::Score); });
         ServePlayer(PlaceByKills, [this](const std::string& device) { return WithPlace(device, Ranking::Kills); });
-        ServePlayer(PlayerScore, [this](const std::string& device) { return ScoreRecords::PlayerScore(this->store.Find(device)); });
-        ServePlayer(PlayerWithKills, [this](const std::string& device) { return ScoreRecords::PlayerWithKills(this->store.Find(device)); });
+        ServePlayer(PlayerScore,
+                    [this](const std::string& device) { return ScoreRecords::PlayerScore(this->store.Find(device)); });
+        ServePlayer(PlayerWithKills, [this](const std::string& device) {
+            return ScoreRecords::PlayerWithKills(this->store.Find(device));
+        });
         http->Get(Pattern(ScriptFolder, Submit), [this](const httplib::Request& request, httplib::Response& response) {
             HandleSubmit(request, response);
         });

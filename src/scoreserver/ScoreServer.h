@@ -26,7 +26,7 @@ public:
     // "http://127.0.0.1:8080" or "https://...": the address the game's ScoreServerHost takes.
     std::string Url() const;
 
-    void Run();   // serves on this thread until Stop
+    void Run(); // serves on this thread until Stop
     void Start(); // serves on a thread of its own
     void Stop();
 

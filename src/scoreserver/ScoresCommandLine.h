@@ -8,7 +8,8 @@
 
 // The command line of territories-scores.
 struct ScoresCommandLine {
-    static constexpr const char* Usage = R"(usage: territories-scores [--listen HOST:PORT] [--db FILE | --redis HOST:PORT [--redis-prefix P]]
+    static constexpr const char* Usage =
+        R"(usage: territories-scores [--listen HOST:PORT] [--db FILE | --redis HOST:PORT [--redis-prefix P]]
                           [--cert FILE --key FILE] [--key-file FILE] [--threads N] [--confirm-videos on|off]
        territories-scores --help
 

@@ -16,8 +16,8 @@ SubmitKey SubmitKey::FromFile(const std::filesystem::path& file)
 {
     std::ifstream in(file);
     if (!in || std::filesystem::is_directory(file))
-        throw std::runtime_error("cannot read the key file '" + file.string() + "': " +
-                                 (in ? "it is a folder" : std::strerror(errno)));
+        throw std::runtime_error("cannot read the key file '" + file.string() +
+                                 "': " + (in ? "it is a folder" : std::strerror(errno)));
     std::string line;
     std::getline(in, line);
     const auto first = line.find_first_not_of(" \t\r");

@@ -1,5 +1,6 @@
 #include "services/AdsManager.h"
 
+#include "common/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"
-#include "common/SceneNames.h"
 
 #include <cstdio>
 #include <exception>
@@ -83,8 +83,8 @@ void AdsManager::Awake()
 void AdsManager::InitAds()
 {
     try {
-        Network().Initialize(OnMainThread<const std::string&>(
-            [](const std::string& status) { Say("Ads initialised : " + status); }));
+        Network().Initialize(
+            OnMainThread<const std::string&>([](const std::string& status) { Say("Ads initialised : " + status); }));
     } catch (const std::exception& error) {
         LogStartFailure(error);
     }
@@ -139,9 +139,9 @@ void AdsManager::RequestBanner()
                                                   BannerView::AdPosition::Bottom);
         const std::shared_ptr<BannerView> banner = bannerView;
         bannerEvents.Add(banner, banner->OnBannerAdLoaded, OnMainThread<>([banner] {
-            Say("OnBannerLoaded");
-            banner->Show();
-        }));
+                             Say("OnBannerLoaded");
+                             banner->Show();
+                         }));
         bannerEvents.Add(banner, banner->OnBannerAdLoadFailed,
                          OnMainThread<const AdError&>(
                              [this, banner](const AdError& error) { OnBannerFailedToLoad(banner, error); }));
@@ -166,8 +166,9 @@ void AdsManager::RequestInterstitial()
         AdNetwork& network = Network();
         interstitialEvents.Clear();
         interstitial = std::make_shared<InterstitialAd>(network, interstitialUnit);
-        SubscribeFullScreen(interstitialEvents, interstitial, "Interstitial", [this] { OnInterstitialClosed(); },
-                            [this] { RequestInterstitial(); });
+        SubscribeFullScreen(
+            interstitialEvents, interstitial, "Interstitial", [this] { OnInterstitialClosed(); },
+            [this] { RequestInterstitial(); });
         interstitial->LoadAd(AdRequest{});
     });
 }
@@ -231,8 +232,8 @@ void AdsManager::RequestRewarded()
         AdNetwork& network = Network();
         rewardedEvents.Clear();
         rewarded = std::make_shared<RewardedAd>(network, rewardedUnit);
-        SubscribeFullScreen(rewardedEvents, rewarded, "Rewarded", [this] { OnRewardedClosed(); },
-                            [this] { RequestRewarded(); });
+        SubscribeFullScreen(
+            rewardedEvents, rewarded, "Rewarded", [this] { OnRewardedClosed(); }, [this] { RequestRewarded(); });
         rewardedEvents.Add(rewarded, rewarded->OnUserEarnedReward,
                            OnMainThread<const RewardedAd::Reward&>(
                                [this](const RewardedAd::Reward& reward) { OnRewardEarned(reward); }));
@@ -304,21 +305,22 @@ void AdsManager::OnAppOpenAdLoaded(const std::shared_ptr<AppOpenAd>& ad, const s
 void AdsManager::AttachAppOpenHandlers(const std::shared_ptr<AppOpenAd>& ad)
 {
     appOpenEvents.Add(ad, ad->OnAdPaid, OnMainThread<const AppOpenAd::AdValue&>([](const AppOpenAd::AdValue& value) {
-        Say("App open ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
-    }));
+                          Say("App open ad paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
+                      }));
     appOpenEvents.Add(ad, ad->OnAdImpressionRecorded,
                       OnMainThread<>([] { Say("App open ad recorded an impression."); }));
     appOpenEvents.Add(ad, ad->OnAdClicked, OnMainThread<>([] { Say("App open ad was clicked."); }));
     appOpenEvents.Add(ad, ad->OnAdFullScreenContentOpened,
                       OnMainThread<>([] { Say("App open ad full screen content opened."); }));
     appOpenEvents.Add(ad, ad->OnAdFullScreenContentClosed, OnMainThread<>([this] {
-        Say("App open ad full screen content closed.");
-        LoadAppOpenAd();
-    }));
+                          Say("App open ad full screen content closed.");
+                          LoadAppOpenAd();
+                      }));
     appOpenEvents.Add(ad, ad->OnAdFullScreenContentFailed, OnMainThread<const AdError&>([this](const AdError& error) {
-        Log::Error("App open ad failed to open full screen content with error : " + error.GetMessage());
-        LoadAppOpenAd();
-    }));
+                          Log::Error("App open ad failed to open full screen content with error : " +
+                                     error.GetMessage());
+                          LoadAppOpenAd();
+                      }));
 }
 
 bool AdsManager::IsAppOpenAdAvailable() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/DateTime.h"
 #include "engine/core/Singletone.h"
 #include "engine/platform/AdError.h"
 #include "engine/platform/AdSubscriptions.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/BannerView.h"
 #include "engine/platform/InterstitialAd.h"
 #include "engine/platform/RewardedAd.h"
-#include "common/DateTime.h"
 
 #include <functional>
 #include <memory>
@@ -78,8 +78,9 @@ private:
     std::function<void(Args...)> OnMainThread(Handler handler);
 
     // The events an interstitial and a rewarded video share, logged under the format's name.
-    void SubscribeFullScreen(AdSubscriptions& events, const std::shared_ptr<FullScreenAd>& ad, const std::string& format,
-                             std::function<void()> onClosed, std::function<void()> requestAgain);
+    void SubscribeFullScreen(AdSubscriptions& events, const std::shared_ptr<FullScreenAd>& ad,
+                             const std::string& format, std::function<void()> onClosed,
+                             std::function<void()> requestAgain);
     void OnBannerFailedToLoad(const std::shared_ptr<BannerView>& source, const AdError& error);
     void OnInterstitialClosed();
     void OnRewardEarned(const RewardedAd::Reward& reward);

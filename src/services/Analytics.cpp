@@ -1,8 +1,8 @@
 #include "services/Analytics.h"
 
+#include "common/DebugVORN.h"
 #include "engine/platform/Reachability.h"
 #include "progress/Progress.h"
-#include "common/DebugVORN.h"
 
 #include <exception>
 
@@ -12,8 +12,8 @@ const std::string Tag = "[Analytics Log] -> ";
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue)
 {
-    DebugVORN::Log(Tag + "[name=" + name + "] [parameterName=" + parameterName + "] [parameterValue=" +
-                   parameterValue + "]");
+    DebugVORN::Log(Tag + "[name=" + name + "] [parameterName=" + parameterName + "] [parameterValue=" + parameterValue +
+                   "]");
 }
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameterName)

@@ -11,8 +11,7 @@ public:
     // The funnel step reported when the start scene hands over to the main scene.
     static constexpr const char* StartUpFunnelStep = "Init_Completed";
 
-    static void LogEvent(const std::string& name, const std::string& parameterName,
-                         const std::string& parameterValue);
+    static void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue);
     static void LogEvent(const std::string& name, const std::string& parameterName);
     static void LogEvent(const std::string& name, const std::string& parameterName, int parameterValue);
     static void LogFunnel(const std::string& name);

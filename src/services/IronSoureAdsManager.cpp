@@ -1,10 +1,10 @@
 #include "services/IronSoureAdsManager.h"
 
+#include "common/DebugVORN.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "progress/Progress.h"
 #include "services/AdsPreloader.h"
-#include "common/DebugVORN.h"
 
 #include <cstdio>
 #include <exception>

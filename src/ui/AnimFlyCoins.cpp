@@ -1,9 +1,9 @@
 #include "ui/AnimFlyCoins.h"
 
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
-#include "common/StaticUtilities.h"
 
 #include <algorithm>
 

@@ -7,9 +7,12 @@ template <typename T>
 const T& AspectRatioScaleFixer::For(ScreenClass shape, const T& normal, const T& iPad, const T& iPhoneX)
 {
     switch (shape) {
-    case ScreenClass::IPad: return iPad;
-    case ScreenClass::IPhoneX: return iPhoneX;
-    case ScreenClass::Normal: break;
+    case ScreenClass::IPad:
+        return iPad;
+    case ScreenClass::IPhoneX:
+        return iPhoneX;
+    case ScreenClass::Normal:
+        break;
     }
     return normal;
 }

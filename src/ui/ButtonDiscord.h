@@ -13,7 +13,7 @@ class ButtonDiscord : public Component {
 public:
     Button* Button_ = nullptr;
     GameObject* ObjReward = nullptr; // optional
-    std::string InviteUrl;           // from the settings
+    std::string InviteUrl; // from the settings
 
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }

@@ -53,11 +53,16 @@ void PromoButton::ShowGame(App shown)
 GameObject* PromoButton::ImageOf(App shown) const
 {
     switch (shown) {
-    case App::Wexo: return Wexo;
-    case App::Fendu: return Fendu;
-    case App::Karvo: return Karvo;
-    case App::Plimb: return Plimb;
-    case App::Gorrat: return Gorrat;
+    case App::Wexo:
+        return Wexo;
+    case App::Fendu:
+        return Fendu;
+    case App::Karvo:
+        return Karvo;
+    case App::Plimb:
+        return Plimb;
+    case App::Gorrat:
+        return Gorrat;
     }
     return nullptr;
 }
@@ -65,11 +70,16 @@ GameObject* PromoButton::ImageOf(App shown) const
 const char* PromoButton::Name(App app)
 {
     switch (app) {
-    case App::Wexo: return "Wexo";
-    case App::Fendu: return "Fendu";
-    case App::Karvo: return "Karvo";
-    case App::Plimb: return "Plimb";
-    case App::Gorrat: return "Gorrat";
+    case App::Wexo:
+        return "Wexo";
+    case App::Fendu:
+        return "Fendu";
+    case App::Karvo:
+        return "Karvo";
+    case App::Plimb:
+        return "Plimb";
+    case App::Gorrat:
+        return "Gorrat";
     }
     return "";
 }

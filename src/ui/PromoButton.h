@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ui/ButtonListeners.h"
 #include "engine/core/Component.h"
+#include "engine/ui/ButtonListeners.h"
 
 #include <array>
 #include <cstdint>

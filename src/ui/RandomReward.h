@@ -16,12 +16,18 @@ inline bool IsCrystalReward(RandomReward reward) { return reward >= RandomReward
 inline int RewardAmount(RandomReward reward)
 {
     switch (reward) {
-    case RandomReward::Coins100: return 100;
-    case RandomReward::Coins150: return 150;
-    case RandomReward::Coins200: return 200;
-    case RandomReward::Gems5: return 5;
-    case RandomReward::Gems10: return 10;
-    case RandomReward::Gems15: return 15;
+    case RandomReward::Coins100:
+        return 100;
+    case RandomReward::Coins150:
+        return 150;
+    case RandomReward::Coins200:
+        return 200;
+    case RandomReward::Gems5:
+        return 5;
+    case RandomReward::Gems10:
+        return 10;
+    case RandomReward::Gems15:
+        return 15;
     }
     return 0;
 }

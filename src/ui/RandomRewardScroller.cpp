@@ -1,11 +1,11 @@
 #include "ui/RandomRewardScroller.h"
 
+#include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "common/StaticUtilities.h"
 #include "ui/AnimFlyCoins.h"
 #include "ui/RandomRewardItem.h"
 #include "ui/TextCurrency.h"

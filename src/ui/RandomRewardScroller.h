@@ -21,7 +21,7 @@ public:
 
     std::vector<RandomRewardItem*> Items; // reshuffled each time the wheel is shown
     bool isAnim = false;
-    AnimationCurve AnimCurve;             // seconds before each step, by the spin's progress 0..1
+    AnimationCurve AnimCurve; // seconds before each step, by the spin's progress 0..1
     AnimFlyCoins* AnimCoins = nullptr;
     AnimFlyCoins* AnimCrystals = nullptr;
     TextCurrency* TextCoins = nullptr;

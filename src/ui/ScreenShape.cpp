@@ -17,6 +17,9 @@ ScreenClass Classify(float heightOverWidth)
     return ScreenClass::IPad;
 }
 
-bool IsWide() { return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height())) >= 0.66f; }
+bool IsWide()
+{
+    return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height())) >= 0.66f;
+}
 
 }

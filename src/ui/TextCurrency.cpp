@@ -1,9 +1,9 @@
 #include "ui/TextCurrency.h"
 
+#include "common/StaticUtilities.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Text.h"
 #include "progress/Progress.h"
-#include "common/StaticUtilities.h"
 
 #include <algorithm>
 #include <string>

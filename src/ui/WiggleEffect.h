@@ -16,10 +16,8 @@ public:
     float DelayBetweenCycles = 1.0f;
     bool NeedWiggleOnEnable = false;
     // One swing each way and back by default.
-    AnimationCurve Curve{{{0.0f, 0.0f, 0.0f, 0.0f},
-                          {1.0f, 1.0f, 0.0f, 0.0f},
-                          {3.0f, -1.0f, 0.0f, 0.0f},
-                          {4.0f, 0.0f, 0.0f, 0.0f}}};
+    AnimationCurve Curve{
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {3.0f, -1.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f, 0.0f}}};
     bool IsWiggle = false;
     float BaseAngle = 0.0f;
 

@@ -9,7 +9,7 @@
 // other entries in order, so no enemy ever looks like the player.
 class ColorSettingsGlobal : public Singletone<ColorSettingsGlobal> {
 public:
-    ColorSettings ColorDefault;        // neutral areas
+    ColorSettings ColorDefault; // neutral areas
     std::vector<ColorSettings> Colors; // one per colour the shop offers
 
     // The player's chosen entry (the saved IdColor); the scene wires it to the progress record.

@@ -1,6 +1,6 @@
 #pragma once
-#include "world/AISettings.h"
 #include "engine/core/Component.h"
+#include "world/AISettings.h"
 
 #include <vector>
 

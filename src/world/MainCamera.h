@@ -21,7 +21,7 @@ public:
     bool is3x4 = false;
 
     void Init(const LevelSettings* levelSettings);
-    void SetCameraPosition() {}
-    void SetCameraPositionTween() {}
-    void SetCamera() {}
+    void SetCameraPosition() { }
+    void SetCameraPositionTween() { }
+    void SetCamera() { }
 };

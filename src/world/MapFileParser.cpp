@@ -11,7 +11,7 @@ constexpr int LastGroupID = GroupIds::LastEnemy;
 
 class Parser {
 public:
-    Parser(std::istream& in, const std::string& fileName) : reader(in, fileName) {}
+    Parser(std::istream& in, const std::string& fileName) : reader(in, fileName) { }
 
     MapData Run()
     {
@@ -145,7 +145,8 @@ private:
                 area.AISettings.CanAttackFirst = reader.YesNo(next++);
                 hasFirst = true;
             } else {
-                reader.Fail("unexpected '" + key + "' (an area line may end with 'wait SECONDS' and 'first yes|no', once each)");
+                reader.Fail("unexpected '" + key +
+                            "' (an area line may end with 'wait SECONDS' and 'first yes|no', once each)");
             }
         }
         level.Areas.push_back(std::move(area));
@@ -234,7 +235,4 @@ private:
 
 } // namespace
 
-MapData MapFileParser::Parse(std::istream& in, const std::string& fileName)
-{
-    return Parser(in, fileName).Run();
-}
+MapData MapFileParser::Parse(std::istream& in, const std::string& fileName) { return Parser(in, fileName).Run(); }

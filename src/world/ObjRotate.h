@@ -7,8 +7,8 @@ class CanvasGroup;
 class ObjRotate : public Component {
 public:
     class CanvasGroup* CanvasGroup = nullptr; // optional
-    float RotateSpeed = 0.0f;           // degrees per second
-    float AlphaSpeed = 0.0f;            // radians of the pulse per second
+    float RotateSpeed = 0.0f; // degrees per second
+    float AlphaSpeed = 0.0f; // radians of the pulse per second
     float angle = 0.0f;
     float alpha = 0.0f;
 

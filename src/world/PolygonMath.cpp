@@ -8,10 +8,7 @@
 
 namespace {
 
-float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b)
-{
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool OnSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
 {
@@ -19,10 +16,7 @@ bool OnSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
            p.y <= std::max(a.y, b.y);
 }
 
-int Sign(float value)
-{
-    return (value > 0.0f) - (value < 0.0f);
-}
+int Sign(float value) { return (value > 0.0f) - (value < 0.0f); }
 
 float DistanceToSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
 {

@@ -32,8 +32,8 @@ public:
     ClearFlags cameraClearFlags = ClearFlags::SolidColor;
     Color background = Color::Black();
     std::string targetTexture = "_RenderTexture"; // the global name effects read it by
-    RenderTexture renderTexture;                    // made at start
-    Camera* camera = nullptr;                       // made at start
+    RenderTexture renderTexture; // made at start
+    Camera* camera = nullptr; // made at start
 
     void Start() override;
 };

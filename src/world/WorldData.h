@@ -27,9 +27,9 @@ struct AISettingsData {
 };
 
 struct AreaData {
-    int GroupID = 0;               // designed owner: 0 neutral, 1 player, 2-4 enemies
-    glm::vec2 Position{0.0f};      // tower and count label sit around this point
-    std::vector<glm::vec2> Shape;  // territory outline, counter-clockwise
+    int GroupID = 0; // designed owner: 0 neutral, 1 player, 2-4 enemies
+    glm::vec2 Position{0.0f}; // tower and count label sit around this point
+    std::vector<glm::vec2> Shape; // territory outline, counter-clockwise
     AISettingsData AISettings;
 };
 
@@ -62,13 +62,13 @@ struct MapData {
 struct MapStyleData {
     std::string Name;
     glm::vec4 Territory{1.0f}; // a territory nobody has played yet
-    glm::vec4 Icon{1.0f};      // level icons on that map
+    glm::vec4 Icon{1.0f}; // level icons on that map
     glm::vec4 Land{1.0f};
     glm::vec4 Sea{1.0f};
 };
 
 struct PaletteData {
-    ColorSettings ColorDefault;        // neutral areas
+    ColorSettings ColorDefault; // neutral areas
     std::vector<ColorSettings> Colors; // the player picks one; enemies wear the others
     std::vector<MapStyleData> Styles;
 

@@ -86,10 +86,7 @@ WorldData WorldDataLoader::Load(const std::filesystem::path& folder)
     return world;
 }
 
-MapData WorldDataLoader::LoadMap(const std::filesystem::path& file)
-{
-    return ReadFile(file, MapFileParser::Parse);
-}
+MapData WorldDataLoader::LoadMap(const std::filesystem::path& file) { return ReadFile(file, MapFileParser::Parse); }
 
 PaletteData WorldDataLoader::LoadPalette(const std::filesystem::path& file)
 {

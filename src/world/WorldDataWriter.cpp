@@ -15,15 +15,9 @@ std::string Number(float value)
     return result == "-0.00" ? "0.00" : result;
 }
 
-std::string Point(glm::vec2 p)
-{
-    return Number(p.x) + "," + Number(p.y);
-}
+std::string Point(glm::vec2 p) { return Number(p.x) + "," + Number(p.y); }
 
-std::string Camera(const CameraData& camera)
-{
-    return "camera " + Point(camera.Position) + " " + Number(camera.Size);
-}
+std::string Camera(const CameraData& camera) { return "camera " + Point(camera.Position) + " " + Number(camera.Size); }
 
 void WritePoints(std::ostream& out, const std::vector<glm::vec2>& points, const char* indent)
 {

@@ -7,10 +7,7 @@
 #include <cstdint>
 #include <sstream>
 
-WorldTextReader::WorldTextReader(std::istream& in, std::string fileName)
-    : in(in), fileName(std::move(fileName))
-{
-}
+WorldTextReader::WorldTextReader(std::istream& in, std::string fileName) : in(in), fileName(std::move(fileName)) { }
 
 bool WorldTextReader::NextLine()
 {
@@ -44,7 +41,7 @@ void WorldTextReader::ExpectTokens(std::size_t min, std::size_t max) const
 {
     if (tokens.size() >= min && tokens.size() <= max)
         return;
-    std::string expected = min == max ? std::to_string(min - 1)
+    std::string expected = min == max        ? std::to_string(min - 1)
                            : max == SIZE_MAX ? "at least " + std::to_string(min - 1)
                                              : std::to_string(min - 1) + " to " + std::to_string(max - 1);
     Fail("'" + Keyword() + "' takes " + expected + " values, found " + std::to_string(tokens.size() - 1));

@@ -31,11 +31,11 @@ public:
     // The line has between min and max tokens, the keyword included.
     void ExpectTokens(std::size_t min, std::size_t max) const;
 
-    float Number(std::size_t index) const;   // finite decimal
-    int Integer(std::size_t index) const;    // decimal whole number
+    float Number(std::size_t index) const; // finite decimal
+    int Integer(std::size_t index) const; // decimal whole number
     glm::vec2 Point(std::size_t index) const; // "x,y"
     glm::vec4 Color(std::size_t index) const; // "#RRGGBB" or "#RRGGBBAA"
-    bool YesNo(std::size_t index) const;      // "yes" or "no"
+    bool YesNo(std::size_t index) const; // "yes" or "no"
 
 private:
     static std::optional<float> ParseNumber(std::string_view text);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class AreasByDistanceTest : public BattleFixture {};
+class AreasByDistanceTest : public BattleFixture { };
 
 TEST_F(AreasByDistanceTest, NearestFirstAndEquallyNearInListOrder)
 {

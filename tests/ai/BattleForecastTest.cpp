@@ -46,7 +46,7 @@ TEST_F(BattleForecastTest, OwnedAreasProduceUpToTheirCapAndNeutralOnesStayAtTen)
 
 TEST_F(BattleForecastTest, UnitsOnTheWayLandSoonestFirstAndTheOneThatReachesZeroTakesTheArea)
 {
-    Approach(neutral, 2, enemy, 2.0f, 6);  // lands after 2.3 s
+    Approach(neutral, 2, enemy, 2.0f, 6); // lands after 2.3 s
     Approach(neutral, 1, player, 4.0f, 7); // lands after 4.6 s
     const BattleForecast forecast = Forecast();
     ASSERT_EQ(forecast.ArrivalsAt(neutral).size(), 13u);

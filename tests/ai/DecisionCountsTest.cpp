@@ -108,7 +108,7 @@ struct Watch {
     int wrong = 0;
     std::string firstWrong;
     std::vector<const Unit*> seen; // sorted, at the last check
-    int sentInUpdate = 0;          // joined between two checks of the update pass
+    int sentInUpdate = 0; // joined between two checks of the update pass
     int landed = 0;
     int died = 0;
 };
@@ -200,7 +200,8 @@ private:
         if (inUpdate)
             watch->sentInUpdate += static_cast<int>(joined.size());
         for (const Unit* unit : left) {
-            const bool home = glm::distance(unit->transform().position(), unit->AreaDestination->transform().position()) < 0.01f;
+            const bool home =
+                glm::distance(unit->transform().position(), unit->AreaDestination->transform().position()) < 0.01f;
             (home ? watch->landed : watch->died) += 1;
         }
         watch->seen = std::move(now);

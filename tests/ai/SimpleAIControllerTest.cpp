@@ -24,7 +24,8 @@ TEST_F(SimpleAIControllerTest, EveryOwnAreaEmptiesIntoItsNearestForeignArea)
     EXPECT_TRUE(areas[1]->IsSennding);
     const auto& walking = gameplay->Units;
     EXPECT_EQ(walking.size(), 10u);
-    EXPECT_TRUE(std::all_of(walking.begin(), walking.end(), [&](const Unit* u) { return u->AreaDestination == areas[2]; }));
+    EXPECT_TRUE(
+        std::all_of(walking.begin(), walking.end(), [&](const Unit* u) { return u->AreaDestination == areas[2]; }));
     EXPECT_EQ(controller->myAreas, (std::vector<Area*>{areas[0], areas[1]}));
 }
 

@@ -21,8 +21,7 @@ protected:
 
     void SetUp() override
     {
-        const std::vector<Area*> areas =
-            BuildLevel({{{0, 0}, 1}, {{0, 6}, 1}, {{10, 0}, 2}, {{10, 6}, 0}});
+        const std::vector<Area*> areas = BuildLevel({{{0, 0}, 1}, {{0, 6}, 1}, {{10, 0}, 2}, {{10, 6}, 0}});
         player = areas[0];
         second = areas[1];
         enemy = areas[2];

@@ -82,8 +82,8 @@ std::string FirstDifference(const std::vector<FrameState>& grid, const std::vect
         if (a == b)
             continue;
         std::ostringstream out;
-        out << "frame " << f << ": walking " << a.walking.size() << " vs " << b.walking.size() << ", kills "
-            << a.kills << " vs " << b.kills << (a.areas == b.areas ? "" : ", areas differ")
+        out << "frame " << f << ": walking " << a.walking.size() << " vs " << b.walking.size() << ", kills " << a.kills
+            << " vs " << b.kills << (a.areas == b.areas ? "" : ", areas differ")
             << (a.active == b.active ? "" : ", battle state differs");
         return out.str();
     }

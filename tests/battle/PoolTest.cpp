@@ -5,8 +5,8 @@
 #include "battle/PoolForLevel.h"
 #include "battle/PoolManager.h"
 #include "battle/Tower.h"
-#include "engine/render/TextLabel.h"
 #include "common/DebugVORN.h"
+#include "engine/render/TextLabel.h"
 
 #include <set>
 

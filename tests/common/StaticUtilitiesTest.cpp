@@ -1,5 +1,5 @@
-#include "engine/core/World.h"
 #include "common/StaticUtilities.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class Owner : public Component {};
+class Owner : public Component { };
 
 struct TimedActionFixture : ::testing::Test {
     World world{7};

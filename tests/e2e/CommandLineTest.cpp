@@ -21,8 +21,8 @@ TEST(CommandLineTest, ADataFolderThatCannotBeWrittenStopsTheRunAndLeavesNothingB
 {
     TempFolder scratch("territories-e2e");
     // No file may grow past 0 bytes, and the write fails instead of killing the program.
-    ProgramRun run = ProgramRun::Start("--headless --frames 10 --data-dir " + scratch.path().string(),
-                                       {}, "ulimit -f 0; trap '' XFSZ");
+    ProgramRun run = ProgramRun::Start("--headless --frames 10 --data-dir " + scratch.path().string(), {},
+                                       "ulimit -f 0; trap '' XFSZ");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("cannot write in the data folder"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path())) << "the probe file was left behind";
@@ -31,12 +31,9 @@ TEST(CommandLineTest, ADataFolderThatCannotBeWrittenStopsTheRunAndLeavesNothingB
 TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndSayWhy)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"--bogus", "unknown option '--bogus'"},
-        {"--frames", "--frames needs"},
-        {"--frames -3", "--frames needs"},
-        {"--fixed-dt abc", "--fixed-dt needs"},
-        {"--seed 12x", "--seed needs"},
-        {"--set novalue", "--set needs KEY=VALUE"},
+        {"--bogus", "unknown option '--bogus'"}, {"--frames", "--frames needs"},
+        {"--frames -3", "--frames needs"},       {"--fixed-dt abc", "--fixed-dt needs"},
+        {"--seed 12x", "--seed needs"},          {"--set novalue", "--set needs KEY=VALUE"},
     };
     for (auto [arguments, message] : cases) {
         ProgramRun run = ProgramRun::Start(arguments);

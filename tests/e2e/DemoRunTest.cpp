@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ protected:
 // Reference coordinates to the 540 x 960 picture.
 Color PixelAt(const Bitmap& image, float x, float y)
 {
-    return image.ColorAt(int(x * image.width() / Screen::ReferenceWidth), int(y * image.height() / Screen::ReferenceHeight));
+    return image.ColorAt(int(x * image.width() / Screen::ReferenceWidth),
+                         int(y * image.height() / Screen::ReferenceHeight));
 }
 
 bool Near(const Color& a, const Color& b, float tolerance = 0.04f)
@@ -105,7 +106,8 @@ TEST_F(DemoRun, ABadScriptLineStopsTheRunWithItsNumber)
     };
     const Case cases[] = {
         {"wait 0.1\njump 3\n", "tour.txt:2: unknown command 'jump'"},
-        {"wait 0.1\n\npress Canvas/Panel/NoSuchButton\nwait 1\n", "tour.txt:3: no active object at 'Canvas/Panel/NoSuchButton'"},
+        {"wait 0.1\n\npress Canvas/Panel/NoSuchButton\nwait 1\n",
+         "tour.txt:3: no active object at 'Canvas/Panel/NoSuchButton'"},
     };
     for (const Case& c : cases) {
         Write("tour.txt", c.script);

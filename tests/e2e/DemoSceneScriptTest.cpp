@@ -1,11 +1,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
-#include "engine/window/ScriptRunner.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/window/ScriptRunner.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
 
@@ -28,12 +28,12 @@ TEST(DemoScene, AScriptPlaysWithEveryKindOfWidget)
     Scenes::RegisterAll(world);
     ASSERT_TRUE(world.LoadScene(DemoScene::Name));
     ScriptRunner runner;
-    ASSERT_FALSE(ScriptRunner::Parse("click 185 930\n"              // Play, by position
+    ASSERT_FALSE(ScriptRunner::Parse("click 185 930\n" // Play, by position
                                      "press Canvas/Panel/ButtonPlay\n" // Play, by path
                                      "press Canvas/Panel/ButtonLocked\n"
                                      "drag 120 1186 900 1186 0.2\n" // the slider's handle to the right
                                      "press Canvas/Panel/InputName\n"
-                                     "click 300 320\n"              // a territory: ends the edit too
+                                     "click 300 320\n" // a territory: ends the edit too
                                      "drag 540 1780 540 1600 0.3\n",
                                      runner));
     InputField* field = At<InputField>(world, "Canvas/Panel/InputName");

@@ -24,8 +24,10 @@ TEST(EmbeddedScoreServerTest, AConfiguredHostIsUsedAsItIs)
 {
     TempFolder scratch("territories-e2e");
     // Offline, so that nothing is sent to the configured host.
-    const ProgramRun run = ProgramRun::Start("--headless --frames 30 --offline --set ScoreServerHost=https://scores.example.org"
-                                             " --data-dir " + scratch.path().string());
+    const ProgramRun run =
+        ProgramRun::Start("--headless --frames 30 --offline --set ScoreServerHost=https://scores.example.org"
+                          " --data-dir " +
+                          scratch.path().string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "ScoreServerHost = https://scores.example.org (command line)")) << run.output;
     EXPECT_FALSE(Has(run, "[ScoreServer]")) << run.output;

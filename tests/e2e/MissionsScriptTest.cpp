@@ -28,8 +28,9 @@ TEST(MissionsScript, CollectsMissionsAChestAndARungAndSavesThem)
     TempFolder folder("territories-missions-script");
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(folder.path()); // the script's screenshots land here
-    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() +
-                                             " --script " TERRITORIES_DATA_DIR "/missions/daily-missions.txt");
+    const ProgramRun run =
+        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() +
+                          " --script " TERRITORIES_DATA_DIR "/missions/daily-missions.txt");
     std::filesystem::current_path(cwd);
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"daily-missions.png", "chest-locked.png", "chest-payout.png", "achievements-claimed.png"})

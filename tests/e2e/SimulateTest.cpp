@@ -16,7 +16,8 @@ TEST(SimulateTest, SameCommandSameBattlesWithALineEachAndASummary)
     ProgramRun first = ProgramRun::Start(arguments);
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(first.output, ProgramRun::Start(arguments).output);
-    EXPECT_NE(first.output.find("{\"mode\":\"campaign\",\"level\":0,\"seed\":4,\"winner\":\"player\""), std::string::npos)
+    EXPECT_NE(first.output.find("{\"mode\":\"campaign\",\"level\":0,\"seed\":4,\"winner\":\"player\""),
+              std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("\"seed\":5,"), std::string::npos);
     EXPECT_NE(first.output.find("{\"level_summary\":true,\"mode\":\"campaign\",\"level\":0,\"battles\":2,"),

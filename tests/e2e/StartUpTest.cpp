@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::size_t Occurrences(const std::string& text, const std::string& fragment)

@@ -19,11 +19,11 @@ TEST(UnitsAbilitiesManagerTest, PerkValuesGrowPerLevelAndAreRoundedToCents)
         int level;
         float value;
     } cases[] = {
-        {Quality::Common, Perk::MoveSpeed, 1, 1.5f},     {Quality::Common, Perk::MoveSpeed, 25, 13.5f},
-        {Quality::Legendary, Perk::MaxUnits, 1, 2.0f},   {Quality::Legendary, Perk::MaxUnits, 25, 62.0f},
-        {Quality::Rare, Perk::MoveSpeed, 7, 6.4f},       {Quality::Epic, Perk::Money, 1, 11.2f},
-        {Quality::Legendary, Perk::Money, 1, 9.0f},      {Quality::Good, Perk::MaxUnits, 4, 6.5f},
-        {Quality::Rare, Perk::MaxUnits, 3, 5.5f},        {Quality::Common, Perk::NONE, 5, 0.0f},
+        {Quality::Common, Perk::MoveSpeed, 1, 1.5f},      {Quality::Common, Perk::MoveSpeed, 25, 13.5f},
+        {Quality::Legendary, Perk::MaxUnits, 1, 2.0f},    {Quality::Legendary, Perk::MaxUnits, 25, 62.0f},
+        {Quality::Rare, Perk::MoveSpeed, 7, 6.4f},        {Quality::Epic, Perk::Money, 1, 11.2f},
+        {Quality::Legendary, Perk::Money, 1, 9.0f},       {Quality::Good, Perk::MaxUnits, 4, 6.5f},
+        {Quality::Rare, Perk::MaxUnits, 3, 5.5f},         {Quality::Common, Perk::NONE, 5, 0.0f},
         {Quality::Common, static_cast<Perk>(6), 5, 0.0f}, {static_cast<Quality>(5), Perk::Money, 5, 0.0f},
     };
     for (const Case& c : cases)
@@ -31,8 +31,8 @@ TEST(UnitsAbilitiesManagerTest, PerkValuesGrowPerLevelAndAreRoundedToCents)
             << static_cast<int>(c.quality) << "/" << static_cast<int>(c.perk) << " at " << c.level;
 
     // Without the rounding the single-precision sum would be returned, which is just below 6.4.
-    const float sum = M::GetPerkStartValue(Quality::Rare, Perk::MoveSpeed) +
-                      M::GetPerkBonus(Quality::Rare, Perk::MoveSpeed) * 6.0f;
+    const float sum =
+        M::GetPerkStartValue(Quality::Rare, Perk::MoveSpeed) + M::GetPerkBonus(Quality::Rare, Perk::MoveSpeed) * 6.0f;
     EXPECT_LT(sum, 6.4f);
 }
 
@@ -45,9 +45,9 @@ TEST(UnitsAbilitiesManagerTest, UpgradePricesAndDisplayIncrements)
     EXPECT_EQ(M::GetUnitUpgradePrice(Quality::Legendary, 24), 2050);
     EXPECT_EQ(M::GetUnitUpgradePrice(static_cast<Quality>(-1), 3), 0);
 
-    const std::pair<Perk, float> flat[] = {{Perk::NONE, 0.0f},     {Perk::MoveSpeed, 0.5f}, {Perk::DoubleUnit, 0.2f},
-                                           {Perk::Shield, 0.3f},   {Perk::Money, 2.5f},     {Perk::MaxUnits, 1.0f},
-                                           {static_cast<Perk>(9), 0.0f}};
+    const std::pair<Perk, float> flat[] = {
+        {Perk::NONE, 0.0f},  {Perk::MoveSpeed, 0.5f}, {Perk::DoubleUnit, 0.2f},    {Perk::Shield, 0.3f},
+        {Perk::Money, 2.5f}, {Perk::MaxUnits, 1.0f},  {static_cast<Perk>(9), 0.0f}};
     for (const auto& [perk, increment] : flat)
         EXPECT_EQ(M::GetPerkBonus(perk), increment) << static_cast<int>(perk);
 }

@@ -123,8 +123,8 @@ TEST_F(ResultPanels, MapProgressCountsTheLevelsOfTheMapWon)
         const char* percent;
         float fill;
     };
-    const Case cases[] = {{1, "8%", 1 / 13.0f}, {5, "38%", 5 / 13.0f}, {13, "100%", 1.0f}, {14, "8%", 1 / 13.0f},
-                          {26, "100%", 1.0f}};
+    const Case cases[] = {
+        {1, "8%", 1 / 13.0f}, {5, "38%", 5 / 13.0f}, {13, "100%", 1.0f}, {14, "8%", 1 / 13.0f}, {26, "100%", 1.0f}};
     for (const Case& c : cases) {
         Progress::game().CurrentLevel = c.nextLevel;
         hud->PanelLevelComplete->Show(100);

@@ -13,7 +13,7 @@
 #include <memory>
 
 // Starts the routines of a test, as a screen would on its own object.
-class RoutineCaller : public Component {};
+class RoutineCaller : public Component { };
 
 // A real score server on 127.0.0.1 (SQLite in a scratch folder) and a fresh world whose
 // platform services point the leaderboard client at it.

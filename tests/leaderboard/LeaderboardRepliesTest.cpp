@@ -15,14 +15,20 @@ TEST(LeaderboardReplies, TopListsReadEveryRecordBeforeTheLastMarker)
         std::string body;
         std::vector<Row> rows;
     } cases[] = {
-        {"two records in server order", "d1[delim]Ann[delim]30[endl]d2[delim]Bo[delim]20[endl]",
+        {"two records in server order",
+         "d1[delim]Ann[delim]30[endl]d2[delim]Bo[delim]20[endl]",
          {{"d1", "Ann", 30, 0, -1}, {"d2", "Bo", 20, 0, -1}}},
         {"no record marker", "d1[delim]Ann[delim]30", {}},
         {"empty body", "", {}},
-        {"the piece after the last marker", "d1[delim]Ann[delim]30[endl]d2[delim]Bo[delim]20", {{"d1", "Ann", 30, 0, -1}}},
-        {"a short record ends the list", "d1[delim]A[delim]3[endl]d2[delim]B[endl]d3[delim]C[delim]1[endl]",
+        {"the piece after the last marker",
+         "d1[delim]Ann[delim]30[endl]d2[delim]Bo[delim]20",
+         {{"d1", "Ann", 30, 0, -1}}},
+        {"a short record ends the list",
+         "d1[delim]A[delim]3[endl]d2[delim]B[endl]d3[delim]C[delim]1[endl]",
          {{"d1", "A", 3, 0, -1}}},
-        {"markers only as whole strings", "d1[delim]x[delim [endl [delim]7[endl]", {{"d1", "x[delim [endl ", 7, 0, -1}}},
+        {"markers only as whole strings",
+         "d1[delim]x[delim [endl [delim]7[endl]",
+         {{"d1", "x[delim [endl ", 7, 0, -1}}},
         {"empty fields kept", "[delim][delim][endl]", {{"", "", 0, 0, -1}}},
         {"extra fields ignored", "d1[delim]A[delim]3[delim]zz[endl]", {{"d1", "A", 3, 0, -1}}},
     };

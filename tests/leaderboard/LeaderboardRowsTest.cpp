@@ -35,7 +35,8 @@ TEST(LeaderboardRows, AppendThePlayerWithTheRealPlaceOrDotsWhenUnranked)
         EXPECT_EQ(arranged.rows.back(), c.last) << c.what;
         EXPECT_EQ(arranged.playerIndex, c.topRows) << c.what;
         if (c.topRows > 0) {
-            EXPECT_EQ(arranged.rows.front(), (LeaderboardRows::Row{"1", "P0", c.byScore ? 1000 : 500, false})) << c.what;
+            EXPECT_EQ(arranged.rows.front(), (LeaderboardRows::Row{"1", "P0", c.byScore ? 1000 : 500, false}))
+                << c.what;
         }
     }
 }

@@ -5,13 +5,18 @@
 #include "progress/Progress.h"
 #include "support/SelfMadeCertificate.h"
 
-
 namespace {
 
 using Row = LeaderboardData;
 
-Routine ByScore(Leaderboard& board, std::string device) { return board.GetPlayerScoreAndPlace_Score(std::move(device)); }
-Routine ByKills(Leaderboard& board, std::string device) { return board.GetPlayerScoreAndPlace_Kills(std::move(device)); }
+Routine ByScore(Leaderboard& board, std::string device)
+{
+    return board.GetPlayerScoreAndPlace_Score(std::move(device));
+}
+Routine ByKills(Leaderboard& board, std::string device)
+{
+    return board.GetPlayerScoreAndPlace_Kills(std::move(device));
+}
 Routine ScoreAlone(Leaderboard& board, std::string device) { return board.GetPlayerScore(std::move(device)); }
 
 class LeaderboardTest : public LeaderboardFixture {
@@ -29,7 +34,8 @@ TEST_F(LeaderboardTest, ReadsTheTopListsAndThePlayerRowsTheServerSends)
     caller->StartRoutine(leaderboard->GetTopScores_Score());
     ASSERT_TRUE(RunUntil([&] { return !leaderboard->UsersData.empty(); }));
     EXPECT_EQ(leaderboard->UsersData,
-              (std::vector<Row>{{"dev-a", "Ann", 300, 0, -1}, {"dev-b", "Bo & Co", 200, 0, -1}, {ThisDevice(), "Me", 100, 0, -1}}));
+              (std::vector<Row>{
+                  {"dev-a", "Ann", 300, 0, -1}, {"dev-b", "Bo & Co", 200, 0, -1}, {ThisDevice(), "Me", 100, 0, -1}}));
     EXPECT_TRUE(Logged("Check Server Call GetTopScores_Score"));
     EXPECT_TRUE(Logged("Check Server Start _ Internet OK GetTopScores_Score"));
     EXPECT_TRUE(Logged("[Server] Response GetTopScores_Score: 'dev-a[delim]Ann[delim]300[endl]"));
@@ -122,7 +128,8 @@ TEST_F(LeaderboardTest, WaitsForTheInternetWithoutATimeLimitAndErrorsLeaveTheFie
     caller->StartRoutine(leaderboard->GetTopScores_Kills());
     caller->StartRoutine(leaderboard->GetPlayerScoreAndPlace_Score("dev-a"));
     ASSERT_TRUE(RunUntil([&] {
-        return Logged("[Server] ERROR GetTopScores_Kills: '") && Logged("[Server] ERROR GetPlayerScoreAndPlace_Score: '");
+        return Logged("[Server] ERROR GetTopScores_Kills: '") &&
+               Logged("[Server] ERROR GetPlayerScoreAndPlace_Score: '");
     }));
     EXPECT_EQ(leaderboard->UsersData, before);
     EXPECT_EQ(leaderboard->PlayerData, (Row{"kept", "Kept", 1, 1, 1}));

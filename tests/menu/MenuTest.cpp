@@ -105,8 +105,11 @@ TEST_F(MenuFlow, FeaturesUnlockWithTheLevelsWon)
         int won;
         bool missions, heroes, pvp;
     };
-    const Case cases[] = {{0, false, false, false}, {1, false, false, false}, {2, true, false, false},
-                          {3, true, true, false},   {4, true, true, true}};
+    const Case cases[] = {{0, false, false, false},
+                          {1, false, false, false},
+                          {2, true, false, false},
+                          {3, true, true, false},
+                          {4, true, true, true}};
     for (const Case& c : cases) {
         Progress::game().CurrentLevel = c.won;
         locks->Setup();

@@ -4,6 +4,7 @@
 #include "missions/UIPanelDailyMissionsItem.h"
 #include "missions/UIPanelDailyMissionsRewardPopup.h"
 
+#include "common/DateTime.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -12,10 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "common/DateTime.h"
-#include "support/LocalZone.h"
 #include "progress/Progress.h"
 #include "scenes/missions/DailyMissionsLayout.h"
+#include "support/LocalZone.h"
 #include "ui/AnimFlyCoins.h"
 #include "ui/ButtonAnimatorController.h"
 #include "ui/TextCurrency.h"
@@ -157,7 +157,7 @@ TEST_F(DailyMissionsPanel, AReadyChestPaysAtOneAndAHalfSecondsAndTheViewClosesAt
     EXPECT_TRUE(payout->gameObject->activeSelf());
     EXPECT_EQ(payout->TextCoins->text, "20");
     Tap("Chest0/ButtonInfo"); // under the cover; a second tap must not pay twice
-    Run(1.4f);                // 1.45 s after the first tap
+    Run(1.4f); // 1.45 s after the first tap
     EXPECT_EQ(Progress::game().Coins(), 100);
     EXPECT_FALSE(Progress::game().CollectedDailyMissionReward[0]);
     EXPECT_TRUE(payout->AnimCoins->Coins[0]->gameObject->activeSelf()) << "coins in flight";
@@ -188,8 +188,9 @@ TEST_F(DailyMissionsPanel, TheCountdownRunsToMidnightAndTheNewDayStartsAfresh)
         const char* left;
     } cases[] = {{23, 59, 59, "00:00:01"}, {0, 0, 0, "00:00:00"}, {18, 29, 30, "05:30:30"}};
     for (const Case& c : cases)
-        EXPECT_EQ(UIPanelDailyMissions::CountdownText(DateTime(2026, 6, 15, c.hour, c.minute, c.second, DateTimeKind::Local)),
-                  std::string("New quests in: <color=yellow>") + c.left + "</color>");
+        EXPECT_EQ(
+            UIPanelDailyMissions::CountdownText(DateTime(2026, 6, 15, c.hour, c.minute, c.second, DateTimeKind::Local)),
+            std::string("New quests in: <color=yellow>") + c.left + "</color>");
 
     CollectTwentyFivePoints();
     Progress::game().CollectedDailyMissionReward[0] = true;

@@ -3,10 +3,10 @@
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
 
-#include "engine/core/World.h"
 #include "common/DateTime.h"
-#include "support/LocalZone.h"
+#include "engine/core/World.h"
 #include "progress/Progress.h"
+#include "support/LocalZone.h"
 
 #include "progress/XML.h"
 
@@ -208,13 +208,17 @@ TEST_F(MissionTrackingTest, TheDayChangesWithTheCalendarDate)
         DateTime now;
         bool rebuilds;
     } cases[] = {
-        {DateTime(2026, 12, 31, 23, 59, 0, DateTimeKind::Local), DateTime(2027, 1, 1, 0, 0, 1, DateTimeKind::Local), true},
+        {DateTime(2026, 12, 31, 23, 59, 0, DateTimeKind::Local), DateTime(2027, 1, 1, 0, 0, 1, DateTimeKind::Local),
+         true},
         // A year away to the day, and the same day of the year in a leap year and the one after.
-        {DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Local), DateTime(2027, 3, 10, 9, 0, 0, DateTimeKind::Local), true},
-        {DateTime(2024, 12, 30, 9, 0, 0, DateTimeKind::Local), DateTime(2025, 12, 31, 9, 0, 0, DateTimeKind::Local), true},
+        {DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Local), DateTime(2027, 3, 10, 9, 0, 0, DateTimeKind::Local),
+         true},
+        {DateTime(2024, 12, 30, 9, 0, 0, DateTimeKind::Local), DateTime(2025, 12, 31, 9, 0, 0, DateTimeKind::Local),
+         true},
         // Never built, on a first start on January 1.
         {DateTime::MinValue(), DateTime(2027, 1, 1, 8, 0, 0, DateTimeKind::Local), true},
-        {DateTime(2026, 3, 10, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 3, 10, 23, 59, 59, DateTimeKind::Local), false},
+        {DateTime(2026, 3, 10, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 3, 10, 23, 59, 59, DateTimeKind::Local),
+         false},
     };
     for (const Case& c : cases) {
         game().DailyMissionsStartDate = c.built;

@@ -1,9 +1,9 @@
 #include "progress/Progress.h"
 
-#include "support/GameLaunch.h"
-#include "support/SecondConnection.h"
 #include "progress/UnsavedNotice.h"
 #include "progress/XML.h"
+#include "support/GameLaunch.h"
+#include "support/SecondConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -37,9 +37,8 @@ TEST(ProgressCrashTest, AProcessKilledDuringASaveKeepsThePreviousSaveReadable)
     std::mt19937 random(777);
     int acknowledged = 0;
     for (int round = 0; round < 5; ++round) {
-        const int saved = RunAndKillMidWrite(random, 15, 3000, [&](int ackPipe) {
-            SaveForever(folder, acknowledged + 1, ackPipe);
-        });
+        const int saved =
+            RunAndKillMidWrite(random, 15, 3000, [&](int ackPipe) { SaveForever(folder, acknowledged + 1, ackPipe); });
         ASSERT_GE(saved, 1) << "the saving process died on its own";
         acknowledged += saved;
 

@@ -1,9 +1,9 @@
 #include "progress/Progress.h"
 
-#include "support/GameLaunch.h"
+#include "common/DebugVORN.h"
 #include "missions/MissionsManager.h"
 #include "progress/XML.h"
-#include "common/DebugVORN.h"
+#include "support/GameLaunch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,27 @@ std::vector<std::string> Ids(const std::vector<Game::Unit>& units)
 void ExpectFirstStartState()
 {
     const Game& game = Progress::game();
-    EXPECT_EQ(Ids(game.Units),
-              (std::vector<std::string>{"Miner", "Elf_King", "Elf_Assassin", "Elf_01", "Undead_King",
-                                        "Undead_Footman_02", "Undead_Skeleton", "Goblin_King", "Goblin_Hunter",
-                                        "Human_Knight_Templar", "Human_Knight_Dark", "Human_Gladiator_Closed",
-                                        "Human_Knight_01", "Human_Knight_Heavy_02", "Human_Knight_03", "Human_King",
-                                        "Human_Executioner", "Human_Wizard", "Human_Jester", "Human_Doctor",
-                                        "Human_Princess"}));
+    EXPECT_EQ(Ids(game.Units), (std::vector<std::string>{"Miner",
+                                                         "Elf_King",
+                                                         "Elf_Assassin",
+                                                         "Elf_01",
+                                                         "Undead_King",
+                                                         "Undead_Footman_02",
+                                                         "Undead_Skeleton",
+                                                         "Goblin_King",
+                                                         "Goblin_Hunter",
+                                                         "Human_Knight_Templar",
+                                                         "Human_Knight_Dark",
+                                                         "Human_Gladiator_Closed",
+                                                         "Human_Knight_01",
+                                                         "Human_Knight_Heavy_02",
+                                                         "Human_Knight_03",
+                                                         "Human_King",
+                                                         "Human_Executioner",
+                                                         "Human_Wizard",
+                                                         "Human_Jester",
+                                                         "Human_Doctor",
+                                                         "Human_Princess"}));
     for (std::size_t i = 0; i < game.Units.size(); ++i) {
         EXPECT_EQ(game.Units[i].IsBought, i == 0) << i;
         EXPECT_EQ(game.Units[i].Level(), 1);
@@ -128,8 +142,7 @@ TEST(ProgressTest, EverySaveTriggerWritesTheWholeProgress)
         trigger.fire(launch.world);
         ASSERT_EQ(launch.store.Keys().size(), 2u) << trigger.name;
         EXPECT_EQ(XML::Deserialize<Game>(launch.store.GetString(GameKey)).Coins(), 321) << trigger.name;
-        EXPECT_FALSE(XML::Deserialize<Progress::Settings>(launch.store.GetString(SettingsKey)).IsSound)
-            << trigger.name;
+        EXPECT_FALSE(XML::Deserialize<Progress::Settings>(launch.store.GetString(SettingsKey)).IsSound) << trigger.name;
     }
 }
 
@@ -238,8 +251,8 @@ TEST(ProgressTest, RetiredUpgradesReadZero)
     Game& game = Progress::game();
     game.SetCoins(5);
     game.CurrentLevel = 30;
-    for (int value : {game.IdBuilding(), game.IdFighter(), game.UpgradeUnits(), game.UpgradeSpawn(),
-                      game.UpgradeProfit()})
+    for (int value :
+         {game.IdBuilding(), game.IdFighter(), game.UpgradeUnits(), game.UpgradeSpawn(), game.UpgradeProfit()})
         EXPECT_EQ(value, 0);
 }
 

@@ -45,14 +45,46 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
 TEST(XmlLayoutTest, GameWritesFieldsInOrderThenTheTrueAmounts)
 {
     const std::string xml = XML::Serialize(Game());
-    const std::vector<std::string> expected = {
-        "UserName", "SecureCoins", "SecureCrystals", "CurrentLevel", "IdColor", "KilledEnemyUnits",
-        "CurrentCharacterID", "SaveColors", "Units", "timeLastGame", "IsRateUs", "IsRateUsShow1", "IsRateUsShow2",
-        "IsRateUsShow3", "Retention", "IsAnalyticsInit", "DailyMissionsStartDate", "Achievements", "DailyMissions",
-        "CollectedDailyMissionReward", "IsDiscordReward", "AdsWatchedTotal", "TimeFirstLaunch", "TimeAdsToday",
-        "AdsCountToday", "TimeShopGemsRewardUsed", "TimeShopCoinsRewardUsed", "IsDiscordShop", "IsRateShop",
-        "PVPLeagueID", "SecureUserScore", "HighestUserScore", "PVPSingleWins", "PVPWinsInRow", "PvpUsersData",
-        "FreeUnitGifted", "TutorialUnitsDone", "Coins", "Crystals", "UserScore"};
+    const std::vector<std::string> expected = {"UserName",
+                                               "SecureCoins",
+                                               "SecureCrystals",
+                                               "CurrentLevel",
+                                               "IdColor",
+                                               "KilledEnemyUnits",
+                                               "CurrentCharacterID",
+                                               "SaveColors",
+                                               "Units",
+                                               "timeLastGame",
+                                               "IsRateUs",
+                                               "IsRateUsShow1",
+                                               "IsRateUsShow2",
+                                               "IsRateUsShow3",
+                                               "Retention",
+                                               "IsAnalyticsInit",
+                                               "DailyMissionsStartDate",
+                                               "Achievements",
+                                               "DailyMissions",
+                                               "CollectedDailyMissionReward",
+                                               "IsDiscordReward",
+                                               "AdsWatchedTotal",
+                                               "TimeFirstLaunch",
+                                               "TimeAdsToday",
+                                               "AdsCountToday",
+                                               "TimeShopGemsRewardUsed",
+                                               "TimeShopCoinsRewardUsed",
+                                               "IsDiscordShop",
+                                               "IsRateShop",
+                                               "PVPLeagueID",
+                                               "SecureUserScore",
+                                               "HighestUserScore",
+                                               "PVPSingleWins",
+                                               "PVPWinsInRow",
+                                               "PvpUsersData",
+                                               "FreeUnitGifted",
+                                               "TutorialUnitsDone",
+                                               "Coins",
+                                               "Crystals",
+                                               "UserScore"};
     EXPECT_EQ(TopLevelElements(xml), expected);
     EXPECT_NE(xml.find("\n  <UserName>no_name_player</UserName>\n"), std::string::npos);
     EXPECT_NE(xml.find("\n  <KilledEnemyUnits>0</KilledEnemyUnits>\n"), std::string::npos);
@@ -175,18 +207,26 @@ TEST(XmlLayoutTest, ScalarsRoundTripExactly)
     const struct {
         double value;
         const char* text;
-    } numbers[] = {{0.1, "0.1"},          {1e20, "1E+20"},    {1e-5, "1E-05"},   {0.0001, "0.0001"},
-                   {123456789012345.0, "123456789012345"}, {1e15, "1E+15"},   {-2.5, "-2.5"},
-                   {std::numeric_limits<double>::infinity(), "INF"}, {-0.0, "-0"}, {0.0, "0"},
+    } numbers[] = {{0.1, "0.1"},
+                   {1e20, "1E+20"},
+                   {1e-5, "1E-05"},
+                   {0.0001, "0.0001"},
+                   {123456789012345.0, "123456789012345"},
+                   {1e15, "1E+15"},
+                   {-2.5, "-2.5"},
+                   {std::numeric_limits<double>::infinity(), "INF"},
+                   {-0.0, "-0"},
+                   {0.0, "0"},
                    // Sixteen significant digits in the shortest form are written with seventeen.
-                   {1.0 / 3.0, "0.33333333333333331"},     {-1.526891205551043E-288, "-1.5268912055510429E-288"},
-                   {1234567890123456.7, "1234567890123456.8"}, {0.1 + 0.2, "0.30000000000000004"},
+                   {1.0 / 3.0, "0.33333333333333331"},
+                   {-1.526891205551043E-288, "-1.5268912055510429E-288"},
+                   {1234567890123456.7, "1234567890123456.8"},
+                   {0.1 + 0.2, "0.30000000000000004"},
                    {1e300 / 3.0, "3.3333333333333335E+299"}};
     for (const auto& number : numbers) {
         game.KilledEnemyUnits = number.value;
         const std::string xml = XML::Serialize(game);
-        EXPECT_NE(xml.find(std::string("<KilledEnemyUnits>") + number.text + "<"), std::string::npos)
-            << number.text;
+        EXPECT_NE(xml.find(std::string("<KilledEnemyUnits>") + number.text + "<"), std::string::npos) << number.text;
         const Game back = XML::Deserialize<Game>(xml);
         EXPECT_EQ(back.KilledEnemyUnits, number.value);
         EXPECT_EQ(back.UserName, hostile);
@@ -199,8 +239,10 @@ TEST(XmlLayoutTest, ScalarsRoundTripExactly)
 TEST(XmlLayoutTest, UnreadableTextIsAnError)
 {
     const char* bodies[] = {
-        "  <CurrentLevel>twelve</CurrentLevel>\n",  "  <CurrentLevel>4294967296</CurrentLevel>\n",
-        "  <IsRateUs>yes</IsRateUs>\n",             "  <KilledEnemyUnits>infinity</KilledEnemyUnits>\n",
+        "  <CurrentLevel>twelve</CurrentLevel>\n",
+        "  <CurrentLevel>4294967296</CurrentLevel>\n",
+        "  <IsRateUs>yes</IsRateUs>\n",
+        "  <KilledEnemyUnits>infinity</KilledEnemyUnits>\n",
         "  <TimeFirstLaunch>soon</TimeFirstLaunch>\n",
         "  <PvpUsersData><PVP_UserData><Country>Atlantis</Country></PVP_UserData></PvpUsersData>\n",
         "  <Coins></Coins>\n",

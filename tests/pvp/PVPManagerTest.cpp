@@ -35,7 +35,7 @@ protected:
 TEST_F(PVPManagerTest, LeagueNamesClampToTheLowestLeague)
 {
     const std::pair<int, const char*> cases[] = {
-        {-3, "Bronze 3"}, {0, "Bronze 3"}, {1, "Bronze 3"},      {2, "Bronze 2"},
+        {-3, "Bronze 3"}, {0, "Bronze 3"},   {1, "Bronze 3"},      {2, "Bronze 2"},
         {7, "Gold 3"},    {12, "Diamond 1"}, {13, "Grand Master"}, {14, "Bronze 3"},
     };
     for (const auto& [league, name] : cases)

@@ -64,7 +64,8 @@ protected:
     {
         for (const Button* button : world.FindObjectsOfType<Button>())
             if (Under(button->gameObject, root) && !button->gameObject->GetComponentInParent<RectMask>())
-                ExpectInside(*button->gameObject->GetComponent<RectTransform>(), what + ": " + button->gameObject->name);
+                ExpectInside(*button->gameObject->GetComponent<RectTransform>(),
+                             what + ": " + button->gameObject->name);
     }
 
     void Shoot(const std::string& what)
@@ -110,8 +111,8 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
 }
 
 // The usual phone, a long phone (9:21) and a tablet (3:4).
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050),
-                                                                  glm::ivec2(720, 960)),
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(720, 960)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

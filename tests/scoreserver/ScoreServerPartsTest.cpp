@@ -20,10 +20,10 @@ TEST(Utf8, CountsCodePointsOfWellFormedTextOnly)
         {"abc", 3},
         {"\xC3\xA9t\xC3\xA9", 3},
         {"\xE4\xB8\xAD\xF0\x9F\x98\x80", 2},
-        {"\xC3", std::nullopt},             // cut short
-        {"\xC3\x28", std::nullopt},         // bad continuation
-        {"\xC0\xAF", std::nullopt},         // overlong '/'
-        {"\xED\xA0\x80", std::nullopt},     // surrogate
+        {"\xC3", std::nullopt}, // cut short
+        {"\xC3\x28", std::nullopt}, // bad continuation
+        {"\xC0\xAF", std::nullopt}, // overlong '/'
+        {"\xED\xA0\x80", std::nullopt}, // surrogate
         {"\xF4\x90\x80\x80", std::nullopt}, // above U+10FFFF
         {"\xFF", std::nullopt},
     };
@@ -65,9 +65,11 @@ TEST(ScoresCommandLine, ReadsEveryOptionAndRefusesBadOnes)
     EXPECT_EQ(ScoresCommandLine::Parse({"--db", "x.sqlite"}).database, "x.sqlite");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--listen", "8080"},          {"--listen", "host:70000"}, {"--listen", "host:"},
-        {"--threads", "0"},            {"--confirm-videos", "yes"}, {"--db"},
-        {"--unknown", "x"},            {"stray"},                   {"--redis", "host:0"},
+        {"--listen", "8080"},        {"--listen", "host:70000"},
+        {"--listen", "host:"},       {"--threads", "0"},
+        {"--confirm-videos", "yes"}, {"--db"},
+        {"--unknown", "x"},          {"stray"},
+        {"--redis", "host:0"},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ScoresCommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);

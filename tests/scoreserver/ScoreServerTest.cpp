@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const std::string TopScore = "/scripts/karvo_getvalues_50_score.php";
@@ -30,10 +29,12 @@ TEST_P(ScoreServerTest, ListsTopScoresAndKillsInRankOrderWithTiesByDeviceId)
     server.Submit("dev-b", "Bo%20B", "300", "9");
     server.Submit("dev-d", "D%C3%BCrer", "50", "1");
 
-    EXPECT_EQ(server.Get(TopScore), (Answer{200, "dev-b[delim]Bo B[delim]300[endl]dev-c[delim]Cleo[delim]300[endl]"
-                                                 "dev-a[delim]Ann[delim]100[endl]dev-d[delim]D\xC3\xBCrer[delim]50[endl]"}));
-    EXPECT_EQ(server.Get(TopKills), (Answer{200, "dev-a[delim]Ann[delim]9[endl]dev-b[delim]Bo B[delim]9[endl]"
-                                                 "dev-c[delim]Cleo[delim]5[endl]dev-d[delim]D\xC3\xBCrer[delim]1[endl]"}));
+    EXPECT_EQ(server.Get(TopScore),
+              (Answer{200, "dev-b[delim]Bo B[delim]300[endl]dev-c[delim]Cleo[delim]300[endl]"
+                           "dev-a[delim]Ann[delim]100[endl]dev-d[delim]D\xC3\xBCrer[delim]50[endl]"}));
+    EXPECT_EQ(server.Get(TopKills),
+              (Answer{200, "dev-a[delim]Ann[delim]9[endl]dev-b[delim]Bo B[delim]9[endl]"
+                           "dev-c[delim]Cleo[delim]5[endl]dev-d[delim]D\xC3\xBCrer[delim]1[endl]"}));
     EXPECT_EQ(server.Get(PlaceScore + "dev-c"), (Answer{200, "dev-c[delim]Cleo[delim]300[delim]2"}));
     EXPECT_EQ(server.Get(PlaceKills + "dev-c"), (Answer{200, "dev-c[delim]Cleo[delim]5[delim]3"}));
     EXPECT_EQ(server.Get(PlayerScore + "dev-d"), (Answer{200, "dev-d[delim]D\xC3\xBCrer[delim]50"}));

@@ -167,9 +167,9 @@ TEST(AdsManagerTest, AShownAppOpenAdvertReportsItsEventsAndIsReplacedWhenClosed)
     launch.Run(2.0f);
     ASSERT_TRUE(launch.CloseAdvert());
     launch.Run(1.0f);
-    for (const char* line : {"Showing app open ad.", "App open ad full screen content opened.",
-                             "App open ad recorded an impression.", "App open ad paid 2500 USD.",
-                             "App open ad was clicked.", "App open ad full screen content closed."})
+    for (const char* line :
+         {"Showing app open ad.", "App open ad full screen content opened.", "App open ad recorded an impression.",
+          "App open ad paid 2500 USD.", "App open ad was clicked.", "App open ad full screen content closed."})
         EXPECT_TRUE(launch.world.log.Contains(line)) << line;
     EXPECT_EQ(launch.world.log.CountContaining("App open ad loaded with response : "), 2u);
     ASSERT_TRUE(launch.ads->appOpenAd);
@@ -187,8 +187,9 @@ TEST(AdsManagerTest, WithoutFillEveryFormatFailsWithItsReasonRetriesThrottledAnd
     ads.ShowInterstitial(paid.Take());
     launch.Run(10.0f);
     const Logger& log = launch.world.log;
-    for (const char* failure : {"OnBannerFailedToLoad -> No fill", "OnInterstitialFailedToLoad -> No fill",
-                                "OnRewardedFailedToLoad -> No fill", "app open ad failed to load an ad with error : No fill"})
+    for (const char* failure :
+         {"OnBannerFailedToLoad -> No fill", "OnInterstitialFailedToLoad -> No fill",
+          "OnRewardedFailedToLoad -> No fill", "app open ad failed to load an ad with error : No fill"})
         EXPECT_TRUE(log.Contains(failure)) << failure;
     // Each failure comes half a second after its request, so its retry is skipped; the show
     // requests came later than three seconds and passed.

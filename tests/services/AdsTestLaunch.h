@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
-#include "engine/input/Input.h"
-#include "support/GameLaunch.h"
 #include "services/AdsManager.h"
+#include "support/GameLaunch.h"
 
 #include <chrono>
 #include <cmath>
@@ -20,7 +20,8 @@
 struct AdsTestLaunch : GameLaunch {
     static constexpr float Step = 1.0f / 60.0f;
 
-    AdsTestLaunch(const TempDataFolder& folder, std::initializer_list<std::pair<std::string_view, std::string_view>> overrides)
+    AdsTestLaunch(const TempDataFolder& folder,
+                  std::initializer_list<std::pair<std::string_view, std::string_view>> overrides)
         : GameLaunch(folder)
     {
         Settings settings;
@@ -34,7 +35,8 @@ struct AdsTestLaunch : GameLaunch {
         world.SetService(std::make_unique<Settings>(settings));
         world.SetService(std::make_unique<Reachability>(true));
         world.clock.Set(std::chrono::sys_days{std::chrono::March / 14 / 2026});
-        world.RegisterScene("Init", [this](World& w) { ads = w.CreateGameObject("AdsManager")->AddComponent<AdsManager>(); });
+        world.RegisterScene("Init",
+                            [this](World& w) { ads = w.CreateGameObject("AdsManager")->AddComponent<AdsManager>(); });
         world.RegisterScene("Map2_Dev", [](World&) {});
         world.LoadScene("Init");
     }

@@ -1,9 +1,9 @@
 #include "services/Analytics.h"
 
-#include "engine/platform/Reachability.h"
-#include "support/GameLaunch.h"
-#include "progress/Progress.h"
 #include "common/DebugVORN.h"
+#include "engine/platform/Reachability.h"
+#include "progress/Progress.h"
+#include "support/GameLaunch.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +67,13 @@ TEST(AnalyticsTest, EventLineForms)
     Analytics::LogEvent("Level", "Number", -7);
     Analytics::LogFunnel("Level_5");
     Analytics::LogEvent("Menu");
-    EXPECT_EQ(world.log.Lines(),
-              (std::vector<std::string>{
-                  "[Analytics Log] -> [name=Promo] [parameterName=Wexo_ANDROID] [parameterValue=]",
-                  "[Analytics Log] -> [name=DailyQuest_Collect] [parameterName=0800]",
-                  "[Analytics Log] -> [name=Level] [parameterName=Number] [parameterValue=-7]",
-                  "[Analytics Log] -> LogFunnel [name=Funnel_Level_5]",
-                  "[Analytics Log] -> LogFunnel [name=Menu]",
-              }));
+    EXPECT_EQ(world.log.Lines(), (std::vector<std::string>{
+                                     "[Analytics Log] -> [name=Promo] [parameterName=Wexo_ANDROID] [parameterValue=]",
+                                     "[Analytics Log] -> [name=DailyQuest_Collect] [parameterName=0800]",
+                                     "[Analytics Log] -> [name=Level] [parameterName=Number] [parameterValue=-7]",
+                                     "[Analytics Log] -> LogFunnel [name=Funnel_Level_5]",
+                                     "[Analytics Log] -> LogFunnel [name=Menu]",
+                                 }));
     EXPECT_FALSE(Analytics::CanSendData()) << "no reachability service: offline";
 }
 

@@ -3,9 +3,9 @@
 #include "battle/Area.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Haptics.h"
+#include "progress/Progress.h"
 #include "services/AudioManager.h"
 #include "services/Vibrate.h"
-#include "progress/Progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "services/IronSoureAdsManager.h"
 
-#include "support/GameLaunch.h"
+#include "common/DebugVORN.h"
 #include "progress/Progress.h"
 #include "scenes/AdsPanels.h"
 #include "services/AdsPreloader.h"
-#include "common/DebugVORN.h"
+#include "support/GameLaunch.h"
 
 #include <gtest/gtest.h>
 

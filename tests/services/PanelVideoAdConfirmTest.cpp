@@ -50,11 +50,12 @@ TEST(PanelVideoAdConfirmTest, TheServersSwitchTurnsTheConfirmationOnOrOffOnlyByI
         bool before;
         bool after;
     };
-    const Case cases[] = {
-        {"value=1", false, true},  {"value=0", true, false},       {"value=1 ", true, false},
-        {"nothing", true, true},   {"nothing", false, false},      {"value=1=old", false, true},
-        {"a=1 value=1", false, false}, // the value starts at the first '=' of the body
-    };
+    const Case cases[] =
+        {
+            {"value=1", false, true},      {"value=0", true, false},  {"value=1 ", true, false},
+            {"nothing", true, true},       {"nothing", false, false}, {"value=1=old", false, true},
+            {"a=1 value=1", false, false}, // the value starts at the first '=' of the body
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.body + "'");
         LoopbackHttpServer server;

@@ -65,7 +65,8 @@ TEST_F(ColorShop, AVideoUnlocksAColourOnceAndChoosesIt)
     EXPECT_FALSE(shop->Items[3]->ObjLock->activeSelf());
     EXPECT_TRUE(shop->Items[3]->ObjSelected->activeSelf());
     EXPECT_FALSE(shop->Items[0]->ObjSelected->activeSelf());
-    EXPECT_EQ(ColorSettingsGlobal::Instance()->GetColor(1).colorArea, ColorSettingsGlobal::Instance()->Colors[3].colorArea)
+    EXPECT_EQ(ColorSettingsGlobal::Instance()->GetColor(1).colorArea,
+              ColorSettingsGlobal::Instance()->Colors[3].colorArea)
         << "the player's group wears it";
 
     PressColor(0);

@@ -198,7 +198,8 @@ TEST_F(ShopPanels, SparklesShowOnlyStrictlyInsideTheVisibleWindow)
     struct Case {
         float top, down;
         bool shown;
-    } cases[] = {{at.y - 1, at.y + 1, true}, {at.y, at.y + 1, false}, {at.y - 1, at.y, false}, {at.y + 1, at.y + 2, false}};
+    } cases[] = {
+        {at.y - 1, at.y + 1, true}, {at.y, at.y + 1, false}, {at.y - 1, at.y, false}, {at.y + 1, at.y + 2, false}};
     for (const Case& c : cases) {
         shop->rectTopPoint->SetCanvasPosition({at.x, c.top});
         shop->rectDownPoint->SetCanvasPosition({at.x, c.down});

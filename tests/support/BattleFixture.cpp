@@ -33,14 +33,16 @@ WorldData BattleFixture::TestWorld(const std::vector<AreaPlacement>& areas)
     auto entry = [](glm::vec4 area, glm::vec4 full, glm::vec4 building, glm::vec4 fighter) {
         return ColorSettings{area, full, building, fighter};
     };
-    data.Palette.ColorDefault = entry({0.8f, 0.8f, 0.8f, 1}, {0.6f, 0.6f, 0.6f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.4f, 0.4f, 0.4f, 1});
+    data.Palette.ColorDefault =
+        entry({0.8f, 0.8f, 0.8f, 1}, {0.6f, 0.6f, 0.6f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.4f, 0.4f, 0.4f, 1});
     data.Palette.Colors = {
         entry({0.5f, 0.6f, 1.0f, 1}, {0.1f, 0.3f, 1.0f, 1}, {0.0f, 0.2f, 0.8f, 1}, {0.0f, 0.1f, 0.6f, 1}),
         entry({1.0f, 0.5f, 0.5f, 1}, {1.0f, 0.1f, 0.1f, 1}, {0.8f, 0.0f, 0.0f, 1}, {0.6f, 0.0f, 0.0f, 1}),
         entry({1.0f, 0.9f, 0.4f, 1}, {1.0f, 0.8f, 0.0f, 1}, {0.8f, 0.6f, 0.0f, 1}, {0.6f, 0.5f, 0.0f, 1}),
         entry({0.7f, 0.5f, 0.9f, 1}, {0.6f, 0.2f, 0.9f, 1}, {0.4f, 0.1f, 0.6f, 1}, {0.3f, 0.1f, 0.5f, 1}),
     };
-    data.Palette.Styles = {{"Earth", {0.9f, 0.88f, 0.75f, 1}, {0.5f, 0.4f, 0.2f, 1}, {0.8f, 0.77f, 0.6f, 1}, {0.55f, 0.78f, 0.92f, 1}}};
+    data.Palette.Styles = {
+        {"Earth", {0.9f, 0.88f, 0.75f, 1}, {0.5f, 0.4f, 0.2f, 1}, {0.8f, 0.77f, 0.6f, 1}, {0.55f, 0.78f, 0.92f, 1}}};
     MapData map;
     map.Name = "Test";
     map.Style = "Earth";

@@ -31,8 +31,7 @@ public:
     static WorldData TestWorld(const std::vector<AreaPlacement>& areas);
 
 protected:
-
-    explicit BattleFixture(std::uint32_t seed = 1) : world(seed) {}
+    explicit BattleFixture(std::uint32_t seed = 1) : world(seed) { }
 
     World world;
     BattleSceneObjects scene;

@@ -4,12 +4,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/AudioManager.h"
-#include "services/Vibrate.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
 #include "scenes/hud/HudLayout.h"
 #include "scenes/menu/MenuLayout.h"
+#include "services/AudioManager.h"
+#include "services/Vibrate.h"
 
 #include <memory>
 

@@ -14,8 +14,8 @@ struct SelfMadeCertificate {
         : certificate(folder / "cert.pem"), key(folder / "key.pem")
     {
         const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                                 " -addext subjectAltName=IP:127.0.0.1 -keyout '" + key.string() + "' -out '" +
-                                 certificate.string() + "' 2>/dev/null";
+                                 " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                                 key.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
         if (std::system(make.c_str()) != 0)
             throw std::runtime_error("openssl could not make a certificate");
     }

@@ -1,6 +1,6 @@
+#include "ui/RandomRewardScroller.h"
 #include "ui/AnimFlyCoins.h"
 #include "ui/RandomRewardItem.h"
-#include "ui/RandomRewardScroller.h"
 #include "ui/TextCurrency.h"
 
 #include "engine/core/World.h"
@@ -42,7 +42,7 @@ protected:
             (premium ? scroller->AnimCrystals : scroller->AnimCoins) = fly;
             (premium ? scroller->TextCrystals : scroller->TextCoins) = label;
         }
-        const RandomReward rewards[] = {RandomReward::Coins100, RandomReward::Gems5,  RandomReward::Coins150,
+        const RandomReward rewards[] = {RandomReward::Coins100, RandomReward::Gems5,    RandomReward::Coins150,
                                         RandomReward::Gems10,   RandomReward::Coins200, RandomReward::Gems15,
                                         RandomReward::Coins100, RandomReward::Gems5};
         for (RandomReward reward : rewards) {
@@ -129,7 +129,8 @@ TEST_F(RewardWheel, ASpinPaysTheCellItStopsOnOnceAndASecondSpinSkipsIt)
     EXPECT_TRUE(first->IsClaimed);
     EXPECT_TRUE(first->ObjClaimed->activeSelf());
     EXPECT_TRUE(first->gameObject->activeSelf());
-    EXPECT_EQ(Balance(first->Reward), (IsCrystalReward(first->Reward) ? crystals : coins) + RewardAmount(first->Reward));
+    EXPECT_EQ(Balance(first->Reward),
+              (IsCrystalReward(first->Reward) ? crystals : coins) + RewardAmount(first->Reward));
     EXPECT_EQ(Balance(IsCrystalReward(first->Reward) ? RandomReward::Coins100 : RandomReward::Gems5),
               IsCrystalReward(first->Reward) ? coins : crystals);
     EXPECT_FALSE(scroller->ObjParticleWin->activeSelf());
@@ -153,7 +154,7 @@ TEST_F(RewardWheel, ASpinPaysTheCellItStopsOnOnceAndASecondSpinSkipsIt)
 // when it starts.
 class RewardWheelSeeds : public RewardWheel, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
-    RewardWheelSeeds() : RewardWheel(GetParam()) {}
+    RewardWheelSeeds() : RewardWheel(GetParam()) { }
 };
 
 TEST_P(RewardWheelSeeds, TheStepCountDecidesTheCellAfterTheStart)

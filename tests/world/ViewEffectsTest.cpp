@@ -83,5 +83,6 @@ TEST_F(ViewEffects, TextureCameraReplacesTheChildrenAndNeverTakesOverTheView)
     EXPECT_EQ(Camera::main(), view);
     EXPECT_EQ(effect->renderTexture.depth, 24);
     EXPECT_GT(effect->renderTexture.width, 0);
-    EXPECT_NEAR(static_cast<float>(effect->renderTexture.height) / effect->renderTexture.width, 1.0f / view->aspect(), 0.01f);
+    EXPECT_NEAR(static_cast<float>(effect->renderTexture.height) / effect->renderTexture.width, 1.0f / view->aspect(),
+                0.01f);
 }

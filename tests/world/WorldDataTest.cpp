@@ -58,7 +58,8 @@ int EnemyGroups(const LevelData& level)
 
 bool InFrame(const CameraData& camera, glm::vec2 p)
 {
-    return std::abs(p.x - camera.Position.x) <= camera.Size * Portrait && std::abs(p.y - camera.Position.y) <= camera.Size;
+    return std::abs(p.x - camera.Position.x) <= camera.Size * Portrait &&
+           std::abs(p.y - camera.Position.y) <= camera.Size;
 }
 
 } // namespace
@@ -147,7 +148,8 @@ TEST(WorldData, NoTwoAreasOfAMapOverlap)
         for (std::size_t i = 0; i < all.size(); ++i) {
             EXPECT_TRUE(PolygonMath::IsSimple(*all[i].shape)) << all[i].name;
             for (std::size_t j = i + 1; j < all.size(); ++j)
-                EXPECT_FALSE(PolygonMath::Overlap(*all[i].shape, *all[j].shape)) << all[i].name << " and " << all[j].name;
+                EXPECT_FALSE(PolygonMath::Overlap(*all[i].shape, *all[j].shape))
+                    << all[i].name << " and " << all[j].name;
         }
     }
 }

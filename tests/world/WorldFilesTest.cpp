@@ -60,10 +60,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text.replace(at, from.size(), to);
 }
 
-void WriteFile(const std::filesystem::path& file, const std::string& text)
-{
-    std::ofstream(file) << text;
-}
+void WriteFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 } // namespace
 
@@ -143,7 +140,8 @@ TEST(WorldFiles, BadMapLinesAreReportedWithFileAndLine)
         {"  camera 0.5,-1.25 6", "  camera 0.5,-1.25 6 7", "test.txt:10: 'camera' takes 2 values, found 3"},
         {"style Earth", "colour Earth", "test.txt:3: unknown keyword 'colour'"},
         {"level 1\n", "continent 1\nlevel 1\n", "test.txt:16: continents come before the first level"},
-        {"  area 0 group 0 at 3,3 first yes", "  points 1,1", "test.txt:18: 'points' belongs under a 'continent' or an 'area'"},
+        {"  area 0 group 0 at 3,3 first yes", "  points 1,1",
+         "test.txt:18: 'points' belongs under a 'continent' or an 'area'"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(MapError(Replace(SmallMap, c.from, c.to)), HasSubstr(c.message)) << c.from << " -> " << c.to;

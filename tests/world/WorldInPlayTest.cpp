@@ -2,18 +2,18 @@
 // restores its levels, and the view tools around it.
 #include "ai/AIEnemy.h"
 #include "battle/Area.h"
+#include "battle/CameraTransitionBetweenLevels.h"
 #include "battle/GameplayManager.h"
+#include "battle/MapSettings.h"
 #include "battle/PaletteColor.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
-#include "battle/CameraTransitionBetweenLevels.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
-#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 #include "world/WorldDataLoader.h"
 
@@ -70,9 +70,10 @@ protected:
                 allOwners = allOwners && Near(shown, ToColor(area->colorSettings().colorAreaFull));
                 allIdle = allIdle && Near(shown, idle);
             }
-            result.push_back(allPlayer && !allOwners ? "player" : allOwners && !allPlayer ? "owners"
-                             : allIdle                ? "default"
-                                                      : "mixed");
+            result.push_back(allPlayer && !allOwners   ? "player"
+                             : allOwners && !allPlayer ? "owners"
+                             : allIdle                 ? "default"
+                                                       : "mixed");
         }
         return result;
     }
@@ -152,7 +153,8 @@ TEST_F(WorldInPlay, ABattleDimsTheRestOfItsMap)
 TEST_F(WorldInPlay, AFirstPvPMatchShowsTheRestOfItsMapInTheIdleColour)
 {
     scene.gameplay->Init(false);
-    const LevelSettings* played = scene.mapSettings->PVPLevelSettings[static_cast<std::size_t>(scene.gameplay->CurrentPVPLevelIndex)];
+    const LevelSettings* played =
+        scene.mapSettings->PVPLevelSettings[static_cast<std::size_t>(scene.gameplay->CurrentPVPLevelIndex)];
     for (const LevelSettings* level : MapsManager::Instance()->MapPVP->Levels) {
         if (level == played)
             continue;

@@ -55,10 +55,7 @@ int Farthest(const std::vector<int>& candidates, const std::vector<glm::vec2>& f
     return best;
 }
 
-float RoundUp(float value)
-{
-    return std::ceil(value * 100.0f) / 100.0f;
-}
+float RoundUp(float value) { return std::ceil(value * 100.0f) / 100.0f; }
 
 // The view that shows every shape with the level margin around them.
 CameraData Frame(const std::vector<std::vector<glm::vec2>>& shapes)
@@ -81,7 +78,6 @@ LevelBuilder::LevelBuilder(const std::vector<Territory>& territories)
     : territories(territories), taken(territories.size(), false)
 {
 }
-
 
 std::vector<int> LevelBuilder::GrowFrom(int seed, glm::vec2 center, int count) const
 {
@@ -161,7 +157,8 @@ LevelData LevelBuilder::Build(const LevelRecipe& recipe, int levelIndex)
 
     int enemyTotal = std::accumulate(recipe.EnemyAreas.begin(), recipe.EnemyAreas.end(), 0);
     if (recipe.EnemyAreas.empty() || enemyTotal + 1 > recipe.AreaCount)
-        throw std::runtime_error("level " + std::to_string(levelIndex) + ": needs an enemy and room for every owned area");
+        throw std::runtime_error("level " + std::to_string(levelIndex) +
+                                 ": needs an enemy and room for every owned area");
 
     std::vector<int> group(members.size(), 0);
     std::vector<int> unclaimed(members.size());
@@ -185,7 +182,8 @@ LevelData LevelBuilder::Build(const LevelRecipe& recipe, int levelIndex)
     for (int round = 1; round < *std::max_element(recipe.EnemyAreas.begin(), recipe.EnemyAreas.end()); ++round)
         for (std::size_t g = 0; g < recipe.EnemyAreas.size(); ++g)
             if (round < recipe.EnemyAreas[g])
-                claim(Nearest(unclaimed, where[static_cast<std::size_t>(groupStart[g])], where), static_cast<int>(g) + 2);
+                claim(Nearest(unclaimed, where[static_cast<std::size_t>(groupStart[g])], where),
+                      static_cast<int>(g) + 2);
 
     LevelData level;
     std::vector<std::vector<glm::vec2>> shapes;

@@ -7,8 +7,8 @@
 
 // Turns territories into levels. Each level grows outward from a territory near its recipe's
 // centre, taking the nearest free neighbour each time and weighing sideways steps a little more,
-// so levels come out tall like the portrait view that frames them. Then the player gets the lowest area (nearest the thumb),
-// the enemy groups the areas farthest from the player and from each other.
+// so levels come out tall like the portrait view that frames them. Then the player gets the lowest area (nearest the
+// thumb), the enemy groups the areas farthest from the player and from each other.
 class LevelBuilder {
 public:
     static constexpr float MaxCameraSize = 12.0f; // keeps the smallest area above 60 px on a 960 px tall view

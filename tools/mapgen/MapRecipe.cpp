@@ -99,8 +99,7 @@ MapRecipe MapRecipe::PVP()
     const ContinentRecipe southWest{{-9.5f, -16.0f}, {8.5f, 14.0f}, 0.2f};
     const ContinentRecipe southEast{{10.0f, -14.0f}, {8.0f, 14.0f}, 0.2f};
 
-    MapRecipe recipe =
-        Recipe("PVP", "Earth", "pvp.txt", {40.0f, 71.11f}, {northWest, northEast, southWest, southEast});
+    MapRecipe recipe = Recipe("PVP", "Earth", "pvp.txt", {40.0f, 71.11f}, {northWest, northEast, southWest, southEast});
     for (const ContinentRecipe* island : {&southWest, &southEast, &northWest, &northEast})
         for (float u : {-0.45f, 0.45f})
             recipe.Levels.push_back(Level(Around(*island, u, 0.0f), 12, {1, 1, 1}, 5.0f, false));

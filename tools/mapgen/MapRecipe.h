@@ -13,10 +13,10 @@ struct ContinentRecipe {
 
 // One level's design: where it lies and how it plays.
 struct LevelRecipe {
-    glm::vec2 Center{0.0f};          // the level grows around this point
+    glm::vec2 Center{0.0f}; // the level grows around this point
     int AreaCount = 3;
-    std::vector<int> EnemyAreas;     // areas per enemy group, groups 2, 3, 4 in order
-    float WaitTime = 5.0f;           // group 2's; each further group waits half a second longer
+    std::vector<int> EnemyAreas; // areas per enemy group, groups 2, 3, 4 in order
+    float WaitTime = 5.0f; // group 2's; each further group waits half a second longer
     bool CanAttackFirst = false;
     bool HasTutorial = false;
 };

@@ -21,15 +21,9 @@ constexpr glm::vec2 TowerOffset{-0.43f, 0.43f};
 constexpr glm::vec2 LabelOffset{0.65f, -0.65f};
 constexpr float AnchorClearance = 0.1f;
 
-float Round(float value)
-{
-    return std::round(value * 100.0f) / 100.0f;
-}
+float Round(float value) { return std::round(value * 100.0f) / 100.0f; }
 
-glm::vec2 Round(glm::vec2 p)
-{
-    return {Round(p.x), Round(p.y)};
-}
+glm::vec2 Round(glm::vec2 p) { return {Round(p.x), Round(p.y)}; }
 
 float Clearance(const Polygon& shape, glm::vec2 p)
 {

@@ -70,8 +70,8 @@ void PrintSummary(const MapData& map)
         int enemies = 0;
         for (const AreaData& area : level.Areas)
             enemies += area.GroupID >= 2;
-        std::cout << "  level " << i << ": " << level.Areas.size() << " areas, " << enemies << " enemy areas, view size "
-                  << level.CameraForLevel.Size << '\n';
+        std::cout << "  level " << i << ": " << level.Areas.size() << " areas, " << enemies
+                  << " enemy areas, view size " << level.CameraForLevel.Size << '\n';
     }
 }
 

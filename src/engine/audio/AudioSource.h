@@ -12,7 +12,7 @@ public:
     bool loop = true;
     float volume = 0.8f;
 
-    void Play();  // keeps playing when already playing
+    void Play(); // keeps playing when already playing
     void Stop();
     bool isPlaying() const;
 

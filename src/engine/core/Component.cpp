@@ -15,10 +15,7 @@ void Component::SetEnabled(bool value)
     gameObject->RefreshComponent(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine)
-{
-    return world().routines.Start(this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return world().routines.Start(this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineHandle handle) { world().routines.Stop(handle); }
 

@@ -32,16 +32,16 @@ public:
     void Invoke(std::function<void()> call, float seconds);
     void CancelInvoke();
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void Awake() { }
+    virtual void OnEnable() { }
+    virtual void Start() { }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
+    virtual void OnApplicationPause(bool /*paused*/) { }
+    virtual void OnApplicationFocus(bool /*focused*/) { }
+    virtual void OnApplicationQuit() { }
 
 private:
     friend class GameObject;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-GameObject::GameObject(World& world, std::string name) : name(std::move(name)), owner(&world) {}
+GameObject::GameObject(World& world, std::string name) : name(std::move(name)), owner(&world) { }
 
 GameObject::~GameObject()
 {
@@ -79,10 +79,7 @@ void GameObject::SendDestroy()
     }
 }
 
-GameObject* GameObject::parent() const
-{
-    return parentObject && !parentObject->isSceneRoot ? parentObject : nullptr;
-}
+GameObject* GameObject::parent() const { return parentObject && !parentObject->isSceneRoot ? parentObject : nullptr; }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child)
 {

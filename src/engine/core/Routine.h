@@ -7,10 +7,16 @@
 class Component;
 
 // Awaitables of a timed routine.
-struct NextFrame {};
-struct Seconds { float value; };         // scaled game time
-struct SecondsRealtime { float value; }; // unscaled time, runs while paused
-struct Until { std::function<bool()> predicate; };
+struct NextFrame { };
+struct Seconds {
+    float value;
+}; // scaled game time
+struct SecondsRealtime {
+    float value;
+}; // unscaled time, runs while paused
+struct Until {
+    std::function<bool()> predicate;
+};
 
 // Names a started routine; waiting on it resumes once it has finished or was stopped.
 struct RoutineHandle {
@@ -42,13 +48,13 @@ public:
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception();
 
         struct Suspend {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
-            void await_resume() const noexcept {}
+            void await_suspend(std::coroutine_handle<>) const noexcept { }
+            void await_resume() const noexcept { }
         };
         Suspend await_transform(NextFrame);
         Suspend await_transform(Seconds seconds);
@@ -60,7 +66,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) { }
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
@@ -76,7 +82,7 @@ public:
     Handle Release() { return std::exchange(handle, {}); }
 
 private:
-    explicit Routine(Handle h) : handle(h) {}
+    explicit Routine(Handle h) : handle(h) { }
     void Reset()
     {
         if (handle)

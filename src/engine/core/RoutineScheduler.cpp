@@ -112,9 +112,8 @@ void RoutineScheduler::StopAll(const Component* owner)
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 {
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
-        return e->id == handle.id && e->handle && !e->stopRequested;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& e) { return e->id == handle.id && e->handle && !e->stopRequested; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const

@@ -9,7 +9,7 @@ class World;
 // Runs every started routine and delayed call once a frame, after the components' Update.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(World& world) : world(world) {}
+    explicit RoutineScheduler(World& world) : world(world) { }
     ~RoutineScheduler();
 
     RoutineHandle Start(Component* owner, Routine routine);

@@ -9,8 +9,8 @@
 template <typename T>
 class RunValue {
 public:
-    RunValue() : RunValue(T{}) {}
-    explicit RunValue(T initial) : initial(initial), outside(std::move(initial)) {}
+    RunValue() : RunValue(T{}) { }
+    explicit RunValue(T initial) : initial(initial), outside(std::move(initial)) { }
     RunValue(const RunValue&) = delete;
     RunValue& operator=(const RunValue&) = delete;
 

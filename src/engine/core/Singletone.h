@@ -21,7 +21,8 @@ public:
             World& world = World::Current();
             // Made for a scene that should have had one: say so, or a missing wiring goes unseen.
             if (world.SceneComplete())
-                Log::Warning("[Singletone] no " + TypeName<T>() + " in scene '" + world.ActiveSceneName() + "': made one");
+                Log::Warning("[Singletone] no " + TypeName<T>() + " in scene '" + world.ActiveSceneName() +
+                             "': made one");
             world.CreateGameObject(TypeName<T>())->template AddComponent<T>();
         }
         return static_cast<T*>(slot.instance);

@@ -3,11 +3,11 @@
 
 // The frame clock of one world.
 struct TimeState {
-    double time = 0.0;          // scaled seconds since the world started
+    double time = 0.0; // scaled seconds since the world started
     double unscaledTime = 0.0;
-    float deltaTime = 0.0f;     // scaled length of this frame
+    float deltaTime = 0.0f; // scaled length of this frame
     float unscaledDeltaTime = 0.0f;
-    float timeScale = 1.0f;     // 0 freezes battles, scaled waits and delayed calls
+    float timeScale = 1.0f; // 0 freezes battles, scaled waits and delayed calls
     float maximumDeltaTime = 0.1f; // a real-time loop never feeds a longer frame
     std::uint64_t frameCount = 0;
 

@@ -6,7 +6,7 @@ class GameObject;
 // Position, rotation (Euler degrees) and scale relative to the parent object.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : gameObject(owner) {}
+    explicit Transform(GameObject& owner) : gameObject(owner) { }
 
     GameObject& gameObject;
     glm::vec3 localPosition{0.0f};

@@ -11,7 +11,7 @@ class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    explicit WallClock(const TimeState& time) : time(time) {}
+    explicit WallClock(const TimeState& time) : time(time) { }
 
     TimePoint Now() const;
     void Set(TimePoint moment);

@@ -21,9 +21,9 @@
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void BeforeUpdate() {}
-    virtual void AfterLateUpdate() {}
-    virtual void Render() {}
+    virtual void BeforeUpdate() { }
+    virtual void AfterLateUpdate() { }
+    virtual void Render() { }
 };
 
 // Everything one run of the game owns: the scene tree, the clock, routines, the generator, the

@@ -27,7 +27,10 @@ bool Input::GetKeyDown(KeyCode key) { return State() && State()->keysDown.contai
 bool Input::GetKeyUp(KeyCode key) { return State() && State()->keysUp.contains(key); }
 std::string Input::inputString() { return State() ? State()->typed : std::string(); }
 
-void Input::SimulatePointerMove(glm::vec2 screen) { Send({InputEvent::Kind::PointerMove, screen, 0.0f, KeyCode::None, {}}); }
+void Input::SimulatePointerMove(glm::vec2 screen)
+{
+    Send({InputEvent::Kind::PointerMove, screen, 0.0f, KeyCode::None, {}});
+}
 void Input::SimulatePointerDown(glm::vec2 screen) { SendPointer(InputEvent::Kind::PointerDown, screen); }
 void Input::SimulatePointerUp(glm::vec2 screen) { SendPointer(InputEvent::Kind::PointerUp, screen); }
 void Input::SimulateScroll(glm::vec2 screen, float steps)

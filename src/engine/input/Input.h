@@ -25,7 +25,7 @@ public:
 
     static void SimulatePointerMove(glm::vec2 screen);
     static void SimulatePointerDown(glm::vec2 screen); // moves there first
-    static void SimulatePointerUp(glm::vec2 screen);   // moves there first
+    static void SimulatePointerUp(glm::vec2 screen); // moves there first
     static void SimulateScroll(glm::vec2 screen, float steps);
     static void SimulateKeyDown(KeyCode key);
     static void SimulateKeyUp(KeyCode key);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-InputSystem::InputSystem(World& world) : world(world), worldRouter(world) {}
+InputSystem::InputSystem(World& world) : world(world), worldRouter(world) { }
 
 InputSystem& InputSystem::Of(World& world) { return world.SystemOrAdd<InputSystem>(); }
 
@@ -31,8 +31,8 @@ void InputSystem::BeforeUpdate()
     bool pointerSeen = false;
     for (const InputEvent& e : events) {
         Apply(e);
-        pointerSeen = pointerSeen || e.kind == InputEvent::Kind::PointerMove || e.kind == InputEvent::Kind::PointerDown ||
-                      e.kind == InputEvent::Kind::PointerUp;
+        pointerSeen = pointerSeen || e.kind == InputEvent::Kind::PointerMove ||
+                      e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerUp;
     }
     // Hover follows the pointer once a frame, not per motion event.
     if (UiInputRouter* ui = Ui(); ui && pointerSeen)

@@ -23,9 +23,9 @@ public:
     glm::vec2 pointerPosition{0.0f};
     bool pointerHeld = false;
     bool pointerDown = false; // this frame
-    bool pointerUp = false;   // this frame
+    bool pointerUp = false; // this frame
     float scrollDelta = 0.0f; // this frame
-    std::string typed;        // this frame
+    std::string typed; // this frame
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysUp;

@@ -8,7 +8,7 @@ class World;
 // the main camera): press to it, and the release to the same object wherever it happens.
 class WorldPointerRouter {
 public:
-    explicit WorldPointerRouter(World& world) : world(world) {}
+    explicit WorldPointerRouter(World& world) : world(world) { }
 
     // True when a collider was under the pointer.
     bool Press(const PointerEvent& event);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-LayerMask::LayerMask(std::initializer_list<std::string_view> names) : layers(names.begin(), names.end()) {}
+LayerMask::LayerMask(std::initializer_list<std::string_view> names) : layers(names.begin(), names.end()) { }
 
 bool LayerMask::Contains(std::string_view layer) const
 {

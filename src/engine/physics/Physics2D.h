@@ -14,7 +14,8 @@ class Camera;
 class Physics2D {
 public:
     static RaycastHit2D Raycast(glm::vec2 worldPoint, const LayerMask& layers = LayerMask::Everything());
-    static std::vector<RaycastHit2D> RaycastAll(glm::vec2 worldPoint, const LayerMask& layers = LayerMask::Everything());
+    static std::vector<RaycastHit2D> RaycastAll(glm::vec2 worldPoint,
+                                                const LayerMask& layers = LayerMask::Everything());
     // Through the camera at the screen point (pixels of the game view).
     static RaycastHit2D GetRayIntersection(const Camera& camera, glm::vec2 screenPoint,
                                            const LayerMask& layers = LayerMask::Everything());

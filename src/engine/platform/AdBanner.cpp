@@ -33,8 +33,8 @@ void AdBanner::Build()
     Image* art = UIFactory::CreateCircle(Strip, "Art", UIPalette::Purple, 104);
     art->rectTransform().Place({0.0f, 0.5f}, {210, 0}, {104, 104});
     UIFactory::CreateIcon(art->gameObject, "Star", SpriteLibrary::Star(), 64);
-    Text* headline = UIFactory::CreateText(Strip, "Headline", "Castle Bloom", 48, UIPalette::TextDark,
-                                           TextAnchor::MiddleLeft);
+    Text* headline =
+        UIFactory::CreateText(Strip, "Headline", "Castle Bloom", 48, UIPalette::TextDark, TextAnchor::MiddleLeft);
     headline->rectTransform().Place({0.0f, 0.0f}, {660, 50}, {700, 64});
     headline->bold = true;
     Text* note = UIFactory::CreateText(Strip, "Notice", "Simulated banner advert", 34, UIPalette::TextMuted,

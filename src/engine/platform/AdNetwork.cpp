@@ -55,9 +55,8 @@ void AdNetwork::Initialize(std::function<void(const std::string& status)> onComp
 void AdNetwork::RequestFill(AdFormat format, const std::string& adUnitId,
                             std::function<void(std::optional<AdError>)> onResult)
 {
-    thread.Post(settings.latencySeconds, [this, format, adUnitId, onResult = std::move(onResult)] {
-        onResult(DecideFill(format, adUnitId));
-    });
+    thread.Post(settings.latencySeconds,
+                [this, format, adUnitId, onResult = std::move(onResult)] { onResult(DecideFill(format, adUnitId)); });
 }
 
 std::optional<AdError> AdNetwork::DecideFill(AdFormat format, const std::string& adUnitId)
@@ -66,11 +65,11 @@ std::optional<AdError> AdNetwork::DecideFill(AdFormat format, const std::string&
     if (adUnitId.empty())
         return AdError{AdError::Code::InvalidRequest, "Invalid request: the " + what + " has no ad-unit id"};
     if (!reachable)
-        return AdError{AdError::Code::NetworkError, "Network error: the internet is unreachable, so no " + what +
-                                                        " could be fetched"};
+        return AdError{AdError::Code::NetworkError,
+                       "Network error: the internet is unreachable, so no " + what + " could be fetched"};
     if (std::uniform_real_distribution<double>(0.0, 1.0)(random) >= settings.fillRate)
-        return AdError{AdError::Code::NoFill, "No fill: the network had no " + what + " (fill rate " +
-                                                  Percent(settings.fillRate) + ")"};
+        return AdError{AdError::Code::NoFill,
+                       "No fill: the network had no " + what + " (fill rate " + Percent(settings.fillRate) + ")"};
     return std::nullopt;
 }
 

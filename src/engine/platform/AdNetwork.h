@@ -26,7 +26,7 @@ struct AdPresentation {
     std::function<void()> opened;
     std::function<void()> completed; // ran to its end (a rewarded video pays then)
     std::function<void()> closed;
-    std::function<void()> clicked;   // none: the advert offers nothing to click
+    std::function<void()> clicked; // none: the advert offers nothing to click
 };
 
 // The simulated mobile ad network: what a phone's advertising SDK gives the game, on the desktop.
@@ -44,8 +44,8 @@ public:
     struct Config {
         double fillRate = 0.9;
         double latencySeconds = 1.0;
-        float rewardedSeconds = 15.0f;     // a rewarded video pays after this much of it
-        float interstitialSeconds = 5.0f;  // an interstitial or app-open advert can be closed after this
+        float rewardedSeconds = 15.0f; // a rewarded video pays after this much of it
+        float interstitialSeconds = 5.0f; // an interstitial or app-open advert can be closed after this
     };
 
     AdNetwork(World& world, const Settings& settings);
@@ -60,7 +60,8 @@ public:
 
     // For the ad objects. From any thread: decides after the latency whether an advert of the
     // format is there for the ad unit and answers on the network's thread (no error: filled).
-    void RequestFill(AdFormat format, const std::string& adUnitId, std::function<void(std::optional<AdError>)> onResult);
+    void RequestFill(AdFormat format, const std::string& adUnitId,
+                     std::function<void(std::optional<AdError>)> onResult);
     // The network's thread: a new id for an advert the network serves.
     std::string NextResponseId() { return "sim-" + std::to_string(++responsesServed); }
     // Runs raise on the network's thread at the start of the next frame.

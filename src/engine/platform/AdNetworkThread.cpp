@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-AdNetworkThread::AdNetworkThread() : worker([this] { Work(); }) {}
+AdNetworkThread::AdNetworkThread() : worker([this] { Work(); }) { }
 
 AdNetworkThread::~AdNetworkThread()
 {

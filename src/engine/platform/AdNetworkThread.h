@@ -56,7 +56,7 @@ private:
     double clock = 0.0;
     std::uint64_t nextSequence = 0;
     std::uint64_t batchLimit = 0; // jobs posted from this sequence on wait for the next batch
-    bool running = false;         // a job of the batch is under way
+    bool running = false; // a job of the batch is under way
     bool stopping = false;
     std::thread worker;
 };

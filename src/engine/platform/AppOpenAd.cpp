@@ -7,8 +7,8 @@ namespace {
 const AppOpenAd::AdValue ImpressionValue{2500, "USD"};
 }
 
-void AppOpenAd::Load(AdNetwork& network, const std::string& adUnitId, ScreenOrientation orientation,
-                     const AdRequest&, LoadCallback onLoaded)
+void AppOpenAd::Load(AdNetwork& network, const std::string& adUnitId, ScreenOrientation orientation, const AdRequest&,
+                     LoadCallback onLoaded)
 {
     if (orientation != ScreenOrientation::Portrait) {
         network.RaiseOnNetworkThread([onLoaded = std::move(onLoaded)] {

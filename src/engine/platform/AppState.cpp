@@ -1,6 +1,3 @@
 #include "engine/platform/AppState.h"
 
-std::string_view AppStateName(AppState state)
-{
-    return state == AppState::Foreground ? "Foreground" : "Background";
-}
+std::string_view AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }

@@ -14,7 +14,7 @@ class AdNetwork;
 // banner appears once it has loaded. Made with std::make_shared.
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
-    enum class AdSize { Banner };         // 320 x 50 points, a strip across a phone held upright
+    enum class AdSize { Banner }; // 320 x 50 points, a strip across a phone held upright
     enum class AdPosition { Bottom };
 
     BannerView(AdNetwork& network, std::string adUnitId, AdSize size, AdPosition position);

@@ -16,6 +16,6 @@ public:
     const std::string& Value() const { return value; }
 
 private:
-    explicit DeviceId(std::string value) : value(std::move(value)) {}
+    explicit DeviceId(std::string value) : value(std::move(value)) { }
     std::string value;
 };

@@ -34,7 +34,7 @@ public:
 protected:
     FullScreenAd(AdNetwork& network, AdFormat format, std::string adUnitId);
     // The advert ran to its end.
-    virtual void Completed() {}
+    virtual void Completed() { }
     // Raises an event of this advert on the network's thread, unless it has been destroyed.
     void RaiseLater(std::function<void(FullScreenAd&)> raise);
 

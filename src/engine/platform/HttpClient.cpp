@@ -180,7 +180,6 @@ void HttpClient::Finish(void* easy, int result)
 
 void HttpClient::Deliver(std::unique_ptr<Transfer> transfer)
 {
-    mainLoop->Enqueue([callback = std::move(transfer->callback), response = std::move(transfer->response)] {
-        callback(response);
-    });
+    mainLoop->Enqueue(
+        [callback = std::move(transfer->callback), response = std::move(transfer->response)] { callback(response); });
 }

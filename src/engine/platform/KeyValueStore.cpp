@@ -39,10 +39,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, int busyMillisec
     }
 }
 
-std::filesystem::path KeyValueStore::FileIn(const std::filesystem::path& dataFolder)
-{
-    return dataFolder / FileName;
-}
+std::filesystem::path KeyValueStore::FileIn(const std::filesystem::path& dataFolder) { return dataFolder / FileName; }
 
 KeyValueStore::~KeyValueStore() { sqlite3_close_v2(db); }
 
@@ -73,8 +70,7 @@ void KeyValueStore::Run(std::string_view what, const char* sql, std::initializer
 bool KeyValueStore::HasKey(const std::string& key) const
 {
     bool found = false;
-    Run("cannot look up '" + key + "'", "SELECT 1 FROM kv WHERE key = ?1", {key},
-        [&](sqlite3_stmt*) { found = true; });
+    Run("cannot look up '" + key + "'", "SELECT 1 FROM kv WHERE key = ?1", {key}, [&](sqlite3_stmt*) { found = true; });
     return found;
 }
 

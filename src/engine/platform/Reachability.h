@@ -5,7 +5,7 @@
 // reachable unless switched off (--offline, the Offline setting, or a test).
 class Reachability {
 public:
-    explicit Reachability(bool reachable = true) : reachable(reachable) {}
+    explicit Reachability(bool reachable = true) : reachable(reachable) { }
 
     bool IsReachable() const { return reachable.load(); }
     void SetReachable(bool value) { reachable.store(value); }

@@ -53,8 +53,7 @@ bool IsLink(std::string_view text)
 {
     const std::string lower = Lower(text);
     const bool web = lower.starts_with("https://") || lower.starts_with("http://");
-    const bool clean = std::none_of(text.begin(), text.end(),
-                                    [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    const bool clean = std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     return web && clean && text.size() > lower.find("//") + 2;
 }
 
@@ -160,8 +159,8 @@ void Settings::LoadFile(const std::filesystem::path& file)
 {
     std::ifstream in(file);
     if (!in || std::filesystem::is_directory(file))
-        throw std::runtime_error("cannot read settings file '" + file.string() + "': " +
-                                 (in ? "it is a folder" : std::strerror(errno)));
+        throw std::runtime_error("cannot read settings file '" + file.string() +
+                                 "': " + (in ? "it is a folder" : std::strerror(errno)));
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = file.string() + ":" + std::to_string(number);

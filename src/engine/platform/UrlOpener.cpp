@@ -26,12 +26,13 @@ std::string LowerPrefix(std::string_view text, std::size_t length)
 std::string Printable(std::string_view text)
 {
     std::string printable(text.substr(0, 200));
-    std::replace_if(printable.begin(), printable.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
+    std::replace_if(
+        printable.begin(), printable.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
     return printable;
 }
 }
 
-UrlOpener::UrlOpener(std::string program) : program(std::move(program)) {}
+UrlOpener::UrlOpener(std::string program) : program(std::move(program)) { }
 
 UrlOpener::~UrlOpener() { ReapFinished(); }
 

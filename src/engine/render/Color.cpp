@@ -29,10 +29,18 @@ std::uint8_t ToByte(float channel)
 std::optional<Color> Color::Parse(std::string_view text)
 {
     static const std::array<std::pair<std::string_view, Color>, 12> names{{
-        {"white", White()}, {"black", Black()}, {"red", Rgb(255, 0, 0)}, {"green", Rgb(0, 128, 0)},
-        {"blue", Rgb(0, 0, 255)}, {"yellow", Rgb(255, 255, 0)}, {"orange", Rgb(255, 165, 0)},
-        {"cyan", Rgb(0, 255, 255)}, {"magenta", Rgb(255, 0, 255)}, {"grey", Rgb(128, 128, 128)},
-        {"gray", Rgb(128, 128, 128)}, {"purple", Rgb(128, 0, 128)},
+        {"white", White()},
+        {"black", Black()},
+        {"red", Rgb(255, 0, 0)},
+        {"green", Rgb(0, 128, 0)},
+        {"blue", Rgb(0, 0, 255)},
+        {"yellow", Rgb(255, 255, 0)},
+        {"orange", Rgb(255, 165, 0)},
+        {"cyan", Rgb(0, 255, 255)},
+        {"magenta", Rgb(255, 0, 255)},
+        {"grey", Rgb(128, 128, 128)},
+        {"gray", Rgb(128, 128, 128)},
+        {"purple", Rgb(128, 0, 128)},
     }};
     for (const auto& [name, color] : names)
         if (text == name)

@@ -100,8 +100,8 @@ TTF_Font* FontSet::Open(std::size_t index, bool bold, int pixelSize)
 
 void FontSet::CloseLeastRecentlyUsed()
 {
-    const auto oldest = std::min_element(open.begin(), open.end(),
-                                         [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    const auto oldest = std::min_element(
+        open.begin(), open.end(), [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
     TTF_CloseFont(oldest->second.font);
     open.erase(oldest);
 }

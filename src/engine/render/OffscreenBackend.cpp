@@ -11,8 +11,8 @@
 OffscreenBackend::OffscreenBackend(int width, int height, int superSample)
     : w(std::max(1, width)), h(std::max(1, height)), superSample(std::clamp(superSample, 1, 4))
 {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w * this->superSample, h * this->superSample, 32,
-                                             SDL_PIXELFORMAT_RGBA8888);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, w * this->superSample, h * this->superSample, 32, SDL_PIXELFORMAT_RGBA8888);
     if (surface)
         renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {

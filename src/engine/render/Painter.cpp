@@ -174,8 +174,8 @@ void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, const Rect& uv, c
     const Quad q = OnWholePixels(quad);
     const glm::vec2 t0 = uv.min();
     const glm::vec2 t1 = uv.max();
-    const std::array<Vertex, 6> vertices{Vertex{q[0], t0},          Vertex{q[1], {t1.x, t0.y}}, Vertex{q[2], t1},
-                                         Vertex{q[0], t0},          Vertex{q[2], t1},           Vertex{q[3], {t0.x, t1.y}}};
+    const std::array<Vertex, 6> vertices{Vertex{q[0], t0}, Vertex{q[1], {t1.x, t0.y}}, Vertex{q[2], t1},
+                                         Vertex{q[0], t0}, Vertex{q[2], t1},           Vertex{q[3], {t0.x, t1.y}}};
     DrawTriangles(sprite, vertices, tint);
 }
 
@@ -252,10 +252,12 @@ void Painter::DrawText(const TextImage& image, const Quad& box, const Color& tin
         return;
     }
     const SDL_Color c = ToSdl(tint);
-    const std::array<SDL_Vertex, 6> v{
-        SDL_Vertex{{q[0].x * scale, q[0].y * scale}, c, {0, 0}}, SDL_Vertex{{q[1].x * scale, q[1].y * scale}, c, {1, 0}},
-        SDL_Vertex{{q[2].x * scale, q[2].y * scale}, c, {1, 1}}, SDL_Vertex{{q[0].x * scale, q[0].y * scale}, c, {0, 0}},
-        SDL_Vertex{{q[2].x * scale, q[2].y * scale}, c, {1, 1}}, SDL_Vertex{{q[3].x * scale, q[3].y * scale}, c, {0, 1}}};
+    const std::array<SDL_Vertex, 6> v{SDL_Vertex{{q[0].x * scale, q[0].y * scale}, c, {0, 0}},
+                                      SDL_Vertex{{q[1].x * scale, q[1].y * scale}, c, {1, 0}},
+                                      SDL_Vertex{{q[2].x * scale, q[2].y * scale}, c, {1, 1}},
+                                      SDL_Vertex{{q[0].x * scale, q[0].y * scale}, c, {0, 0}},
+                                      SDL_Vertex{{q[2].x * scale, q[2].y * scale}, c, {1, 1}},
+                                      SDL_Vertex{{q[3].x * scale, q[3].y * scale}, c, {0, 1}}};
     SDL_SetTextureColorMod(image.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image.texture, 255);
     SDL_RenderGeometry(renderer, image.texture, v.data(), int(v.size()), nullptr, 0);

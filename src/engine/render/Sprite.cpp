@@ -13,8 +13,13 @@ Sprite::Sprite(std::string name, Bitmap pixels, float pixelsPerUnit, int border)
 }
 
 Sprite::Sprite(std::string name, int width, int height, Painting painting, float pixelsPerUnit, int border)
-    : name(std::move(name)), pixelsPerUnit(pixelsPerUnit), border(border), w(width), h(height),
-      picture(std::make_unique<Picture>()), uniqueId(++lastSpriteId)
+    : name(std::move(name)),
+      pixelsPerUnit(pixelsPerUnit),
+      border(border),
+      w(width),
+      h(height),
+      picture(std::make_unique<Picture>()),
+      uniqueId(++lastSpriteId)
 {
     picture->painting = std::move(painting);
 }

@@ -36,7 +36,9 @@ Sprite Make(const char* name, int w, int h, float ppu, int border, std::function
 
 Sprite MakeSquare()
 {
-    return Make("Square", 8, 8, 8, 0, [](SpritePainter& p) { p.Fill({0, 0}, {8, 8}, White, [](glm::vec2) { return true; }); });
+    return Make("Square", 8, 8, 8, 0, [](SpritePainter& p) {
+        p.Fill({0, 0}, {8, 8}, White, [](glm::vec2) { return true; });
+    });
 }
 
 Sprite MakeCircle()
@@ -51,14 +53,14 @@ Sprite MakeRing()
 
 Sprite MakeRoundedRect()
 {
-    return Make("RoundedRect", 96, 96, 100, 32,
-                [](SpritePainter& p) { p.RoundedRect({0, 0}, {96, 96}, 32, White); });
+    return Make("RoundedRect", 96, 96, 100, 32, [](SpritePainter& p) { p.RoundedRect({0, 0}, {96, 96}, 32, White); });
 }
 
 Sprite MakeTriangle()
 {
-    return Make("Triangle", 128, 128, 128, 0,
-                [](SpritePainter& p) { p.Polygon({{64, 4}, {124, 124}, {4, 124}}, White); });
+    return Make("Triangle", 128, 128, 128, 0, [](SpritePainter& p) {
+        p.Polygon({{64, 4}, {124, 124}, {4, 124}}, White);
+    });
 }
 
 Sprite MakeFlag()
@@ -91,14 +93,17 @@ Sprite MakeTower()
 
 Sprite MakeGlow()
 {
-    return Sprite("Glow", 128, 128, [](Bitmap& bitmap) {
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x) {
-                const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f) / 64.0f;
-                const float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
-                bitmap.At(x, y) = Color(1, 1, 1, a).ToRgba8();
-            }
-    }, 128);
+    return Sprite(
+        "Glow", 128, 128,
+        [](Bitmap& bitmap) {
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) {
+                    const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f) / 64.0f;
+                    const float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
+                    bitmap.At(x, y) = Color(1, 1, 1, a).ToRgba8();
+                }
+        },
+        128);
 }
 
 Sprite MakeCheck()
@@ -141,9 +146,8 @@ Sprite MakeCoin()
         p.Circle({64, 62}, 60, Color::Rgb(255, 196, 40));
         p.Ring({64, 62}, 46, 40, Color::Rgb(226, 150, 10));
         p.Polygon(StarPoints({64, 63}, 28, 12), Color::Rgb(226, 150, 10));
-        p.Fill({16, 10}, {112, 110}, Color(1, 1, 1, 0.35f), [](glm::vec2 q) {
-            return (q.x - 44) * (q.x - 44) + (q.y - 36) * (q.y - 36) < 14 * 14;
-        });
+        p.Fill({16, 10}, {112, 110}, Color(1, 1, 1, 0.35f),
+               [](glm::vec2 q) { return (q.x - 44) * (q.x - 44) + (q.y - 36) * (q.y - 36) < 14 * 14; });
     });
 }
 
@@ -197,21 +201,31 @@ struct Entry {
 };
 
 const std::array<Entry, 16> Entries{{
-    {"Square", SpriteLibrary::Square}, {"Circle", SpriteLibrary::Circle}, {"Ring", SpriteLibrary::Ring},
-    {"RoundedRect", SpriteLibrary::RoundedRect}, {"Triangle", SpriteLibrary::Triangle},
-    {"Flag", SpriteLibrary::Flag}, {"Tower", SpriteLibrary::Tower}, {"Glow", SpriteLibrary::Glow},
-    {"Check", SpriteLibrary::Check}, {"Cross", SpriteLibrary::Cross}, {"Chevron", SpriteLibrary::Chevron},
-    {"Star", SpriteLibrary::Star}, {"Coin", SpriteLibrary::Coin}, {"Crystal", SpriteLibrary::Crystal},
-    {"Lock", SpriteLibrary::Lock}, {"Chest", SpriteLibrary::Chest},
+    {"Square", SpriteLibrary::Square},
+    {"Circle", SpriteLibrary::Circle},
+    {"Ring", SpriteLibrary::Ring},
+    {"RoundedRect", SpriteLibrary::RoundedRect},
+    {"Triangle", SpriteLibrary::Triangle},
+    {"Flag", SpriteLibrary::Flag},
+    {"Tower", SpriteLibrary::Tower},
+    {"Glow", SpriteLibrary::Glow},
+    {"Check", SpriteLibrary::Check},
+    {"Cross", SpriteLibrary::Cross},
+    {"Chevron", SpriteLibrary::Chevron},
+    {"Star", SpriteLibrary::Star},
+    {"Coin", SpriteLibrary::Coin},
+    {"Crystal", SpriteLibrary::Crystal},
+    {"Lock", SpriteLibrary::Lock},
+    {"Chest", SpriteLibrary::Chest},
 }};
 
 }
 
-#define TERRITORIES_SPRITE(Name)                  \
-    const Sprite& SpriteLibrary::Name()           \
-    {                                             \
-        static const Sprite sprite = Make##Name(); \
-        return sprite;                            \
+#define TERRITORIES_SPRITE(Name)                                                                                       \
+    const Sprite& SpriteLibrary::Name()                                                                                \
+    {                                                                                                                  \
+        static const Sprite sprite = Make##Name();                                                                     \
+        return sprite;                                                                                                 \
     }
 TERRITORIES_SPRITE(Square)
 TERRITORIES_SPRITE(Circle)

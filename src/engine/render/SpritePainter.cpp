@@ -48,7 +48,6 @@ void SpritePainter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, cons
     });
 }
 
-
 void SpritePainter::Polygon(const std::vector<glm::vec2>& points, const Color& color)
 {
     if (points.size() < 3)

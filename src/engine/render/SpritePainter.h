@@ -9,7 +9,7 @@
 // Coordinates are bitmap pixels, y down.
 class SpritePainter {
 public:
-    explicit SpritePainter(Bitmap& target) : target(target) {}
+    explicit SpritePainter(Bitmap& target) : target(target) { }
 
     using Inside = std::function<bool(glm::vec2)>;
     // Fills every pixel of the box [min, max) by the share of its samples that are inside.

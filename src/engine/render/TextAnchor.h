@@ -4,7 +4,17 @@
 #include <glm/vec2.hpp>
 
 // Where a text block sits against its box or point: the nine compass positions.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // (0, 0) for upper-left to (1, 1) for lower-right, y down.
 inline glm::vec2 AnchorFraction(TextAnchor anchor)

@@ -45,7 +45,8 @@ void TextLabel::Draw(Painter& painter, const Camera& camera) const
         const Painter::TextImage rim = painter.Text(RichText::Strip(text), rimStyle);
         const float d = std::max(1.0f, std::round(style.pixelSize * 0.06f));
         for (const glm::vec2 offset : std::array<glm::vec2, 4>{{{-d, 0}, {d, 0}, {0, -d}, {0, d}}})
-            painter.DrawText(rim, Painter::RectQuad({topLeft.x + offset.x, topLeft.y + offset.y, rim.size.x, rim.size.y}),
+            painter.DrawText(rim,
+                             Painter::RectQuad({topLeft.x + offset.x, topLeft.y + offset.y, rim.size.x, rim.size.y}),
                              Color(1, 1, 1, outlineColor.a * color.a));
     }
     painter.DrawText(image, Painter::RectQuad({topLeft.x, topLeft.y, image.size.x, image.size.y}), tint);

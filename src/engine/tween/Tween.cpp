@@ -12,7 +12,8 @@ glm::vec3 ToVec(const TweenSystem::Values& v) { return {v[0], v[1], v[2]}; }
 TweenHandle Start(GameObject& target, glm::vec3 from, glm::vec3 to, float seconds, Ease ease,
                   std::function<void(const TweenSystem::Values&)> apply)
 {
-    return TweenHandle(TweenSystem::Of(target.world()).Start(target, Of(from), Of(to), seconds, ease, std::move(apply)));
+    return TweenHandle(
+        TweenSystem::Of(target.world()).Start(target, Of(from), Of(to), seconds, ease, std::move(apply)));
 }
 }
 
@@ -37,10 +38,13 @@ TweenHandle Tween::Scale(Transform& target, glm::vec3 to, float seconds, Ease ea
 TweenHandle Tween::MoveAnchored(RectTransform& target, glm::vec2 to, float seconds, Ease ease)
 {
     return Start(*target.gameObject, {target.anchoredPosition, 0.0f}, {to, 0.0f}, seconds, ease,
-                 [&target](const TweenSystem::Values& v) { target.anchoredPosition = {v[0], v[1]}; });
+                 [&target](const TweenSystem::Values& v) {
+                     target.anchoredPosition = {v[0], v[1]};
+                 });
 }
 
-TweenHandle Tween::Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply, Ease ease)
+TweenHandle Tween::Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply,
+                         Ease ease)
 {
     return Start(*owner.gameObject, {from, 0, 0}, {to, 0, 0}, seconds, ease,
                  [apply = std::move(apply)](const TweenSystem::Values& v) { apply(v[0]); });

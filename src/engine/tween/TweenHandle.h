@@ -6,7 +6,7 @@
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::uint64_t id) : id(id) {}
+    explicit TweenHandle(std::uint64_t id) : id(id) { }
 
     bool IsActive() const;
     void Kill(); // stops where it is, without the completion call

@@ -24,22 +24,40 @@ tweeny::tween<float, float, float> Curve(const TweenSystem::Values& a, const Twe
 {
     auto t = tweeny::from(a[0], a[1], a[2]).to(b[0], b[1], b[2]).during(1000u);
     switch (ease) {
-    case Ease::Linear: t.via(tweeny::easing::linear); break;
-    case Ease::InQuad: t.via(tweeny::easing::quadraticIn); break;
-    case Ease::OutQuad: t.via(tweeny::easing::quadraticOut); break;
-    case Ease::InOutQuad: t.via(tweeny::easing::quadraticInOut); break;
-    case Ease::OutCubic: t.via(tweeny::easing::cubicOut); break;
-    case Ease::InOutSine: t.via(tweeny::easing::sinusoidalInOut); break;
-    case Ease::OutBack: t.via(tweeny::easing::backOut); break;
-    case Ease::OutBounce: t.via(tweeny::easing::bounceOut); break;
-    case Ease::OutElastic: t.via(tweeny::easing::elasticOut); break;
+    case Ease::Linear:
+        t.via(tweeny::easing::linear);
+        break;
+    case Ease::InQuad:
+        t.via(tweeny::easing::quadraticIn);
+        break;
+    case Ease::OutQuad:
+        t.via(tweeny::easing::quadraticOut);
+        break;
+    case Ease::InOutQuad:
+        t.via(tweeny::easing::quadraticInOut);
+        break;
+    case Ease::OutCubic:
+        t.via(tweeny::easing::cubicOut);
+        break;
+    case Ease::InOutSine:
+        t.via(tweeny::easing::sinusoidalInOut);
+        break;
+    case Ease::OutBack:
+        t.via(tweeny::easing::backOut);
+        break;
+    case Ease::OutBounce:
+        t.via(tweeny::easing::bounceOut);
+        break;
+    case Ease::OutElastic:
+        t.via(tweeny::easing::elasticOut);
+        break;
     }
     return t;
 }
 
 }
 
-TweenSystem::TweenSystem(World& world) : world(world) {}
+TweenSystem::TweenSystem(World& world) : world(world) { }
 
 TweenSystem::~TweenSystem() = default;
 
@@ -50,8 +68,8 @@ std::uint64_t TweenSystem::Start(GameObject& target, Values from, Values to, flo
 {
     if (!target.GetComponent<TweenLink>())
         target.AddComponent<TweenLink>();
-    auto entry = std::make_unique<Entry>(Entry{++lastId, &target, Curve(from, to, ease), std::max(0.0f, seconds), 0.0f,
-                                               false, false, std::move(apply), {}});
+    auto entry = std::make_unique<Entry>(Entry{
+        ++lastId, &target, Curve(from, to, ease), std::max(0.0f, seconds), 0.0f, false, false, std::move(apply), {}});
     entries.push_back(std::move(entry));
     return lastId;
 }

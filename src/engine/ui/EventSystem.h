@@ -13,7 +13,7 @@ class EventSystem : public FrameSystem, public UiInputRouter {
 public:
     static constexpr float DragThreshold = 10.0f; // screen pixels before a press becomes a drag
 
-    explicit EventSystem(World& world) : world(world) {}
+    explicit EventSystem(World& world) : world(world) { }
     static EventSystem& Of(World& world);
 
     bool Press(const PointerEvent& event) override;

@@ -4,5 +4,5 @@
 // Children side by side, left to right (a row of reward cells).
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
-    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) { }
 };

@@ -27,11 +27,11 @@ public:
     void SetText(const std::string& text); // tells onValueChanged
     void SetTextWithoutNotify(const std::string& text);
     bool isFocused() const { return focused; }
-    void ActivateInputField();   // selects it, as a press would
+    void ActivateInputField(); // selects it, as a press would
     void DeactivateInputField(); // ends the edit
 
     void UpdateVisualState() override;
-    void OnPointerClick(const PointerEvent&) override {}
+    void OnPointerClick(const PointerEvent&) override { }
     void OnSelect() override;
     void OnDeselect() override;
     void OnKeyDown(KeyCode key) override;

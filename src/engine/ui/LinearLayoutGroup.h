@@ -14,7 +14,7 @@ public:
     void ApplyLayout() override;
 
 protected:
-    explicit LinearLayoutGroup(bool vertical) : vertical(vertical) {}
+    explicit LinearLayoutGroup(bool vertical) : vertical(vertical) { }
 
 private:
     bool vertical;

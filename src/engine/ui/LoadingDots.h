@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-
-
 class Image;
 
 // Three dots that swell one after the other while something is on its way. They run on the

@@ -13,7 +13,7 @@ struct PanelFrame {
     GameObject* panel = nullptr; // the backdrop; its object is the one shown and hidden
     Image* card = nullptr;
     Text* title = nullptr;
-    Button* close = nullptr;     // empty when the panel is made without one
+    Button* close = nullptr; // empty when the panel is made without one
 
     // Hides the panel, then adds its behaviour: a behaviour added to a shown panel would wake
     // (Awake, OnEnable) while the rest of the panel is still being built.

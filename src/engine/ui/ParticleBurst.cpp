@@ -55,6 +55,7 @@ void ParticleBurst::Draw(UIDrawContext& context) const
         const float s = size * (1.0f - 0.6f * t);
         Color tint = DrawColor(context.alpha);
         tint.a *= 1.0f - t * t;
-        context.painter.DrawQuad(picture, context.ToScreen(m, {at.x - s * 0.5f, at.y - s * 0.5f, s, s}), {0, 0, 1, 1}, tint);
+        context.painter.DrawQuad(picture, context.ToScreen(m, {at.x - s * 0.5f, at.y - s * 0.5f, s, s}), {0, 0, 1, 1},
+                                 tint);
     }
 }

@@ -13,9 +13,9 @@ public:
 
     const Sprite* sprite = nullptr; // a star when empty
     int count = 14;
-    float speed = 520.0f;   // reference units a second at the start
-    float lifetime = 0.8f;  // seconds
-    float size = 40.0f;     // of each sprite at the start
+    float speed = 520.0f; // reference units a second at the start
+    float lifetime = 0.8f; // seconds
+    float size = 40.0f; // of each sprite at the start
     bool playOnEnable = true;
     bool loop = false;
 

@@ -89,8 +89,8 @@ glm::vec2 RectTransform::canvasPosition() const { return glm::vec2(CanvasMatrix(
 void RectTransform::SetCanvasPosition(glm::vec2 canvasPoint)
 {
     const RectTransform* parent = parentRect();
-    const glm::vec2 target = parent ? glm::vec2(glm::inverse(parent->CanvasMatrix()) * glm::vec3(canvasPoint, 1.0f))
-                                    : canvasPoint;
+    const glm::vec2 target =
+        parent ? glm::vec2(glm::inverse(parent->CanvasMatrix()) * glm::vec3(canvasPoint, 1.0f)) : canvasPoint;
     anchoredPosition += target - glm::vec2(LocalMatrix()[2]);
 }
 

@@ -15,7 +15,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // share of the speed left after one second
     float scrollSensitivity = 90.0f; // reference units per wheel step
-    UIEvent<float> onValueChanged;   // the new normalised position
+    UIEvent<float> onValueChanged; // the new normalised position
 
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);

@@ -54,8 +54,8 @@ void Slider::SetFromPointer(const PointerEvent& event)
     if (!canvas)
         return;
     // Along the area the fill moves in, else along the slider itself.
-    const RectTransform* area = fillRect && fillRect->parentRect() ? fillRect->parentRect()
-                                                                    : gameObject->GetComponent<RectTransform>();
+    const RectTransform* area =
+        fillRect && fillRect->parentRect() ? fillRect->parentRect() : gameObject->GetComponent<RectTransform>();
     if (!area)
         return;
     const Rect r = area->rect();

@@ -17,14 +17,14 @@ public:
 
     float value() const { return current; }
     float normalizedValue() const;
-    void SetValue(float value);                // tells the listeners when it changes
+    void SetValue(float value); // tells the listeners when it changes
     void SetValueWithoutNotify(float value);
 
     void UpdateVisualState() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override {}
+    void OnEndDrag(const PointerEvent&) override { }
 
 private:
     void SetFromPointer(const PointerEvent& event);

@@ -30,8 +30,8 @@ glm::vec2 Text::PreferredSize(float maxWidth) const
 
 float Text::FittingSize(const Rect& r) const
 {
-    const std::string key = text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" +
-                            std::to_string(fontSize);
+    const std::string key =
+        text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" + std::to_string(fontSize);
     if (key == fitKey)
         return fitSize;
     // Words are never cut to fit: the longest one must fit on a line of its own.
@@ -84,8 +84,9 @@ void Text::Draw(UIDrawContext& context) const
         shadowStyle.richText = false;
         shadowStyle.color = Color(shadowColor.r, shadowColor.g, shadowColor.b, 1.0f);
         const Painter::TextImage shadow = context.painter.Text(richText ? RichText::Strip(text) : text, shadowStyle);
-        context.painter.DrawText(shadow, context.ToScreen(m, {at.x + shadowOffset.x, at.y + shadowOffset.y, localSize.x, localSize.y}),
-                                 Color(1, 1, 1, tint.a * shadowColor.a));
+        context.painter.DrawText(
+            shadow, context.ToScreen(m, {at.x + shadowOffset.x, at.y + shadowOffset.y, localSize.x, localSize.y}),
+            Color(1, 1, 1, tint.a * shadowColor.a));
     }
     // Colour tags and the base colour are baked into the raster; the state tint and alpha are not.
     const Color stateTint = StateTint();

@@ -87,7 +87,8 @@ Text* UIFactory::CreateText(GameObject* parent, const std::string& name, const s
     return label;
 }
 
-Button* UIFactory::CreateButton(GameObject* parent, const std::string& name, const std::string& label, const Color& color)
+Button* UIFactory::CreateButton(GameObject* parent, const std::string& name, const std::string& label,
+                                const Color& color)
 {
     Image* background = CreatePanel(parent, name, color);
     background->rectTransform().sizeDelta = {420, 140};
@@ -115,7 +116,8 @@ InputField* UIFactory::CreateInputField(GameObject* parent, const std::string& n
     auto* field = background->gameObject->AddComponent<InputField>();
     field->targetGraphic = background;
     field->colors.highlightedColor = Color::White();
-    Text* hint = CreateText(background->gameObject, "Placeholder", placeholder, 46, UIPalette::TextMuted, TextAnchor::MiddleLeft);
+    Text* hint = CreateText(background->gameObject, "Placeholder", placeholder, 46, UIPalette::TextMuted,
+                            TextAnchor::MiddleLeft);
     hint->wrap = false;
     hint->rectTransform().Stretch(32, 0, 32, 0);
     Text* text = CreateText(background->gameObject, "Text", "", 46, UIPalette::TextDark, TextAnchor::MiddleLeft);
@@ -152,7 +154,10 @@ ScrollRect* UIFactory::CreateScrollView(GameObject* parent, const std::string& n
     return scroll;
 }
 
-GameObject* UIFactory::ContentOf(const ScrollRect& scroll) { return scroll.content ? scroll.content->gameObject : nullptr; }
+GameObject* UIFactory::ContentOf(const ScrollRect& scroll)
+{
+    return scroll.content ? scroll.content->gameObject : nullptr;
+}
 
 Slider* UIFactory::CreateSlider(GameObject* parent, const std::string& name, const Color& fill)
 {

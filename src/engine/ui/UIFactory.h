@@ -29,14 +29,16 @@ public:
     static RectTransform* CreateRect(GameObject* parent, const std::string& name);
     // A rounded rectangle; larger roundness makes smaller corners.
     static Image* CreatePanel(GameObject* parent, const std::string& name, const Color& color, float roundness = 1.0f);
-    static Image* CreateImage(GameObject* parent, const std::string& name, const Sprite* sprite, const Color& color = Color::White());
+    static Image* CreateImage(GameObject* parent, const std::string& name, const Sprite* sprite,
+                              const Color& color = Color::White());
     static Image* CreateCircle(GameObject* parent, const std::string& name, const Color& color, float diameter);
     // One of the coloured icons (SpriteLibrary: "Coin", "Crystal", "Lock", "Star", ...).
     static Image* CreateIcon(GameObject* parent, const std::string& name, const Sprite& icon, float size);
     static Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, float size,
                             const Color& color, TextAnchor alignment = TextAnchor::MiddleCenter);
     // A rounded button with a bold white label in a child "Text".
-    static Button* CreateButton(GameObject* parent, const std::string& name, const std::string& label, const Color& color);
+    static Button* CreateButton(GameObject* parent, const std::string& name, const std::string& label,
+                                const Color& color);
     static Text* LabelOf(const Button& button);
     // A white rounded field with children "Text", "Placeholder" and a caret.
     static InputField* CreateInputField(GameObject* parent, const std::string& name, const std::string& placeholder);

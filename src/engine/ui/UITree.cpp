@@ -32,7 +32,8 @@ std::vector<UITree::Element> UITree::Elements(World& world)
 {
     std::vector<Canvas*> canvases;
     for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && !(c->gameObject->parent() && c->gameObject->parent()->GetComponentInParent<Canvas>()))
+        if (c->isActiveAndEnabled() &&
+            !(c->gameObject->parent() && c->gameObject->parent()->GetComponentInParent<Canvas>()))
             canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

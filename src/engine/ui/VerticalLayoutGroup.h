@@ -4,5 +4,5 @@
 // Children stacked top to bottom (rows of a list).
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
-    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+    VerticalLayoutGroup() : LinearLayoutGroup(true) { }
 };

@@ -49,7 +49,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     }
     SDL_StartTextInput();
     w->UpdateViewport();
-    Log::Info("Window open: " + std::to_string(width) + " x " + std::to_string(height) + ", renderer " + w->rendererName);
+    Log::Info("Window open: " + std::to_string(width) + " x " + std::to_string(height) + ", renderer " +
+              w->rendererName);
     return w;
 }
 
@@ -119,8 +120,12 @@ bool GameWindow::PollEvents(World& world)
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.Queue({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                             ToView(e.button.x, e.button.y), 0.0f, KeyCode::None, {}});
+                input.Queue(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                     ToView(e.button.x, e.button.y),
+                     0.0f,
+                     KeyCode::None,
+                     {}});
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
@@ -131,7 +136,8 @@ bool GameWindow::PollEvents(World& world)
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const KeyCode key = SdlKeys::FromSdl(e.key.keysym.sym); key != KeyCode::None)
-                input.Queue({e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0.0f, key, {}});
+                input.Queue(
+                    {e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0.0f, key, {}});
             break;
         case SDL_TEXTINPUT:
             input.Queue({InputEvent::Kind::Text, {}, 0.0f, KeyCode::None, e.text.text});

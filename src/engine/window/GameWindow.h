@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/RenderBackend.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderBackend.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
-    Rect viewport;        // output pixels
+    Rect viewport; // output pixels
     float pixelScale = 1; // output pixels per window point
     std::string rendererName;
     bool vsync = false;

@@ -1,15 +1,15 @@
 #include "engine/window/Presentation.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Haptics.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderPass.h"
-#include "engine/input/Haptics.h"
 #include "engine/ui/CanvasRenderPass.h"
 
-Presentation::Presentation(World& world) : world(world) {}
+Presentation::Presentation(World& world) : world(world) { }
 
 Presentation::~Presentation() = default;
 
@@ -31,8 +31,9 @@ void Presentation::DrawHapticCue(Painter& painter)
     const glm::vec2 size = Screen::size();
     const float band = 10.0f;
     const Color glow(1.0f, 1.0f, 1.0f, 0.55f * strength);
-    for (const Rect& edge : {Rect{0, 0, size.x, band}, Rect{0, size.y - band, size.x, band}, Rect{0, band, band, size.y - 2 * band},
-                             Rect{size.x - band, band, band, size.y - 2 * band}})
+    for (const Rect& edge :
+         {Rect{0, 0, size.x, band}, Rect{0, size.y - band, size.x, band}, Rect{0, band, band, size.y - 2 * band},
+          Rect{size.x - band, band, band, size.y - 2 * band}})
         painter.FillQuad(Painter::RectQuad(edge), glow);
 }
 

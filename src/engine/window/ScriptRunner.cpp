@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
+#include "engine/window/Presentation.h"
 
 #include <cctype>
 #include <charconv>
@@ -75,7 +75,7 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
         const char* name;
         Command::Kind kind;
         std::size_t numbers; // numeric arguments after the name
-        bool takesText;      // a key name, or a path or file (the rest of the line)
+        bool takesText; // a key name, or a path or file (the rest of the line)
         const char* usage;
     };
     static const Syntax syntaxes[] = {
@@ -125,7 +125,8 @@ std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, 
                 return Error{number, Quoted(w) + " is not a number in '" + std::string(syntax->usage) + "'"};
             command.numbers.push_back(value);
         }
-        const bool timed = syntax->kind == Command::Kind::Wait || syntax->kind == Command::Kind::Drag || optionalSeconds;
+        const bool timed =
+            syntax->kind == Command::Kind::Wait || syntax->kind == Command::Kind::Drag || optionalSeconds;
         if (timed && command.numbers.back() < 0.0f)
             return Error{number, "seconds cannot be negative"};
         if (syntax->kind == Command::Kind::Key) {

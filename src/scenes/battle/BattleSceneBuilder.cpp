@@ -5,6 +5,7 @@
 #include "battle/Arrow.h"
 #include "battle/GameTimer.h"
 #include "battle/GameplayManager.h"
+#include "battle/MapSettings.h"
 #include "battle/PoolForLevel.h"
 #include "battle/PoolManager.h"
 #include "battle/UnitsManager.h"
@@ -22,7 +23,6 @@
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
-#include "battle/MapSettings.h"
 #include "world/MapsManager.h"
 
 namespace {

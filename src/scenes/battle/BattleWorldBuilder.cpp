@@ -57,8 +57,7 @@ Area* BuildArea(World& world, GameObject* level, const AreaData& data, int numbe
 
 void BuildPalette(World& world, const PaletteData& palette)
 {
-    ColorSettingsGlobal* colors =
-        world.CreateGameObject("ColorSettingsGlobal")->AddComponent<ColorSettingsGlobal>();
+    ColorSettingsGlobal* colors = world.CreateGameObject("ColorSettingsGlobal")->AddComponent<ColorSettingsGlobal>();
     colors->ColorDefault = palette.ColorDefault;
     colors->Colors = palette.Colors;
     colors->PlayerColorIndex = [] { return Progress::game().IdColor; };

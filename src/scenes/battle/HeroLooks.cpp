@@ -25,7 +25,23 @@ const Color BattleRim = Color(0.0f, 0.0f, 0.0f, 0.85f);
 constexpr float BattleRimGrowth = 6.0f;
 
 enum class Head { Round, Helmet, Hood, Crown, Ears, BigEars, Horns, Hat, Jester, Beak, Tiara, Plume, Skull };
-enum class Weapon { None, Pick, Bow, Daggers, Staff, Sword, Spear, Club, Greatsword, Hammer, Lance, Axe, Cane, Wand, Scythe };
+enum class Weapon {
+    None,
+    Pick,
+    Bow,
+    Daggers,
+    Staff,
+    Sword,
+    Spear,
+    Club,
+    Greatsword,
+    Hammer,
+    Lance,
+    Axe,
+    Cane,
+    Wand,
+    Scythe
+};
 
 struct Figure {
     const char* id;
@@ -117,8 +133,9 @@ void PaintWeapon(SpritePainter& p, Weapon weapon, float w)
         break;
     case Weapon::Axe:
         p.Line(hand, hand + glm::vec2(0, -28), 4, Detail);
-        p.Polygon({hand + glm::vec2(0, -30), hand + glm::vec2(12, -34), hand + glm::vec2(12, -18), hand + glm::vec2(0, -20)},
-                  Light);
+        p.Polygon(
+            {hand + glm::vec2(0, -30), hand + glm::vec2(12, -34), hand + glm::vec2(12, -18), hand + glm::vec2(0, -20)},
+            Light);
         break;
     case Weapon::Wand:
         p.Line(hand, hand + glm::vec2(0, -16), 3, Detail);
@@ -223,12 +240,13 @@ void Paint(SpritePainter& p, const Figure& figure, bool battle)
 // The figure is an entry of the static table, so the painting keeps a reference to it.
 Sprite Make(const Figure& figure, bool battle)
 {
-    return Sprite(std::string("Hero_") + figure.id + (battle ? "_Battle" : ""), Size, Size,
-                  [&figure, battle](Bitmap& bitmap) {
-                      SpritePainter p(bitmap);
-                      Paint(p, figure, battle);
-                  },
-                  PixelsPerUnit);
+    return Sprite(
+        std::string("Hero_") + figure.id + (battle ? "_Battle" : ""), Size, Size,
+        [&figure, battle](Bitmap& bitmap) {
+            SpritePainter p(bitmap);
+            Paint(p, figure, battle);
+        },
+        PixelsPerUnit);
 }
 
 // Made once per run, like the other procedural sprites; deque keeps their addresses. The menus

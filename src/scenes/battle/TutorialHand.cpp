@@ -23,11 +23,11 @@ void PaintHand(Bitmap& bitmap)
 {
     SpritePainter p(bitmap);
     auto strokes = [&p](float grow, const Color& color) {
-        p.Line({44, 22}, {44, 96}, 26 + grow, color);   // index finger
-        p.Line({68, 86}, {70, 104}, 24 + grow, color);  // curled fingers
+        p.Line({44, 22}, {44, 96}, 26 + grow, color); // index finger
+        p.Line({68, 86}, {70, 104}, 24 + grow, color); // curled fingers
         p.Line({89, 92}, {91, 110}, 22 + grow, color);
         p.Line({107, 100}, {108, 116}, 20 + grow, color);
-        p.Line({28, 124}, {12, 96}, 22 + grow, color);  // thumb
+        p.Line({28, 124}, {12, 96}, 22 + grow, color); // thumb
         p.RoundedRect({30 - grow / 2, 92 - grow / 2}, {118 + grow / 2, 164 + grow / 2}, 26, color);
     };
     strokes(10, Color::Rgb(40, 44, 70));
@@ -62,7 +62,8 @@ Tutorial* Build(World& world, const WorldData& data)
 
     // The first campaign map's first levels, in level order.
     if (!data.Maps.empty())
-        for (int level = 0; level < Tutorial::TutorialLevels && level < static_cast<int>(data.Maps[0].Levels.size()); ++level) {
+        for (int level = 0; level < Tutorial::TutorialLevels && level < static_cast<int>(data.Maps[0].Levels.size());
+             ++level) {
             const auto& move = data.Maps[0].Levels[level].Tutorial;
             const LevelSettings* settings = MapsManager::Instance()->Level(0, level);
             TutorialItem item;

@@ -10,11 +10,13 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PanelFrame.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,8 +24,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/PanelFrame.h"
 #include "scenes/demo/DemoArea.h"
 #include "scenes/ui/RewardWheelLayout.h"
 #include "ui/RandomRewardScroller.h"
@@ -71,8 +71,8 @@ SpriteRenderer* AddSprite(World& world, GameObject* parent, const char* name, gl
     return renderer;
 }
 
-TextLabel* AddLabel(World& world, GameObject* parent, const char* name, glm::vec2 at, const std::string& text, float size,
-                    bool bold)
+TextLabel* AddLabel(World& world, GameObject* parent, const char* name, glm::vec2 at, const std::string& text,
+                    float size, bool bold)
 {
     GameObject* object = world.CreateGameObject(name, parent);
     object->transform.localPosition = {at, 0.0f};
@@ -98,12 +98,15 @@ void AddTerritory(World& world, GameObject* map, const Territory& t)
     shape->sortingLayerName = "Areas";
     area->AddComponent<PolygonCollider2D>()->points = local;
 
-    SpriteRenderer* tower = AddSprite(world, area, "Tower", {-0.43f, 0.43f},
-                                      {SpriteLibrary::Tower(), {0.8f, 1.0f}, {0.5f, 0.1f}, Color::White(), "Buildings", 0});
-    SpriteRenderer* pole = AddSprite(world, tower->gameObject, "Pole", {0.02f, 0.8f},
-                                     {SpriteLibrary::Square(), {0.06f, 0.62f}, {0.5f, 0.0f}, Color::Rgb(70, 76, 96), "Buildings", 0});
-    SpriteRenderer* flag = AddSprite(world, pole->gameObject, "Flag", {0.03f, 0.62f},
-                                     {SpriteLibrary::Flag(), {0.55f, 0.42f}, {0.0f, 1.0f}, Color::White(), "Buildings", 1});
+    SpriteRenderer* tower =
+        AddSprite(world, area, "Tower", {-0.43f, 0.43f},
+                  {SpriteLibrary::Tower(), {0.8f, 1.0f}, {0.5f, 0.1f}, Color::White(), "Buildings", 0});
+    SpriteRenderer* pole =
+        AddSprite(world, tower->gameObject, "Pole", {0.02f, 0.8f},
+                  {SpriteLibrary::Square(), {0.06f, 0.62f}, {0.5f, 0.0f}, Color::Rgb(70, 76, 96), "Buildings", 0});
+    SpriteRenderer* flag =
+        AddSprite(world, pole->gameObject, "Flag", {0.03f, 0.62f},
+                  {SpriteLibrary::Flag(), {0.55f, 0.42f}, {0.0f, 1.0f}, Color::White(), "Buildings", 1});
     TextLabel* count = AddLabel(world, area, "TextCount", {0.65f, -0.65f}, "", 0.7f, true);
     AddLabel(world, area, "TextRuler", {0.35f, 0.15f}, t.ruler, 0.42f, false);
 
@@ -117,9 +120,10 @@ void AddTerritory(World& world, GameObject* map, const Territory& t)
 
 void AddUnit(World& world, GameObject* map, glm::vec2 at, const Color& color)
 {
-    SpriteRenderer* rim = AddSprite(world, map, "Unit", at,
-                                    {SpriteLibrary::Circle(), {0.36f, 0.36f}, {0.5f, 0.5f}, Color::White(), "Units", 0});
-    AddSprite(world, rim->gameObject, "Body", {0, 0}, {SpriteLibrary::Circle(), {0.26f, 0.26f}, {0.5f, 0.5f}, color, "Units", 1});
+    SpriteRenderer* rim = AddSprite(
+        world, map, "Unit", at, {SpriteLibrary::Circle(), {0.36f, 0.36f}, {0.5f, 0.5f}, Color::White(), "Units", 0});
+    AddSprite(world, rim->gameObject, "Body", {0, 0},
+              {SpriteLibrary::Circle(), {0.26f, 0.26f}, {0.5f, 0.5f}, color, "Units", 1});
 }
 
 // Places an element by its top-left corner inside its parent; it scales about its centre.
@@ -179,8 +183,9 @@ void BuildButtons(GameObject* panel, Text* clicks, Image* progress, Text* percen
         ++count;
         burst->Play();
         // The coin pops and settles back: a tween and its completion.
-        Tween::Scale(coin->transform, {1.3f, 1.3f, 1}, 0.12f).OnComplete(
-            [coin] { Tween::Scale(coin->transform, {1, 1, 1}, 0.2f, Ease::OutBack); });
+        Tween::Scale(coin->transform, {1.3f, 1.3f, 1}, 0.12f).OnComplete([coin] {
+            Tween::Scale(coin->transform, {1, 1, 1}, 0.2f, Ease::OutBack);
+        });
         clicks->text = "Clicks: <color=#FFD23F><b>" + std::to_string(count) + "</b></color>";
         const int share = (int(std::lround(progress->fillAmount * 100)) + 10) % 110;
         progress->fillAmount = share / 100.0f;
@@ -260,15 +265,17 @@ void BuildScroll(GameObject* panel)
 {
     ScrollRect* scroll = UIFactory::CreateScrollView(panel, "Scroll", UIPalette::Backdrop);
     At(scroll, {30, 694}, {972, 332});
-    const std::array<const char*, 12> names{"Zoë",      "李小龙",  "さくら",   "김민준", "محمد علي", "Ольга",
-                                            "Giorgos",  "Amélie",  "王芳",     "Ayşe",   "فاطمة",    "Bjørn"};
+    const std::array<const char*, 12> names{"Zoë",     "李小龙", "さくら", "김민준", "محمد علي", "Ольга",
+                                            "Giorgos", "Amélie", "王芳",   "Ayşe",   "فاطمة",    "Bjørn"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         Image* row = UIFactory::CreatePanel(UIFactory::ContentOf(*scroll), "Row" + std::to_string(i),
                                             i == 3 ? UIPalette::Blue : UIPalette::Row);
         row->rectTransform().sizeDelta = {0, 84};
-        Image* rank = UIFactory::CreateCircle(row->gameObject, "Rank", i < 3 ? UIPalette::Gold : UIPalette::PanelLight, 64);
+        Image* rank =
+            UIFactory::CreateCircle(row->gameObject, "Rank", i < 3 ? UIPalette::Gold : UIPalette::PanelLight, 64);
         At(rank, {14, 10}, {64, 64});
-        Text* number = UIFactory::CreateText(rank->gameObject, "Number", std::to_string(i + 1), 36, UIPalette::TextDark);
+        Text* number =
+            UIFactory::CreateText(rank->gameObject, "Number", std::to_string(i + 1), 36, UIPalette::TextDark);
         number->bold = true;
         Label(row->gameObject, "Name", names[i], 42, {100, 0}, {560, 84});
         Text* score = Label(row->gameObject, "Score", std::to_string(9800 - int(i) * 640), 42, {660, 0}, {260, 84},
@@ -347,7 +354,11 @@ void DemoScene::BuildMap(World& world)
         {"Area1", {{-4.2f, 3.0f}, {-0.6f, 3.0f}, {-0.2f, 1.0f}, {-1.2f, 0.4f}, {-4.2f, 0.6f}}, {-2.4f, 1.5f}, 1, "Zoë"},
         {"Area2", {{-0.6f, 3.0f}, {4.2f, 3.0f}, {4.2f, 1.2f}, {1.4f, 0.8f}, {-0.2f, 1.0f}}, {1.9f, 1.6f}, 0, "李小龙"},
         {"Area3", {{-4.2f, 0.6f}, {-1.2f, 0.4f}, {-0.4f, -1.6f}, {-4.2f, -1.6f}}, {-2.5f, -0.5f}, 2, "محمد علي"},
-        {"Area4", {{-1.2f, 0.4f}, {-0.2f, 1.0f}, {1.4f, 0.8f}, {4.2f, 1.2f}, {4.2f, -1.6f}, {-0.4f, -1.6f}}, {1.7f, -0.2f}, 3, "김민준"},
+        {"Area4",
+         {{-1.2f, 0.4f}, {-0.2f, 1.0f}, {1.4f, 0.8f}, {4.2f, 1.2f}, {4.2f, -1.6f}, {-0.4f, -1.6f}},
+         {1.7f, -0.2f},
+         3,
+         "김민준"},
     }};
     for (const Territory& t : territories)
         AddTerritory(world, map, t);
@@ -370,8 +381,8 @@ void DemoScene::BuildInterface(World& world)
     Text* clicks = Label(p, "TextClicks", "Clicks: <color=#FFD23F><b>0</b></color>", 44, {30, 160}, {500, 56});
     BuildMeters(p);
     CanvasGroup* faded = BuildFadedCard(p);
-    BuildButtons(p, clicks, p->Find("Progress/Fill")->GetComponent<Image>(), p->Find("TextProgress")->GetComponent<Text>(),
-                 faded);
+    BuildButtons(p, clicks, p->Find("Progress/Fill")->GetComponent<Image>(),
+                 p->Find("TextProgress")->GetComponent<Text>(), faded);
     BuildField(p);
     BuildMusic(world, p);
     BuildScroll(p);

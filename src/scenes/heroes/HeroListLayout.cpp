@@ -63,9 +63,9 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     Layout::At(lock, {Cell.x - Gap - 50, 92}, {38, 38});
     item->ObjLocked = lock->gameObject;
 
-    item->TextName = Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), NameSize,
-                                   {Border, NameTop}, {Cell.x - Gap - 2 * Border, Cell.y - Gap - Border - NameTop - 8},
-                                   TextAnchor::MiddleCenter);
+    item->TextName =
+        Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), NameSize, {Border, NameTop},
+                      {Cell.x - Gap - 2 * Border, Cell.y - Gap - Border - NameTop - 8}, TextAnchor::MiddleCenter);
     // Two-word names take two lines; a single long word ("Executioner") stops shrinking where it
     // is still readable on a phone and ends in "…" (the detail view above shows it whole).
     item->TextName->bestFit = true;
@@ -83,7 +83,8 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     duplicates->raycastTarget = false;
     Layout::At(duplicates, {Cell.x - Gap - 52, 0}, {52, 40});
     item->ObjDuplicates = duplicates->gameObject;
-    item->TextDuplicates = UIFactory::CreateText(duplicates->gameObject, "TextDuplicates", "0", 26, UIPalette::TextLight);
+    item->TextDuplicates =
+        UIFactory::CreateText(duplicates->gameObject, "TextDuplicates", "0", 26, UIPalette::TextLight);
     item->TextDuplicates->bold = true;
     item->TextDuplicates->rectTransform().Stretch();
     return item;

@@ -105,8 +105,10 @@ UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
     stack->fitContent = true;
     auto* perks = box->gameObject->AddComponent<UIPanelCharacterPerks>();
     const PerkRowLook looks[] = {
-        {"PerkMoveSpeed", "TextPerkMoveSpeed", "Speed"},       {"PerkDoubleUnits", "TextPerkDoubleUnits", "Double"},
-        {"PerkShield", "TextPerkShield", "Shield"},            {"PerkMoney", "TextPerkMoney", "Coins"},
+        {"PerkMoveSpeed", "TextPerkMoveSpeed", "Speed"},
+        {"PerkDoubleUnits", "TextPerkDoubleUnits", "Double"},
+        {"PerkShield", "TextPerkShield", "Shield"},
+        {"PerkMoney", "TextPerkMoney", "Coins"},
         {"PerkStartingUnits", "TextPerkStartingUnits", "Max units"},
     };
     GameObject** rows[] = {&perks->PerkMoveSpeed, &perks->PerkDoubleUnits, &perks->PerkShield, &perks->PerkMoney,
@@ -120,8 +122,8 @@ UIPanelCharacterPerks* BuildPerks(GameObject* view, float top)
                                             TextAnchor::MiddleLeft);
         title->bold = true;
         Layout::At(title, {0, 0}, {PerkTitleWidth, PerkRowHeight});
-        Text* value = UIFactory::CreateText(row->gameObject, looks[i].text, "", 32, UIPalette::TextDark,
-                                            TextAnchor::MiddleLeft);
+        Text* value =
+            UIFactory::CreateText(row->gameObject, looks[i].text, "", 32, UIPalette::TextDark, TextAnchor::MiddleLeft);
         value->bold = true;
         value->tabStop = PerkIncrementColumn;
         Layout::At(value, {PerkTitleWidth, 0}, {DetailWidth - 36 - PerkTitleWidth, PerkRowHeight});
@@ -159,9 +161,8 @@ void BuildActions(GameObject* view, UIPanelCharacters& panel)
     GameObject* duplicates = panel.ButtonUpgradeDuplicates->gameObject;
     panel.ButtonUpgradeDuplicatesQuality = QualityLook::Frames(duplicates, 0);
     Layout::Label(duplicates, "TextUnlock", "Unlock", 44, {24, 0}, {200, ActionSize.y});
-    panel.TextUpgradeDuplicates =
-        Layout::Label(duplicates, "TextUpgradeDuplicates", "0/1", 52, {220, 0}, {ActionSize.x - 244, ActionSize.y},
-                      TextAnchor::MiddleRight);
+    panel.TextUpgradeDuplicates = Layout::Label(duplicates, "TextUpgradeDuplicates", "0/1", 52, {220, 0},
+                                                {ActionSize.x - 244, ActionSize.y}, TextAnchor::MiddleRight);
 }
 
 }

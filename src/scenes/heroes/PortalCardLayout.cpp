@@ -47,7 +47,8 @@ PortalCharacterItem* BuildCard(GameObject* group, UIPanelPortal& portal, int ind
     card->TextName->bestFit = true;
     Image* duplicate = UIFactory::CreatePanel(rect->gameObject, "ObjDuplicate", UIPalette::Purple);
     duplicate->rectTransform().Place({0.5f, 0}, {0, -size.x * 0.06f}, {size.x * 0.8f, size.x * 0.2f}, {0.5f, 0});
-    Text* label = UIFactory::CreateText(duplicate->gameObject, "Text", "Duplicate", size.x * 0.12f, UIPalette::TextLight);
+    Text* label =
+        UIFactory::CreateText(duplicate->gameObject, "Text", "Duplicate", size.x * 0.12f, UIPalette::TextLight);
     label->bold = true;
     label->rectTransform().Stretch();
     card->ObjDuplicate = duplicate->gameObject;

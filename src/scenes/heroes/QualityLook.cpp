@@ -13,11 +13,16 @@ namespace QualityLook {
 Color ColorOf(Quality quality)
 {
     switch (quality) {
-    case Quality::Common: return Color::Rgb(150, 160, 176);
-    case Quality::Good: return Color::Rgb(76, 204, 84);
-    case Quality::Rare: return Color::Rgb(52, 152, 255);
-    case Quality::Epic: return Color::Rgb(178, 96, 255);
-    case Quality::Legendary: return Color::Rgb(255, 184, 28);
+    case Quality::Common:
+        return Color::Rgb(150, 160, 176);
+    case Quality::Good:
+        return Color::Rgb(76, 204, 84);
+    case Quality::Rare:
+        return Color::Rgb(52, 152, 255);
+    case Quality::Epic:
+        return Color::Rgb(178, 96, 255);
+    case Quality::Legendary:
+        return Color::Rgb(255, 184, 28);
     }
     return UIPalette::PanelLight;
 }

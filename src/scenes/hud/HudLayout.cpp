@@ -1,5 +1,6 @@
 #include "scenes/hud/HudLayout.h"
 
+#include "common/DebugVORN.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "scenes/hud/LevelLostLayout.h"
 #include "scenes/hud/PauseLayout.h"
 #include "scenes/layout/Layout.h"
-#include "common/DebugVORN.h"
 
 #include <string>
 
@@ -34,7 +34,8 @@ void BuildStrengthBar(GameObject* canvas, HUD& hud)
     Layout::At(frame, {Margin, Margin + (CornerButton - BarHeight) * 0.5f}, {width, BarHeight});
     // Layer 1 is drawn last, in front: each layer shows its group's share beyond the ones before.
     for (int layer = HUD::FillBarCount; layer >= 1; --layer) {
-        Image* fill = UIFactory::CreatePanel(frame->gameObject, "FillBar_" + std::to_string(layer), UIPalette::TextMuted, 2.0f);
+        Image* fill =
+            UIFactory::CreatePanel(frame->gameObject, "FillBar_" + std::to_string(layer), UIPalette::TextMuted, 2.0f);
         fill->raycastTarget = false;
         fill->fillMethod = Image::FillMethod::Horizontal;
         fill->fillAmount = 0.0f;
@@ -100,7 +101,8 @@ void BuildCountdown(GameObject* canvas, HUD& hud)
     hud.ObjCountDownStart = AddDigit(hud.ObjCountDown, "ObjCountDownStart", "GO!");
     hud.ObjCountDown->SetActive(false);
     // Each image overshoots and settles: from nothing to 125 % at 60 % of the pop, then to full size.
-    hud.CountdownCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.25f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    hud.CountdownCurve =
+        AnimationCurve({{0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.25f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
 
 }

@@ -15,7 +15,8 @@ namespace LevelCompleteLayout {
 
 UIPanelLevelComplete* Build(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!", {900, 1060}, false);
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!", {900, 1060}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.panel->AddComponent<UIPanelLevelComplete>();
 

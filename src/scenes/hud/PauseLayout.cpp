@@ -28,8 +28,10 @@ UIPanelPause* Build(GameObject* canvas)
     Layout::At(panel->ButtonMenu, {80, 470}, {660, 130});
     panel->ButtonAudio = UIFactory::CreateButton(card, "ButtonAudio", "Sound", UIPalette::PanelLight);
     Layout::At(panel->ButtonAudio, {80, 620}, {660, 130});
-    panel->ObjAudioOn = Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOn", SpriteLibrary::Check(), UIPalette::Green);
-    panel->ObjAudioOff = Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
+    panel->ObjAudioOn =
+        Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOn", SpriteLibrary::Check(), UIPalette::Green);
+    panel->ObjAudioOff =
+        Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
 
     frame.panel->SetActive(false);
     return panel;

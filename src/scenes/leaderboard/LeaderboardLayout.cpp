@@ -96,16 +96,20 @@ void Notices(LeaderboardUI& screen, GameObject* panel)
 {
     RectTransform* offline = UIFactory::CreateRect(panel, "ObjNotLoaded");
     At(offline, {40, ListTop + 300}, {920, 400});
-    UIFactory::CreateIcon(offline->gameObject, "Icon", SpriteLibrary::Cross(), 120)->rectTransform().anchoredPosition = {0, -130};
-    Label(offline->gameObject, "TextOffline", "No internet connection", 52, {0, 170}, {920, 80}, TextAnchor::MiddleCenter, true);
+    UIFactory::CreateIcon(offline->gameObject, "Icon", SpriteLibrary::Cross(), 120)->rectTransform().anchoredPosition =
+        {0, -130};
+    Label(offline->gameObject, "TextOffline", "No internet connection", 52, {0, 170}, {920, 80},
+          TextAnchor::MiddleCenter, true);
     Label(offline->gameObject, "TextHint", "Connect and open the leaderboard again.", 38, {0, 260}, {920, 70},
-          TextAnchor::MiddleCenter)->color = UIPalette::TextMuted;
+          TextAnchor::MiddleCenter)
+        ->color = UIPalette::TextMuted;
     screen.ObjNotLoaded = offline->gameObject;
 
     RectTransform* loader = UIFactory::CreateRect(panel, "ObjLoader");
     At(loader, {40, ListTop + 300}, {920, 300});
     Label(loader->gameObject, "TextLoading", "Loading", 52, {0, 40}, {920, 80}, TextAnchor::MiddleCenter, true);
-    screen.TextLoader = Label(loader->gameObject, "TextDots", ".", 120, {0, 110}, {920, 140}, TextAnchor::MiddleCenter, true);
+    screen.TextLoader =
+        Label(loader->gameObject, "TextDots", ".", 120, {0, 110}, {920, 140}, TextAnchor::MiddleCenter, true);
     screen.TextLoader->color = UIPalette::Gold;
     screen.ObjLoader = loader->gameObject;
 }
@@ -125,8 +129,8 @@ Screen Build(GameObject* canvas)
     GameObject* panel = card->gameObject;
 
     auto* screen = root->gameObject->AddComponent<LeaderboardUI>();
-    Label(panel, "TextTitle", "Leaderboard", 64, {0, 30}, {PanelWidth, 100}, TextAnchor::MiddleCenter, true)->shadowColor =
-        UIPalette::Shadow;
+    Label(panel, "TextTitle", "Leaderboard", 64, {0, 30}, {PanelWidth, 100}, TextAnchor::MiddleCenter, true)
+        ->shadowColor = UIPalette::Shadow;
     screen->ButtonClose = UIFactory::CreateCloseButton(panel);
     PanelLeaderboardName* name = NameField(panel);
 

@@ -151,9 +151,8 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
         AddScreenButton(canvas, {"ButtonPortal", "Portal", SpriteLibrary::Ring(), UIPalette::Purple}, at(left, 1));
     const ScreenButton shop =
         AddScreenButton(canvas, {"ButtonShop", "Shop", SpriteLibrary::Coin(), UIPalette::Orange}, at(left, 2));
-    const ScreenButton settings =
-        AddScreenButton(canvas, {"buttonSettings", "Settings", SpriteLibrary::Chevron(), UIPalette::PanelLight},
-                        at(left, 3));
+    const ScreenButton settings = AddScreenButton(
+        canvas, {"buttonSettings", "Settings", SpriteLibrary::Chevron(), UIPalette::PanelLight}, at(left, 3));
     const ScreenButton missions =
         AddScreenButton(canvas, {"ButtonMissions", "Missions", SpriteLibrary::Check(), UIPalette::Green}, at(right, 0));
     const ScreenButton achievements = AddScreenButton(

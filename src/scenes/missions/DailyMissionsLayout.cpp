@@ -57,7 +57,8 @@ UIPanelDailyMissionsChestItem* BuildChest(GameObject* card, UIPanelDailyMissions
     Layout::Centred(glow, -ChestSize * 0.25f, glm::vec2(ChestSize * 1.5f));
     chest->ObjChestAnim = Hidden(glow->gameObject);
 
-    Image* spent = UIFactory::CreateIcon(slot->gameObject, "ObjRewardChestCollected", SpriteLibrary::Chest(), ChestSize);
+    Image* spent =
+        UIFactory::CreateIcon(slot->gameObject, "ObjRewardChestCollected", SpriteLibrary::Chest(), ChestSize);
     spent->color = Color(0.55f, 0.58f, 0.66f, 0.8f);
     Layout::Centred(spent, 0, glm::vec2(ChestSize));
     chest->ObjRewardChestCollected = Hidden(spent->gameObject);

@@ -54,7 +54,8 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
     row.TextTitle->bestFitMinSize = TitleMinSize;
     row.TextTitle->lineSpacing = TitleLineSpacing;
     row.FillBar = UIFactory::CreateProgressBar(object, "FillBar", UIPalette::Panel, UIPalette::Blue);
-    Layout::At(row.FillBar->gameObject->parent()->GetComponent<Image>(), {Inset, barTop}, {textWidth * 0.62f, BarHeight});
+    Layout::At(row.FillBar->gameObject->parent()->GetComponent<Image>(), {Inset, barTop},
+               {textWidth * 0.62f, BarHeight});
     row.TextValue = Layout::Label(object, "TextValue", "", 32, {Inset + textWidth * 0.62f + 12, barTop - 10},
                                   {textWidth * 0.38f - 12, BarHeight + 20});
     row.TextValue->bestFit = true;

@@ -79,8 +79,12 @@ void UnionCrosses(Painter& p, float w, float h)
 void Paint(Painter& p, Country country)
 {
     switch (country) {
-    case Country::Britain: UnionCrosses(p, W, H); break;
-    case Country::Ukraine: HorizontalBands(p, {{0.5f, Color::Rgb(0, 87, 183)}, {0.5f, Yellow}}); break;
+    case Country::Britain:
+        UnionCrosses(p, W, H);
+        break;
+    case Country::Ukraine:
+        HorizontalBands(p, {{0.5f, Color::Rgb(0, 87, 183)}, {0.5f, Yellow}});
+        break;
     case Country::India:
         HorizontalBands(p, {{1 / 3.f, Color::Rgb(255, 153, 51)}, {1 / 3.f, White}, {1 / 3.f, Color::Rgb(19, 136, 8)}});
         p.Ring({W / 2.f, H / 2.f}, 9, 7, Navy);
@@ -101,7 +105,9 @@ void Paint(Painter& p, Country country)
         p.RoundedRect({W * 0.4f - 7, H / 2.f - 8}, {W * 0.4f + 7, H / 2.f + 9}, 5, White);
         p.RoundedRect({W * 0.4f - 5, H / 2.f - 6}, {W * 0.4f + 5, H / 2.f + 7}, 4, Red);
         break;
-    case Country::Poland: HorizontalBands(p, {{0.5f, White}, {0.5f, Color::Rgb(220, 20, 60)}}); break;
+    case Country::Poland:
+        HorizontalBands(p, {{0.5f, White}, {0.5f, Color::Rgb(220, 20, 60)}});
+        break;
     case Country::Italy:
         VerticalBands(p, {{1 / 3.f, Color::Rgb(0, 146, 70)}, {1 / 3.f, White}, {1 / 3.f, Color::Rgb(206, 43, 55)}});
         break;
@@ -131,8 +137,10 @@ void Paint(Painter& p, Country country)
         p.Circle({W / 2.f, H / 2.f}, 16, Color::Rgb(0, 71, 160));
         p.Fill({W / 2.f - 16, H / 2.f - 16}, {W / 2.f + 17, H / 2.f + 1}, Color::Rgb(205, 46, 58),
                [](glm::vec2 q) { return glm::length(q - glm::vec2(W / 2.f, H / 2.f)) < 16; });
-        for (const auto& [a, b] : {std::pair{glm::vec2(12, 10), glm::vec2(24, 20)}, {glm::vec2(72, 44), glm::vec2(84, 54)},
-                                   {glm::vec2(72, 20), glm::vec2(84, 10)}, {glm::vec2(12, 54), glm::vec2(24, 44)}})
+        for (const auto& [a, b] : {std::pair{glm::vec2(12, 10), glm::vec2(24, 20)},
+                                   {glm::vec2(72, 44), glm::vec2(84, 54)},
+                                   {glm::vec2(72, 20), glm::vec2(84, 10)},
+                                   {glm::vec2(12, 54), glm::vec2(24, 44)}})
             p.Line(a, b, 4, Black);
         break;
     case Country::SouthAfrica:

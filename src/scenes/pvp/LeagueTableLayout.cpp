@@ -62,8 +62,7 @@ PVPLeaderboardItem* BuildRow(GameObject* card, int index)
     Layout::At(item->ImageFlag, {130, (RowHeight - 56) / 2}, {84, 56});
     item->TextName = Layout::Label(row, "TextName", "", 42, {230, 0}, {470, RowHeight});
     Layout::FitName(*item->TextName);
-    item->TextScore =
-        Layout::Label(row, "TextScore", "0", 44, {680, 0}, {200, RowHeight}, TextAnchor::MiddleRight);
+    item->TextScore = Layout::Label(row, "TextScore", "0", 44, {680, 0}, {200, RowHeight}, TextAnchor::MiddleRight);
     item->TextScore->color = UIPalette::Gold;
     return item;
 }
@@ -80,7 +79,8 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
     glow->color = UIPalette::Gold.WithAlpha(0.5f);
     Layout::Centred(glow, 100, {420, 420});
     panel->LeagueBadges = LeagueBadgeObjects::Build(card, {(860 - 300) / 2.f, 160}, 300);
-    panel->TextLeagueName = Layout::Label(card, "TextLeagueName", "", 64, {0, 470}, {860, 90}, TextAnchor::MiddleCenter);
+    panel->TextLeagueName =
+        Layout::Label(card, "TextLeagueName", "", 64, {0, 470}, {860, 90}, TextAnchor::MiddleCenter);
 
     Image* coinIcon = UIFactory::CreateIcon(card, "IconCoins", SpriteLibrary::Coin(), 110);
     Layout::At(coinIcon, {120, 600}, {110, 110});
@@ -96,8 +96,8 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
 
     panel->CurrencyCoins = coins;
     panel->CurrencyCrystals = crystals;
-    panel->AnimCoins = FlyingIconsLayout::Build(card, "AnimCoins", SpriteLibrary::Coin(), &coinIcon->rectTransform(),
-                                                coins, 72);
+    panel->AnimCoins =
+        FlyingIconsLayout::Build(card, "AnimCoins", SpriteLibrary::Coin(), &coinIcon->rectTransform(), coins, 72);
     panel->AnimCrystals = FlyingIconsLayout::Build(card, "AnimCrystals", SpriteLibrary::Crystal(),
                                                    &crystalIcon->rectTransform(), crystals, 72);
     return panel;

@@ -45,18 +45,22 @@ namespace PvpResultsLayout {
 
 UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, VictoryHeight}, false);
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, VictoryHeight}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelCompletePVP>();
 
     // The balances the wheel pays into, since the menu's bar is hidden during a battle.
     TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", SpriteLibrary::Coin(), false, {60, 120}, 72);
-    TextCurrency* crystals = Layout::Balance(card, "TextBalanceCrystals", SpriteLibrary::Crystal(), true, {560, 120}, 72);
+    TextCurrency* crystals =
+        Layout::Balance(card, "TextBalanceCrystals", SpriteLibrary::Crystal(), true, {560, 120}, 72);
 
     Badge(card, UIPalette::Gold, SpriteLibrary::Star(), 230);
-    panel->TextWinScore = Layout::Label(card, "TextWinScore", "+0", 110, {0, 440}, {VictoryWidth, 130}, TextAnchor::MiddleCenter);
+    panel->TextWinScore =
+        Layout::Label(card, "TextWinScore", "+0", 110, {0, 440}, {VictoryWidth, 130}, TextAnchor::MiddleCenter);
     panel->TextWinScore->color = UIPalette::Green;
-    Text* caption = Layout::Label(card, "CaptionRating", "rating", 40, {0, 560}, {VictoryWidth, 60}, TextAnchor::MiddleCenter);
+    Text* caption =
+        Layout::Label(card, "CaptionRating", "rating", 40, {0, 560}, {VictoryWidth, 60}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
     Image* coin = UIFactory::CreateIcon(card, "IconCoins", SpriteLibrary::Coin(), 90);
@@ -64,7 +68,8 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
     panel->TextCoins = Layout::Label(card, "TextCoins", "0", 76, {VictoryWidth / 2 - 20, 630}, {260, 110});
     panel->TextCoins->color = UIPalette::Gold;
 
-    panel->RewardScroller = RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 770}, coins, crystals);
+    panel->RewardScroller =
+        RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 770}, coins, crystals);
 
     // The buttons a moment offers stack from the top under the wheel: whichever of them the
     // spins leave shown, no hole opens between the wheel and the first of them.

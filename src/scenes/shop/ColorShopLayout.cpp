@@ -48,11 +48,13 @@ void BuildPreview(GameObject* view, ColorChangePanel& panel)
 ColorChangeItem* BuildItem(GameObject* view, ColorChangePanel& panel, int index, const ColorSettings& colors)
 {
     const glm::vec4& c = colors.colorAreaFull;
-    Button* button = UIFactory::CreateButton(view, "ButtonColor" + std::to_string(index), "", Color(c.r, c.g, c.b, c.a));
+    Button* button =
+        UIFactory::CreateButton(view, "ButtonColor" + std::to_string(index), "", Color(c.r, c.g, c.b, c.a));
     // The chosen colour's button is disabled but shows its colour in full; its badge says why.
     button->colors.disabledColor = Color::White();
     const float left = (Width - ItemPitch * (Columns - 1) - ItemSize) / 2;
-    Layout::At(button, {left + ItemPitch * static_cast<float>(index % Columns), ItemsTop + ItemPitch * (index / Columns)},
+    Layout::At(button,
+               {left + ItemPitch * static_cast<float>(index % Columns), ItemsTop + ItemPitch * (index / Columns)},
                glm::vec2(ItemSize));
     auto* item = button->gameObject->AddComponent<ColorChangeItem>();
     item->Controller = &panel;
@@ -88,8 +90,8 @@ GameObject* Build(GameObject* card, float top)
     view->Stretch(0, top, 0, 0);
     auto* panel = view->gameObject->AddComponent<ColorChangePanel>();
     BuildPreview(view->gameObject, *panel);
-    Layout::Label(view->gameObject, "TextHint", "Watch a video to unlock a colour", 38, {0, ItemsTop - 90},
-                  {Width, 64}, TextAnchor::MiddleCenter)
+    Layout::Label(view->gameObject, "TextHint", "Watch a video to unlock a colour", 38, {0, ItemsTop - 90}, {Width, 64},
+                  TextAnchor::MiddleCenter)
         ->color = UIPalette::TextMuted;
     const std::vector<ColorSettings>& palette = ColorSettingsGlobal::Instance()->Colors;
     const int count = std::min(static_cast<int>(palette.size()), GameRanges::Colours);

@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelFrame.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
-#include "engine/ui/RectTransform.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/missions/PanelBelowCurrencyBar.h"
 #include "scenes/ui/ButtonEffects.h"
@@ -41,8 +41,9 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
 
     Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 120);
     Layout::At(coin, {CardWidth / 2 - 200, 150}, glm::vec2(120));
-    Text* amount = Layout::Label(card, "TextVideoCoins", std::string(1, '+').append(std::to_string(UIPanelNotEnoughMoney::VideoCoins)),
-                                 80, {CardWidth / 2 - 50, 140}, {300, 140});
+    Text* amount = Layout::Label(card, "TextVideoCoins",
+                                 std::string(1, '+').append(std::to_string(UIPanelNotEnoughMoney::VideoCoins)), 80,
+                                 {CardWidth / 2 - 50, 140}, {300, 140});
     amount->color = UIPalette::Gold;
     Text* hint = Layout::Label(card, "TextHint", "Watch a video for free coins,\nor get more in the shop.", 36,
                                {Inset, 300}, {CardWidth - 2 * Inset, 110}, TextAnchor::MiddleCenter);

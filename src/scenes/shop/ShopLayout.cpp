@@ -96,11 +96,11 @@ PackRow Pack(GameObject* content, const PackSpec& spec)
     Text* amount = Layout::Label(row->gameObject, "TextAmount", std::to_string(spec.amount), 84,
                                  {IconLeft + IconSize + 30, 50}, {240, 110});
     amount->color = UIPalette::Gold;
-    Text* currency = Layout::Label(row->gameObject, "TextCurrency", spec.currency, 40,
-                                   {IconLeft + IconSize + 30, 165}, {240, 50});
+    Text* currency =
+        Layout::Label(row->gameObject, "TextCurrency", spec.currency, 40, {IconLeft + IconSize + 30, 165}, {240, 50});
     currency->bold = false;
-    Text* note = Layout::Label(row->gameObject, "TextCaption", "every 30 min", 32, {IconLeft + IconSize + 30, 220},
-                               {240, 44});
+    Text* note =
+        Layout::Label(row->gameObject, "TextCaption", "every 30 min", 32, {IconLeft + IconSize + 30, 220}, {240, 44});
     note->bold = false;
     note->color = UIPalette::TextMuted;
 

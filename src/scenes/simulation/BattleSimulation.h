@@ -19,9 +19,9 @@ public:
 
     struct Setup {
         bool pvp = false;
-        int level = 0;     // campaign level (0-based) when not PvP
-        int league = 1;    // the player's PvP league
-        int pvpWins = 0;   // the player's PvP wins so far (from one, opponents follow the league)
+        int level = 0; // campaign level (0-based) when not PvP
+        int league = 1; // the player's PvP league
+        int pvpWins = 0; // the player's PvP wins so far (from one, opponents follow the league)
         Bot bot = Bot::Greedy;
         std::uint32_t seed = 1;
         float fixedDt = 0.02f;
@@ -33,7 +33,7 @@ public:
 
     struct Outcome {
         std::string winner; // "player", "enemy" or "timeout"
-        int level = 0;      // the campaign level, or the PvP level's index
+        int level = 0; // the campaign level, or the PvP level's index
         double seconds = 0;
         std::uint64_t frames = 0;
         int unitsSent = 0;

@@ -37,7 +37,8 @@ std::string Format(const char* format, double value)
 
 void SimulationReport::Add(const BattleSimulation::Outcome& outcome) { outcomes[outcome.level].push_back(outcome); }
 
-SimulationReport::LevelFigures SimulationReport::FiguresOf(int level, const std::vector<BattleSimulation::Outcome>& battles)
+SimulationReport::LevelFigures SimulationReport::FiguresOf(int level,
+                                                           const std::vector<BattleSimulation::Outcome>& battles)
 {
     LevelFigures figures;
     figures.level = level;

@@ -15,10 +15,7 @@ constexpr float WiggleDegrees = 12.0f;
 
 namespace ButtonEffects {
 
-ButtonAnimatorController* Press(Button* button)
-{
-    return button->gameObject->AddComponent<ButtonAnimatorController>();
-}
+ButtonAnimatorController* Press(Button* button) { return button->gameObject->AddComponent<ButtonAnimatorController>(); }
 
 ButtonAnimatorController* Pulse(Button* button)
 {

@@ -85,7 +85,8 @@ RandomRewardScroller* Build(GameObject* parent, glm::vec2 topLeft, TextCurrency*
     RectTransform* row = UIFactory::CreateRect(root->gameObject, "Cells");
     row->Stretch();
     auto* flow = row->gameObject->AddComponent<HorizontalLayoutGroup>();
-    flow->spacing = (Size.x - RandomRewardScroller::VisibleCells * CellSize.x) / (RandomRewardScroller::VisibleCells - 1);
+    flow->spacing =
+        (Size.x - RandomRewardScroller::VisibleCells * CellSize.x) / (RandomRewardScroller::VisibleCells - 1);
     flow->expandAcross = false;
     int index = 0;
     for (RandomReward reward : Cells)
@@ -102,9 +103,10 @@ RandomRewardScroller* Build(GameObject* parent, glm::vec2 topLeft, TextCurrency*
     scroller->TextCoins = coins;
     scroller->TextCrystals = crystals;
     // Each spin points the flight at the winning cell before it starts.
-    scroller->AnimCoins = FlyingIconsLayout::Build(root->gameObject, "AnimCoins", SpriteLibrary::Coin(), nullptr, coins, IconSize);
-    scroller->AnimCrystals =
-        FlyingIconsLayout::Build(root->gameObject, "AnimCrystals", SpriteLibrary::Crystal(), nullptr, crystals, IconSize);
+    scroller->AnimCoins =
+        FlyingIconsLayout::Build(root->gameObject, "AnimCoins", SpriteLibrary::Coin(), nullptr, coins, IconSize);
+    scroller->AnimCrystals = FlyingIconsLayout::Build(root->gameObject, "AnimCrystals", SpriteLibrary::Crystal(),
+                                                      nullptr, crystals, IconSize);
     root->gameObject->SetActive(true);
     return scroller;
 }

@@ -49,8 +49,8 @@ Button* Switch(GameObject* card, const char* name, const char* label, int row)
 // "On" or "Off" left of a switch's state disc.
 GameObject* StateWord(GameObject* button, const char* name, const char* word, const Color& color)
 {
-    Text* text = Layout::Label(button, name, word, 40, {ButtonSize.x - 230, 0}, {110, ButtonSize.y},
-                               TextAnchor::MiddleRight);
+    Text* text =
+        Layout::Label(button, name, word, 40, {ButtonSize.x - 230, 0}, {110, ButtonSize.y}, TextAnchor::MiddleRight);
     text->color = color;
     return text->gameObject;
 }
@@ -155,8 +155,8 @@ SettingsPanelMenu* Build(GameObject* canvas)
 
     panel->buttonVibration = Switch(card, "buttonVibration", "Vibration", 1);
     GameObject* vibration = panel->buttonVibration->gameObject;
-    panel->ObjVibrationOn = StateGroup(vibration, "ObjVibrationOn", SpriteLibrary::Check(), UIPalette::Green, "On",
-                                       UIPalette::Green);
+    panel->ObjVibrationOn =
+        StateGroup(vibration, "ObjVibrationOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
     panel->GreyVibration = StateGroup(vibration, "GreyVibration", SpriteLibrary::Cross(), UIPalette::TextMuted, "Off",
                                       UIPalette::TextMuted);
 

@@ -12,7 +12,7 @@ std::vector<std::string> calls;
 
 class Recorder : public Component {
 public:
-    explicit Recorder(std::string tag) : tag(std::move(tag)) {}
+    explicit Recorder(std::string tag) : tag(std::move(tag)) { }
     void Awake() override { calls.push_back(tag + ".Awake"); }
     void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
     void Start() override { calls.push_back(tag + ".Start"); }
@@ -96,7 +96,7 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
 // there must still be updated, once, in tree order.
 TEST_F(LifecycleTest, UpdatesFollowObjectsMovedAddedAndDestroyedInTreeOrder)
 {
-    class Idle : public Component {};
+    class Idle : public Component { };
     GameObject* idle = world.CreateGameObject("Idle");
     idle->AddComponent<Idle>();
     GameObject* busy = world.CreateGameObject("Busy");
@@ -140,7 +140,8 @@ TEST_F(LifecycleTest, UpdatesFollowObjectsMovedAddedAndDestroyedInTreeOrder)
     second->SetAsFirstSibling();
     calls.clear();
     world.Step(0.02f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"second.Update", "late.Update", "second.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"second.Update", "late.Update", "second.LateUpdate", "late.LateUpdate"}));
 
     world.Destroy(idle);
     calls.clear();

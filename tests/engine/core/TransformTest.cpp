@@ -21,7 +21,8 @@ TEST(TransformTest, PlacingUnderOffsetParentsGivesTheInversesPositionToTheBit)
         GameObject* parent = nullptr;
         for (int depth = 0; depth <= chain % 4; ++depth) {
             parent = world.CreateGameObject("P", parent);
-            parent->transform.localPosition = {coordinate(random), coordinate(random), chain % 3 ? coordinate(random) : 0.0f};
+            parent->transform.localPosition = {coordinate(random), coordinate(random),
+                                               chain % 3 ? coordinate(random) : 0.0f};
         }
         GameObject* object = world.CreateGameObject("O", parent);
         const glm::vec3 target{coordinate(random), coordinate(random), 0.0f};
@@ -40,7 +41,9 @@ TEST(TransformTest, PlacingUnderATurnedOrScaledParentStillLandsOnTheTarget)
     middle->transform.localPosition = {1.0f, 1.0f, 0.0f};
     GameObject* object = world.CreateGameObject("O", middle);
     for (auto turnOrScale : {+[](Transform& t) { t.localEulerAngles.z = 90.0f; },
-                             +[](Transform& t) { t.localScale = {2.0f, 2.0f, 1.0f}; }}) {
+                             +[](Transform& t) {
+                                 t.localScale = {2.0f, 2.0f, 1.0f};
+                             }}) {
         for (Transform* t : {&top->transform, &middle->transform}) {
             const glm::vec3 angles = t->localEulerAngles, scale = t->localScale;
             turnOrScale(*t);

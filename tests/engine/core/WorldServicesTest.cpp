@@ -10,7 +10,7 @@ namespace {
 // Says its name into the shared list when it goes.
 template <int N>
 struct Named {
-    Named(std::vector<std::string>& gone, std::string name) : gone(gone), name(std::move(name)) {}
+    Named(std::vector<std::string>& gone, std::string name) : gone(gone), name(std::move(name)) { }
     ~Named() { gone.push_back(name); }
     std::vector<std::string>& gone;
     std::string name;

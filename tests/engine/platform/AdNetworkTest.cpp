@@ -98,7 +98,8 @@ TEST_F(AdNetworkTest, WithoutFillEveryLoadFailsAsNoFill)
 {
     Start(0.0);
     std::vector<std::string> errors;
-    auto banner = std::make_shared<BannerView>(network(), "unit-c", BannerView::AdSize::Banner, BannerView::AdPosition::Bottom);
+    auto banner =
+        std::make_shared<BannerView>(network(), "unit-c", BannerView::AdSize::Banner, BannerView::AdPosition::Bottom);
     banner->OnBannerAdLoadFailed.Add([&](const AdError& e) { errors.push_back(e.GetMessage()); });
     for (int i = 0; i < 20; ++i)
         banner->LoadAd(AdRequest{});
@@ -166,8 +167,8 @@ TEST_F(AdNetworkTest, ARewardedVideoPaysOnlyWhenWatchedToItsEndAndTakesThePointe
         Input::SimulateTap("AdOverlay/TopBar/ButtonClose");
         Run(0.1f);
         EXPECT_FALSE(network().IsPresenting());
-        const std::vector<std::string> expected =
-            watched ? std::vector<std::string>{"opening", "Reward", "closed"} : std::vector<std::string>{"opening", "closed"};
+        const std::vector<std::string> expected = watched ? std::vector<std::string>{"opening", "Reward", "closed"}
+                                                          : std::vector<std::string>{"opening", "closed"};
         EXPECT_EQ(heard, expected);
     }
 }
@@ -192,7 +193,8 @@ TEST_F(AdNetworkTest, AnInterstitialCanBeClosedOnlyOnceItsCountdownHasRun)
 TEST_F(AdNetworkTest, TheBannerStripShowsALoadedBannerUntilItIsHiddenOrDestroyed)
 {
     Start(1.0);
-    auto banner = std::make_shared<BannerView>(network(), "unit-b", BannerView::AdSize::Banner, BannerView::AdPosition::Bottom);
+    auto banner =
+        std::make_shared<BannerView>(network(), "unit-b", BannerView::AdSize::Banner, BannerView::AdPosition::Bottom);
     banner->LoadAd(AdRequest{});
     banner->Show();
     world.Step(Frame);

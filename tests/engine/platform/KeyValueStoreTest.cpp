@@ -123,9 +123,8 @@ TEST(KeyValueStoreTest, AKilledWriterLeavesWholeGroupsAndEveryAcknowledgedWrite)
     std::mt19937 random(12345);
     long acknowledged = 0;
     for (int round = 0; round < 6; ++round) {
-        const int written = RunAndKillMidWrite(random, 20, 4000, [&](int ackPipe) {
-            WriteGroupsForever(file, acknowledged + 1, ackPipe);
-        });
+        const int written = RunAndKillMidWrite(
+            random, 20, 4000, [&](int ackPipe) { WriteGroupsForever(file, acknowledged + 1, ackPipe); });
         ASSERT_GE(written, 1) << "the writer died on its own";
         acknowledged += written;
 

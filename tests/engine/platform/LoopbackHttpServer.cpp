@@ -43,8 +43,7 @@ LoopbackHttpServer::~LoopbackHttpServer()
     close(listener);
 }
 
-void LoopbackHttpServer::Reply(const std::string& path, int status, const std::string& body,
-                               const std::string& headers)
+void LoopbackHttpServer::Reply(const std::string& path, int status, const std::string& body, const std::string& headers)
 {
     std::lock_guard lock(mutex);
     routes[path] = {false, Response(status, body, headers)};
@@ -96,7 +95,8 @@ void LoopbackHttpServer::Serve(int connection)
         stopped.wait(lock, [this] { return stopping; });
     lock.unlock();
     for (std::size_t sent = 0; !route.hang && sent < route.response.size();) {
-        const ssize_t written = send(connection, route.response.data() + sent, route.response.size() - sent, MSG_NOSIGNAL);
+        const ssize_t written =
+            send(connection, route.response.data() + sent, route.response.size() - sent, MSG_NOSIGNAL);
         if (written <= 0)
             break;
         sent += static_cast<std::size_t>(written);

@@ -109,7 +109,9 @@ TEST(SettingsTest, BadInputNamesWhereItCameFrom)
     Settings settings;
     EXPECT_EQ(ErrorOf([&] { settings.LoadFile(folder / "missing.cfg"); }),
               "cannot read settings file '" + (folder / "missing.cfg").string() + "': No such file or directory");
-    EXPECT_EQ(ErrorOf([&] { settings.ApplyEnvironment(FakeEnvironment({{"TERRITORIES_OFFLINE", "perhaps"}})); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  settings.ApplyEnvironment(FakeEnvironment({{"TERRITORIES_OFFLINE", "perhaps"}}));
+              }),
               "environment variable TERRITORIES_OFFLINE: bad value 'perhaps' for Offline: expected true or false");
     EXPECT_EQ(ErrorOf([&] { settings.Set("Nope", "1"); }), "command line: unknown setting 'Nope'");
     EXPECT_FALSE(settings.Flag(Settings::Offline)) << "a rejected value changes nothing";

@@ -3,7 +3,6 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/window/Presentation.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +183,7 @@ TEST_F(UIToolkit, FillAmountAndCanvasAlphaShowInTheDrawnFrame)
         return frame.ColorAt(int(s.x), int(s.y));
     };
     EXPECT_EQ(pixel(200, 400).ToRgba8(), Color::Rgb(255, 0, 0).ToRgba8()); // inside the first quarter
-    EXPECT_EQ(pixel(400, 400).ToRgba8(), Color::Black().ToRgba8());       // past it
+    EXPECT_EQ(pixel(400, 400).ToRgba8(), Color::Black().ToRgba8()); // past it
     EXPECT_EQ(pixel(540, 1150).ToRgba8(), Color::Rgb(0, 255, 0).ToRgba8()); // lower half shown
     EXPECT_EQ(pixel(540, 850).ToRgba8(), Color::Black().ToRgba8());
     // Two nested groups of 0.5: a quarter of white over black.
@@ -206,8 +206,8 @@ TEST_F(UIToolkit, ScrollViewMovesByDragAndWheelWithOneAtTheTop)
     scroll->inertia = false;
     std::vector<Button*> rows;
     for (int i = 0; i < 50; ++i) {
-        Button* row = UIFactory::CreateButton(UIFactory::ContentOf(*scroll), "Row" + std::to_string(i), std::to_string(i),
-                                              Color::Rgb(80, 80, 160));
+        Button* row = UIFactory::CreateButton(UIFactory::ContentOf(*scroll), "Row" + std::to_string(i),
+                                              std::to_string(i), Color::Rgb(80, 80, 160));
         row->gameObject->GetComponent<RectTransform>()->sizeDelta = {0, 84}; // 84 + 16 spacing: 100 a row
         rows.push_back(row);
     }
@@ -238,7 +238,8 @@ TEST_F(UIToolkit, ScrollViewMovesByDragAndWheelWithOneAtTheTop)
     const float before = scroll->verticalNormalizedPosition();
     Input::SimulateScroll(At(540, 900), -2.0f);
     world.Step(Frame);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), before - 2 * scroll->scrollSensitivity / scroll->ScrollableHeight(), 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(),
+                before - 2 * scroll->scrollSensitivity / scroll->ScrollableHeight(), 1e-3f);
     // Never past the ends.
     Input::SimulateScroll(At(540, 900), 1000.0f);
     world.Step(Frame);

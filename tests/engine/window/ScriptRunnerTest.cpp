@@ -1,7 +1,7 @@
+#include "engine/window/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TempFolder.h"
-#include "engine/window/ScriptRunner.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

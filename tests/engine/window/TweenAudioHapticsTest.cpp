@@ -3,11 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Haptics.h"
 #include "engine/render/Camera.h"
-#include "engine/window/Presentation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/window/Presentation.h"
 
 #include <gtest/gtest.h>
 

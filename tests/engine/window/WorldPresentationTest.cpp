@@ -7,11 +7,11 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
-#include "engine/window/Presentation.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/window/Presentation.h"
 
 #include <gtest/gtest.h>
 
@@ -235,10 +235,10 @@ TEST(WorldRendering, DrawsSpritesPolygonsAndLabelsInSortingOrder)
         const glm::vec3 s = camera->WorldToScreenPoint({w, 0});
         return frame.ColorAt(int(s.x), int(s.y));
     };
-    EXPECT_EQ(at({0, 6.5f}).ToRgba8(), Color::Rgb(0, 0, 255).ToRgba8());  // background
+    EXPECT_EQ(at({0, 6.5f}).ToRgba8(), Color::Rgb(0, 0, 255).ToRgba8()); // background
     EXPECT_EQ(at({0, -1.5f}).ToRgba8(), Color::Rgb(255, 0, 0).ToRgba8()); // polygon
-    EXPECT_EQ(at({0, 1.0f}).ToRgba8(), Color::Rgb(0, 0, 255).ToRgba8());  // its notch
-    EXPECT_EQ(at({3, 0}).ToRgba8(), Color::Rgb(0, 255, 0).ToRgba8());     // sprite above polygon
+    EXPECT_EQ(at({0, 1.0f}).ToRgba8(), Color::Rgb(0, 0, 255).ToRgba8()); // its notch
+    EXPECT_EQ(at({3, 0}).ToRgba8(), Color::Rgb(0, 255, 0).ToRgba8()); // sprite above polygon
     EXPECT_EQ(at({-3.5f, 1.6f}).ToRgba8(), Color::Rgb(255, 0, 0).ToRgba8()); // background layer under it
     EXPECT_EQ(at({-3.5f, 3.2f}).ToRgba8(), Color::Rgb(255, 255, 0).ToRgba8());
     // The label puts white pixels around its anchor.

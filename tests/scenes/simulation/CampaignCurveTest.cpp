@@ -44,7 +44,8 @@ protected:
 
     static void ExpectStrongWinsEveryLevel(int firstLevel, int lastLevel)
     {
-        for (const SimulationReport::LevelFigures& level : Curve(BattleSimulation::Bot::Strong, firstLevel, lastLevel)) {
+        for (const SimulationReport::LevelFigures& level :
+             Curve(BattleSimulation::Bot::Strong, firstLevel, lastLevel)) {
             EXPECT_GE(level.playerWins, 2) << "level " << level.level << " is out of a skilled player's reach";
             EXPECT_EQ(level.timeouts, 0) << "level " << level.level << " stalls";
             EXPECT_GT(level.medianSeconds, 20.0) << "level " << level.level;

@@ -29,8 +29,8 @@ TEST(SimulationReportTest, WinRateIntervalsStayInsideZeroToOneAtBothEnds)
         int wins, battles;
         double low, high;
     };
-    const Case cases[] = {{0, 16, 0.0, 0.194}, {16, 16, 0.806, 1.0}, {8, 16, 0.280, 0.720}, {14, 16, 0.640, 0.965},
-                          {1, 3, 0.061, 0.792}};
+    const Case cases[] = {
+        {0, 16, 0.0, 0.194}, {16, 16, 0.806, 1.0}, {8, 16, 0.280, 0.720}, {14, 16, 0.640, 0.965}, {1, 3, 0.061, 0.792}};
     for (const Case& c : cases) {
         const SimulationReport::LevelFigures figures = ReportOf(4, c.wins, c.battles).Levels().at(0);
         EXPECT_NEAR(figures.winRateLow, c.low, 0.0005) << c.wins << "/" << c.battles;
@@ -51,13 +51,12 @@ TEST(SimulationReportTest, EachLevelHasItsOwnMedianAndTimeoutShareInLineAndTable
 
     std::ostringstream lines;
     report.WriteJsonLines(lines, false);
-    EXPECT_EQ(lines.str(),
-              "{\"level_summary\":true,\"mode\":\"campaign\",\"level\":1,\"battles\":4,\"player_wins\":2,"
-              "\"win_rate\":0.500,\"win_rate_low\":0.150,\"win_rate_high\":0.850,\"median_seconds\":60.00,"
-              "\"timeout_share\":0.250}\n"
-              "{\"level_summary\":true,\"mode\":\"campaign\",\"level\":3,\"battles\":3,\"player_wins\":2,"
-              "\"win_rate\":0.667,\"win_rate_low\":0.208,\"win_rate_high\":0.939,\"median_seconds\":70.00,"
-              "\"timeout_share\":0.000}\n");
+    EXPECT_EQ(lines.str(), "{\"level_summary\":true,\"mode\":\"campaign\",\"level\":1,\"battles\":4,\"player_wins\":2,"
+                           "\"win_rate\":0.500,\"win_rate_low\":0.150,\"win_rate_high\":0.850,\"median_seconds\":60.00,"
+                           "\"timeout_share\":0.250}\n"
+                           "{\"level_summary\":true,\"mode\":\"campaign\",\"level\":3,\"battles\":3,\"player_wins\":2,"
+                           "\"win_rate\":0.667,\"win_rate_low\":0.208,\"win_rate_high\":0.939,\"median_seconds\":70.00,"
+                           "\"timeout_share\":0.000}\n");
 
     std::ostringstream table;
     report.WriteTable(table);

@@ -6,5 +6,5 @@
 class PairwiseOpponentSearch : public OpponentSearch {
 public:
     Unit* FindOpponent(const Unit& seeker, const std::vector<Unit*>& walking) override;
-    void Forget(const Unit&) override {}
+    void Forget(const Unit&) override { }
 };
