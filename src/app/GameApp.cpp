@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "app/PlatformSetup.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
@@ -15,6 +16,7 @@
 
 int GameApp::Run()
 {
+    StopSignals::Install();
     if (auto error = DataFolder::Prepare(options.dataDir)) {
         ConsoleError::Print(*error);
         return 1;
