@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <iostream>
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
         if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
             return Report(*exit);
         LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.dataRoot)
+            GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
         return GameApp(std::move(options)).Run();
