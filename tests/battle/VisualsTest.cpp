@@ -105,6 +105,22 @@ TEST_F(Visuals, ATowerBorrowedByAnAreaOfTheSameOwnerDoesNotReplayTheFlag)
     EXPECT_LT(glm::distance(tower->ObjFlag->transform.localScale, tower->NeededScale), 1e-5f);
 }
 
+TEST_F(Visuals, AFlagCutShortByTheBattlesEndStandsFullInTheNextBattle)
+{
+    // Taking the enemy's last area wins; the end of the battle gives the area back its designed
+    // owner, whose flag starts to rise as the tower goes back to the pool.
+    Tower* tower = areas[1]->Tower;
+    Arrive(areas[1], 1, areas[0], 20);
+    ASSERT_FALSE(gameplay->IsGameActive);
+    ASSERT_EQ(tower->GroupID, 2);
+    // The next battle lends the same tower to the same owner: no rise, the full flag at once.
+    StartBattle();
+    ASSERT_EQ(areas[1]->Tower, tower);
+    EXPECT_TRUE(tower->ObjFlag->activeSelf());
+    EXPECT_LT(glm::distance(tower->ObjFlag->transform.localScale, tower->NeededScale), 1e-5f);
+    EXPECT_LT(glm::distance(tower->ObjFlag->transform.localPosition, tower->StartPosition), 1e-5f);
+}
+
 TEST_F(Visuals, ArrowRunsFromTheAreaToThePointerAndRingsAValidTarget)
 {
     Arrow* arrow = Arrow::Instance();
