@@ -52,14 +52,16 @@ TEST_F(Visuals, TerritoriesFillTowardsTheirFullColour)
     ExpectColor(area->AreaRenderer->color, colors.colorAreaFull);
 }
 
-TEST_F(Visuals, CountLabelsShowTheCountBesideTheArea)
+TEST_F(Visuals, CountLabelsShowTheCountInTheAreaBelowTheTower)
 {
     world.Step(Dt);
     Area* area = areas[1];
     EXPECT_EQ(area->TextCount->text, "10");
+    // The tower stands at the upper left of the square: the count takes the widest part below it.
     const glm::vec3 offset = area->TextCount->transform().position() - area->transform().position();
-    EXPECT_NEAR(offset.x, 0.65f, 1e-4f);
-    EXPECT_NEAR(offset.y, -0.65f, 1e-4f);
+    EXPECT_LT(glm::distance(offset, area->TextOffset), 1e-5f);
+    EXPECT_LT(offset.y, 0.0f);
+    EXPECT_LT(std::max(std::abs(offset.x), std::abs(offset.y)), TerritoryHalfSize);
 }
 
 TEST_F(Visuals, TowersFlyTheOwnersFlagAndRaiseItWhenTheOwnerChanges)
