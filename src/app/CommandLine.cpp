@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberArgument.h"
+#include "engine/core/Logger.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ constexpr int BadUsage = 2;
 
 CommandLine::Exit Bad(const std::string& message)
 {
-    return {BadUsage, "territories: " + message + "\nTry 'territories --help'."};
+    return {BadUsage, "territories: " + Logger::Escape(message) + "\nTry 'territories --help'."};
 }
 
 }

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ConsoleError.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.
-        std::cerr << "territories: " << error.what() << "\n";
+        ConsoleError::Print(error.what());
         return 1;
     }
 }
