@@ -1,5 +1,6 @@
 #include "engine/window/ScriptRunner.h"
 
+#include "engine/core/LimitedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Logger.h"
 #include "engine/core/World.h"
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -47,12 +47,10 @@ std::string ScriptRunner::Error::Describe(const std::string& source) const
 
 std::optional<ScriptRunner::Error> ScriptRunner::Load(const std::filesystem::path& file, ScriptRunner& out)
 {
-    std::ifstream in(file);
-    if (!in)
-        return Error{0, "cannot read the script"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), out);
+    std::string text;
+    if (auto problem = LimitedFile::Read(file, text))
+        return Error{0, "cannot read the script: " + *problem};
+    return Parse(text, out);
 }
 
 std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, ScriptRunner& out)
