@@ -2,6 +2,7 @@
 #include "app/ConsoleError.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <iostream>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
         if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
             return Report(*exit);
         LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.dataRoot)
+            GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
         return GameApp(std::move(options)).Run();
