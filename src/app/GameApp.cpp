@@ -4,6 +4,8 @@
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "app/PlatformSetup.h"
+#include "app/StopSignals.h"
+#include "engine/core/GameDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
@@ -15,6 +17,7 @@
 
 int GameApp::Run()
 {
+    StopSignals::Install();
     if (auto error = DataFolder::Prepare(options.dataDir)) {
         ConsoleError::Print(*error);
         return 1;
@@ -25,8 +28,8 @@ int GameApp::Run()
         ConsoleError::Print("cannot write the log in '" + options.dataDir.string() + "'");
         return 1;
     }
-    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() + ", seed " +
-              std::to_string(seed));
+    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() + ", game data " +
+              GameDataFolder::Path().string() + ", seed " + std::to_string(seed));
     if (auto error = PlatformSetup::Install(world, options)) {
         Log::Error(*error);
         ConsoleError::Print(*error);

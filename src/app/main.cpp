@@ -2,8 +2,10 @@
 #include "app/ConsoleError.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +21,7 @@ int Simulate(const std::vector<std::string>& args)
     SimulateCommandLine::Result parsed = SimulateCommandLine::Parse(args);
     if (auto* exit = std::get_if<SimulateCommandLine::Exit>(&parsed))
         return Report(*exit);
-    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr);
+    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 
 }
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
         if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
             return Report(*exit);
         LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.dataRoot)
+            GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
         return GameApp(std::move(options)).Run();

@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/core/GameDataFolder.h"
 #include "engine/core/LimitedFile.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ Settings::Settings()
         {HttpConnectTimeoutSeconds, Kind::Number, false, 0.1, 3600, "10"},
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
-        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, TERRITORIES_DATA_DIR "/world"},
+        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, (GameDataFolder::Path() / "world").string()},
         {FrameStatsSeconds, Kind::Number, false, 0, 3600, "0"},
     };
     // The defaults pass the same checks as any other value.
