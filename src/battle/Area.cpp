@@ -61,14 +61,14 @@ void Area::Init()
         TextCount->gameObject->SetActive(true);
     }
 
-    UnitsCount = CountAtStart;
+    UnitsCount = GameplayManager::Instance()->Roster.GetCountsAtStart(this);
     SetGroup(GroupID);
 }
 
 void Area::Init(int groupID)
 {
     GroupID = groupID;
-    UnitsCount = CountAtStart;
+    UnitsCount = GameplayManager::Instance()->Roster.GetCountsAtStart(this);
     SetGroup(GroupID);
 }
 
@@ -102,7 +102,7 @@ void Area::SetGroup(int groupID)
     if (Tower)
         Tower->SetGroupID(groupID);
     GroupID = groupID;
-    MaxUnitsCount = GameplayManager::Instance()->GetMax(groupID);
+    MaxUnitsCount = GameplayManager::Instance()->Roster.GetMax(groupID);
     SetAreaColor(false);
 }
 
@@ -148,7 +148,7 @@ void Area::Update()
 void Area::SetUnitsCount()
 {
     spawnTimer += Time::deltaTime();
-    if (spawnTimer < ProductionInterval)
+    if (spawnTimer < GameplayManager::Instance()->Roster.GetSpawnTime(this))
         return;
     spawnTimer = 0.0f;
     if (UnitsCount < MaxUnitsCount) {
@@ -184,7 +184,7 @@ Routine Area::SendUnitsToAreaCoroutine(Area* target)
     int extras = 0;
 
     Random& random = Random::Global();
-    if (const UnitDataDetails* stats = GameplayManager::Instance()->AbilitiesOfGroup(GroupID)) {
+    if (const UnitDataDetails* stats = GameplayManager::Instance()->Roster.AbilitiesOfGroup(GroupID)) {
         if (stats->HasPerk(Perk::DoubleUnit))
             for (int i = 0; i < count; ++i)
                 if (random.Range(0.0f, 100.0f) <= stats->DoubleUnit)
