@@ -1,6 +1,7 @@
 #include "app/SimulateCommandLine.h"
 
 #include "app/NumberArgument.h"
+#include "engine/core/Logger.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ constexpr int MaxJobs = 256;
 
 SimulateCommandLine::Exit Bad(const std::string& message)
 {
-    return {2, "territories simulate: " + message + "\nTry 'territories simulate --help'."};
+    return {2, "territories simulate: " + Logger::Escape(message) + "\nTry 'territories simulate --help'."};
 }
 
 }

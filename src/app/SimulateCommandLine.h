@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/GameDataFolder.h"
 #include "scenes/simulation/BattleSimulation.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct SimulateOptions {
     float fixedDt = 0.02f;
     Format format = Format::Json;
     int jobs = 0; // battles played at once; 0 for one per core
-    std::string worldFolder = TERRITORIES_DATA_DIR "/world";
+    std::string worldFolder = (GameDataFolder::Path() / "world").string();
 };
 
 class SimulateCommandLine {

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
+#include "app/ConsoleError.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <iostream>
 
@@ -30,12 +32,14 @@ int main(int argc, char** argv)
         if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
             return Report(*exit);
         LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.dataRoot)
+            GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.
-        std::cerr << "territories: " << error.what() << "\n";
+        ConsoleError::Print(error.what());
         return 1;
     }
 }
