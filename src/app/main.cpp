@@ -5,6 +5,7 @@
 #include "engine/core/GameDataFolder.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +21,7 @@ int Simulate(const std::vector<std::string>& args)
     SimulateCommandLine::Result parsed = SimulateCommandLine::Parse(args);
     if (auto* exit = std::get_if<SimulateCommandLine::Exit>(&parsed))
         return Report(*exit);
-    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr);
+    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 
 }
