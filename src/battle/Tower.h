@@ -27,6 +27,12 @@ public:
     void Awake() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ObjFlag", ObjFlag);
+        v.Ref("FlagRenderer", FlagRenderer);
+    }
+
 private:
     void ApplyFlagColor();
 };

@@ -117,7 +117,7 @@ private:
     void MoveCamera(bool toLevel);
     static void Open(UIPanel* panel);
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
     RoutineHandle menuFade;
     RoutineHandle hudFade;
     RoutineHandle cameraMove;
