@@ -28,12 +28,13 @@ public:
     static constexpr int MaxWaveSize = 5;
     static constexpr glm::vec3 TowerOffset{-0.43f, 0.43f, 0.0f};
     static constexpr glm::vec3 TowerScale{0.1101957f, 0.08424899f, 0.1101957f};
-    static constexpr glm::vec3 TextOffset{0.65f, -0.65f, 0.0f};
 
     class Tower* Tower = nullptr;
     bool IsActivated = false;
     TextLabel* TextCount = nullptr;
     PolygonRenderer* AreaRenderer = nullptr;
+    // Where the count label stands, from the area's position: scene data, fitted to the shape.
+    glm::vec3 TextOffset{0.65f, -0.65f, 0.0f};
     int GroupID = 0;
     int UnitsCount = 0;
     int MaxUnitsCount = 50;

@@ -26,6 +26,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
     void References(ReferenceVisitor& v) override
     {
@@ -34,5 +35,6 @@ public:
     }
 
 private:
+    void PlaceFlag();
     void ApplyFlagColor();
 };

@@ -7,11 +7,17 @@
 ProgramRun ProgramRun::Start(const std::string& arguments, const std::filesystem::path& workingFolder,
                              const std::string& shellSetUp)
 {
+    return StartProgram(TERRITORIES_BINARY, arguments, workingFolder, shellSetUp);
+}
+
+ProgramRun ProgramRun::StartProgram(const std::filesystem::path& program, const std::string& arguments,
+                                    const std::filesystem::path& workingFolder, const std::string& shellSetUp)
+{
     ProgramRun run;
     const std::string setUp = shellSetUp.empty() ? "" : shellSetUp + "; ";
     const std::string inFolder = workingFolder.empty() ? "" : "cd '" + workingFolder.string() + "' && ";
-    const std::string command = setUp + inFolder + "SDL_AUDIODRIVER=dummy exec '" + std::string(TERRITORIES_BINARY) +
-                                "' " + arguments + " 2>&1";
+    const std::string command =
+        setUp + inFolder + "SDL_AUDIODRIVER=dummy exec '" + program.string() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;

@@ -11,4 +11,7 @@ struct ProgramRun {
     // shellSetUp runs in the same shell first (a resource limit, a trap).
     static ProgramRun Start(const std::string& arguments, const std::filesystem::path& workingFolder = {},
                             const std::string& shellSetUp = "");
+    // Another program of the build (the score server), the same way.
+    static ProgramRun StartProgram(const std::filesystem::path& program, const std::string& arguments,
+                                   const std::filesystem::path& workingFolder = {}, const std::string& shellSetUp = "");
 };
