@@ -78,5 +78,6 @@ public:
 private:
     Routine SendUnitsToAreaCoroutine(Area* target);
     void StopSending();
+    void ShowCount();
     void UpdateDrag();
 };

@@ -11,7 +11,6 @@ LeaderboardFixture::LeaderboardFixture()
 {
     ScoreServerOptions options;
     options.port = 0;
-    options.threads = 4;
     server = std::make_unique<ScoreServer>(store, SubmitKey(Key), options);
     server->Start();
 }
