@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 
 class GameObject;
@@ -46,6 +47,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class PhaseLists;
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;
@@ -53,4 +55,5 @@ private:
     // Whether the type has an Update or LateUpdate of its own, so the frame needs to call it.
     bool updates = false;
     bool lateUpdates = false;
+    std::uint32_t order = 0; // place in the tree, for the frame's phase lists
 };
