@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberArgument.h"
+#include "engine/core/Logger.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ constexpr int BadUsage = 2;
 
 CommandLine::Exit Bad(const std::string& message)
 {
-    return {BadUsage, "territories: " + message + "\nTry 'territories --help'."};
+    return {BadUsage, "territories: " + Logger::Escape(message) + "\nTry 'territories --help'."};
 }
 
 }
@@ -25,6 +26,7 @@ std::string CommandLine::Usage()
            "\n"
            "Options:\n"
            "  --data-dir DIR      save database, device id and log (default: $XDG_DATA_HOME/territories)\n"
+           "  --data-root DIR     the game's own data (default: share/territories beside the program)\n"
            "  --config FILE       settings file (key = value lines)\n"
            "  --set KEY=VALUE     override one setting\n"
            "  --headless          no window; fixed time step\n"
@@ -70,6 +72,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             if (!value(v) || v.empty())
                 return Bad("--data-dir needs a folder");
             dataDir = v;
+        } else if (arg == "--data-root") {
+            if (!value(v) || v.empty())
+                return Bad("--data-root needs a folder");
+            options.dataRoot = v;
         } else if (arg == "--config") {
             if (!value(v) || v.empty())
                 return Bad("--config needs a file");

@@ -1,6 +1,8 @@
 #include "app/FrameLoop.h"
 
+#include "app/ConsoleError.h"
 #include "app/FrameStats.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
@@ -10,7 +12,6 @@
 #include "progress/Progress.h"
 
 #include <chrono>
-#include <iostream>
 #include <thread>
 
 int FrameLoop::Run()
@@ -26,7 +27,7 @@ int FrameLoop::Run()
         GameWindow::Open("Territories", Screen::DefaultWidth, Screen::DefaultHeight, error);
     if (!window) {
         if (!options.frames && !options.script) {
-            std::cerr << "territories: cannot open the window: " << error << " (try --headless)\n";
+            ConsoleError::Print("cannot open the window: " + error + " (try --headless)");
             return 1;
         }
         // A bounded run still gets its frames, script and screenshot without a display.
@@ -47,7 +48,7 @@ bool FrameLoop::LoadScript()
     script.emplace();
     if (auto error = ScriptRunner::Load(*options.script, *script)) {
         const std::string message = error->Describe(options.script->string());
-        std::cerr << "territories: " << message << "\n";
+        ConsoleError::Print(message);
         Log::Error("Script: " + message);
         return false;
     }
@@ -56,11 +57,15 @@ bool FrameLoop::LoadScript()
 
 bool FrameLoop::Frame(float dt)
 {
+    if (const char* signal = StopSignals::Received()) {
+        Log::Info(std::string(signal) + " received: stopping as at quit");
+        return false;
+    }
     if (script) {
         const ScriptRunner::Status status = script->BeforeFrame(world);
         if (status == ScriptRunner::Status::Failed) {
             const std::string message = script->error()->Describe(options.script->string());
-            std::cerr << "territories: " << message << "\n";
+            ConsoleError::Print(message);
             Log::Error("Script: " + message);
             failed = true;
             return false;
@@ -129,15 +134,14 @@ int FrameLoop::Finish()
     world.Quit();
     // A run whose progress did not reach the disk has failed, whatever else went well.
     if (const std::optional<std::string> problem = Progress::UnsavedProblem()) {
-        std::cerr << "territories: the progress was not saved: " << *problem << "\n";
+        ConsoleError::Print("the progress was not saved: " + *problem);
         Log::Error("[Progress] The progress was not saved: " + *problem);
         failed = true;
     }
     if (options.screenshot && !failed) {
         const std::string error = Presentation::Of(world).SaveScreenshot(*options.screenshot);
         if (!error.empty()) {
-            std::cerr << "territories: cannot save the screenshot '" << options.screenshot->string() << "': " << error
-                      << "\n";
+            ConsoleError::Print("cannot save the screenshot '" + options.screenshot->string() + "': " + error);
             return 1;
         }
     }

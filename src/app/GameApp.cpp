@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include "app/ConsoleError.h"
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "app/PlatformSetup.h"
+#include "app/StopSignals.h"
+#include "engine/core/GameDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenes/Scenes.h"
@@ -10,26 +13,26 @@
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
-#include <iostream>
 #include <random>
 
 int GameApp::Run()
 {
+    StopSignals::Install();
     if (auto error = DataFolder::Prepare(options.dataDir)) {
-        std::cerr << "territories: " << *error << "\n";
+        ConsoleError::Print(*error);
         return 1;
     }
     const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
     World world(seed);
     if (!world.log.OpenFile(options.dataDir / "territories.log")) {
-        std::cerr << "territories: cannot write the log in '" << options.dataDir.string() << "'\n";
+        ConsoleError::Print("cannot write the log in '" + options.dataDir.string() + "'");
         return 1;
     }
-    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() + ", seed " +
-              std::to_string(seed));
+    Log::Info("Territories " TERRITORIES_VERSION " starting, data folder " + options.dataDir.string() + ", game data " +
+              GameDataFolder::Path().string() + ", seed " + std::to_string(seed));
     if (auto error = PlatformSetup::Install(world, options)) {
         Log::Error(*error);
-        std::cerr << "territories: " << *error << "\n";
+        ConsoleError::Print(*error);
         return 2;
     }
 
@@ -40,7 +43,7 @@ int GameApp::Run()
         } catch (const WorldDataError& error) {
             const std::string message = std::string("the world data cannot be loaded: ") + error.what();
             Log::Error(message);
-            std::cerr << "territories: " << message << "\n";
+            ConsoleError::Print(message);
             return 1;
         }
     }

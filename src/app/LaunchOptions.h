@@ -9,6 +9,7 @@
 // What one run of the program was asked to do.
 struct LaunchOptions {
     std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> dataRoot; // the game's own data, when not the found one
     std::optional<std::filesystem::path> configFile;
     std::vector<std::pair<std::string, std::string>> settingOverrides; // --set KEY=VALUE
     bool headless = false;

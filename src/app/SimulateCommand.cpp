@@ -1,6 +1,8 @@
 #include "app/SimulateCommand.h"
 
 #include "app/ParallelBattles.h"
+#include "app/SimulationChart.h"
+#include "app/SimulationProgress.h"
 #include "scenes/simulation/SimulationReport.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -31,20 +34,14 @@ std::string JsonList(const std::vector<int>& values)
 
 }
 
-int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& errors)
+std::vector<BattleSimulation::Setup> SimulateCommand::BattlesOf(const SimulateOptions& options,
+                                                                BattleSimulation::Bot bot)
 {
-    WorldData data;
-    try {
-        data = WorldDataLoader::Load(options.worldFolder);
-    } catch (const WorldDataError& error) {
-        errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
-        return 1;
-    }
     BattleSimulation::Setup setup;
     setup.pvp = options.pvp;
     setup.league = options.league;
     setup.pvpWins = options.pvpWins.value_or(BattleSimulation::FewestWinsToReach(options.league));
-    setup.bot = options.player;
+    setup.bot = bot;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
     std::vector<BattleSimulation::Setup> battles;
@@ -62,40 +59,71 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
                 battles.push_back(setup);
             }
     }
+    return battles;
+}
 
-    SimulationReport report;
-    const bool table = options.format == SimulateOptions::Format::Table;
-    int playerWins = 0, enemyWins = 0, timeouts = 0;
-    auto reportBattle = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
-        report.Add(outcome);
-        if (!table) {
-            out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
-                << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
-                << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
-                << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills;
-            if (battle.pvp)
-                out << ",\"opponent_levels\":" << JsonList(outcome.opponentLevels);
-            out << "}\n";
-        }
-        playerWins += outcome.winner == "player";
-        enemyWins += outcome.winner == "enemy";
-        timeouts += outcome.winner == "timeout";
-    };
-    const int jobs =
-        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& errors, bool showProgress)
+{
+    WorldData data;
     try {
-        ParallelBattles::Play(data, battles, jobs, reportBattle);
-    } catch (const std::exception& error) {
-        errors << "territories simulate: " << error.what() << "\n";
+        data = WorldDataLoader::Load(options.worldFolder);
+    } catch (const WorldDataError& error) {
+        errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
         return 1;
     }
-    if (table) {
-        report.WriteTable(out);
-        return 0;
+    const std::size_t battlesPerBot = BattlesOf(options, options.players.front()).size();
+    SimulationProgress progress(errors, static_cast<int>(battlesPerBot * options.players.size()), showProgress);
+    const bool table = options.format == SimulateOptions::Format::Table;
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<SimulationChart::BotReport> reports;
+    for (BattleSimulation::Bot bot : options.players) {
+        const std::vector<BattleSimulation::Setup> battles = BattlesOf(options, bot);
+        SimulationReport report;
+        int playerWins = 0, enemyWins = 0, timeouts = 0;
+        auto reportBattle = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
+            report.Add(outcome);
+            if (!table) {
+                progress.Clear();
+                out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level
+                    << ",\"seed\":" << battle.seed << ",\"winner\":\"" << outcome.winner
+                    << "\",\"seconds\":" << Seconds(outcome.seconds) << ",\"frames\":" << outcome.frames
+                    << ",\"units_sent\":" << outcome.unitsSent << ",\"kills\":" << outcome.kills;
+                if (battle.pvp)
+                    out << ",\"opponent_levels\":" << JsonList(outcome.opponentLevels);
+                out << "}\n";
+            }
+            playerWins += outcome.winner == "player";
+            enemyWins += outcome.winner == "enemy";
+            timeouts += outcome.winner == "timeout";
+            progress.BattleDone();
+        };
+        try {
+            ParallelBattles::Play(data, battles, jobs, reportBattle);
+        } catch (const std::exception& error) {
+            progress.Clear();
+            errors << "territories simulate: " << error.what() << "\n";
+            return 1;
+        }
+        progress.Clear();
+        if (table) {
+            report.WriteTable(out);
+        } else {
+            report.WriteJsonLines(out, options.pvp);
+            out << "{\"summary\":true,\"player\":\"" << NameOf(bot) << "\",\"battles\":" << battles.size()
+                << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins << ",\"timeouts\":" << timeouts
+                << "}\n";
+        }
+        reports.emplace_back(NameOf(bot), std::move(report));
     }
-    report.WriteJsonLines(out, options.pvp);
-    out << "{\"summary\":true,\"player\":\"" << NameOf(options.player) << "\",\"battles\":" << battles.size()
-        << ",\"player_wins\":" << playerWins << ",\"enemy_wins\":" << enemyWins << ",\"timeouts\":" << timeouts
-        << "}\n";
+    progress.Clear();
+    if (options.chartFile) {
+        std::ofstream chart(*options.chartFile, std::ios::binary);
+        chart << SimulationChart::Svg(reports, options.pvp);
+        if (!chart.flush()) {
+            errors << "territories simulate: cannot write the chart '" << *options.chartFile << "'\n";
+            return 1;
+        }
+    }
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "app/SimulateCommandLine.h"
 
 #include "app/NumberArgument.h"
+#include "engine/core/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int MaxJobs = 256;
 
 SimulateCommandLine::Exit Bad(const std::string& message)
 {
-    return {2, "territories simulate: " + message + "\nTry 'territories simulate --help'."};
+    return {2, "territories simulate: " + Logger::Escape(message) + "\nTry 'territories simulate --help'."};
 }
 
 }
@@ -30,19 +32,25 @@ std::string SimulateCommandLine::Usage()
            "  --pvp-wins W         the player's PvP wins so far (default: the fewest that reach the\n"
            "                       league, 0 in league 1: the first match, against heroes of level 1-2)\n"
            "  --runs K             battles per level, or PvP matches (default 1)\n"
-           "  --player BOT         idle, greedy, ai or strong (default greedy)\n"
+           "  --player BOT         idle, greedy, ai or strong (default greedy); given again, each bot\n"
+           "                       plays the same battles in turn\n"
            "  --seed N             first seed (default 1)\n"
            "  --time-limit S       game seconds before a battle counts as a timeout (default 600)\n"
            "  --fixed-dt S         frame length in seconds (default 0.02)\n"
            "  --format F           json (default) or table: the levels' figures as a table\n"
            "  --world DIR          the world data to play (default: the game's own)\n"
            "  --jobs N             battles played at once, each on its own thread (default: one per\n"
-           "                       core); the output is the same whatever the number\n";
+           "                       core); the output is the same whatever the number\n"
+           "  --chart FILE.svg     also draws the levels' win rates with their intervals and the median\n"
+           "                       battle lengths, a line per bot\n"
+           "\n"
+           "While it plays, a progress bar is drawn on standard error when that is a terminal.\n";
 }
 
 SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::string>& args)
 {
     SimulateOptions options;
+    bool playerGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string v;
@@ -84,7 +92,11 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             const auto bot = value() ? ValueOf<BattleSimulation::Bot>(v) : std::nullopt;
             if (!bot)
                 return Bad("--player needs idle, greedy, ai or strong, got '" + v + "'");
-            options.player = *bot;
+            if (!playerGiven)
+                options.players.clear();
+            playerGiven = true;
+            if (std::find(options.players.begin(), options.players.end(), *bot) == options.players.end())
+                options.players.push_back(*bot);
         } else if (arg == "--seed") {
             if (!value() || !ParseNumberArgument(v, options.seed))
                 return Bad("--seed needs a whole number, got '" + v + "'");
@@ -103,6 +115,10 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
         } else if (arg == "--jobs") {
             if (!value() || !ParseNumberArgument(v, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)
                 return Bad("--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", got '" + v + "'");
+        } else if (arg == "--chart") {
+            if (!value() || v.empty())
+                return Bad("--chart needs a file");
+            options.chartFile = v;
         } else if (arg == "--format") {
             if (!value() || (v != "json" && v != "table"))
                 return Bad("--format needs json or table, got '" + v + "'");

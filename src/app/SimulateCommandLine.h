@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/GameDataFolder.h"
 #include "scenes/simulation/BattleSimulation.h"
 
 #include <cstdint>
@@ -18,13 +19,14 @@ struct SimulateOptions {
     int league = 1;
     std::optional<int> pvpWins; // none: the fewest that reach the league
     int runs = 1;
-    BattleSimulation::Bot player = BattleSimulation::Bot::Greedy;
+    std::vector<BattleSimulation::Bot> players{BattleSimulation::Bot::Greedy}; // each plays every battle
     std::uint32_t seed = 1;
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
     Format format = Format::Json;
     int jobs = 0; // battles played at once; 0 for one per core
-    std::string worldFolder = TERRITORIES_DATA_DIR "/world";
+    std::optional<std::string> chartFile; // an SVG of the levels' figures
+    std::string worldFolder = (GameDataFolder::Path() / "world").string();
 };
 
 class SimulateCommandLine {

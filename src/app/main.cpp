@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
+#include "app/ConsoleError.h"
 #include "app/GameApp.h"
 #include "app/SimulateCommand.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +21,7 @@ int Simulate(const std::vector<std::string>& args)
     SimulateCommandLine::Result parsed = SimulateCommandLine::Parse(args);
     if (auto* exit = std::get_if<SimulateCommandLine::Exit>(&parsed))
         return Report(*exit);
-    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr);
+    return SimulateCommand::Run(std::get<SimulateOptions>(parsed), std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 
 }
@@ -30,12 +33,14 @@ int main(int argc, char** argv)
         if (auto* exit = std::get_if<CommandLine::Exit>(&parsed))
             return Report(*exit);
         LaunchOptions& options = std::get<LaunchOptions>(parsed);
+        if (options.dataRoot)
+            GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.
-        std::cerr << "territories: " << error.what() << "\n";
+        ConsoleError::Print(error.what());
         return 1;
     }
 }

@@ -22,18 +22,17 @@ public:
     // Lane angles in degrees for a wave of 1 to 5 units, in launch order.
     static const std::array<std::vector<float>, 5> Angles;
 
-    static constexpr int CountAtStart = 10;
-    static constexpr float ProductionInterval = 1.0f;
     static constexpr float WaveInterval = 0.25f;
     static constexpr int MaxWaveSize = 5;
     static constexpr glm::vec3 TowerOffset{-0.43f, 0.43f, 0.0f};
     static constexpr glm::vec3 TowerScale{0.1101957f, 0.08424899f, 0.1101957f};
-    static constexpr glm::vec3 TextOffset{0.65f, -0.65f, 0.0f};
 
     class Tower* Tower = nullptr;
     bool IsActivated = false;
     TextLabel* TextCount = nullptr;
     PolygonRenderer* AreaRenderer = nullptr;
+    // Where the count label stands, from the area's position: scene data, fitted to the shape.
+    glm::vec3 TextOffset{0.65f, -0.65f, 0.0f};
     int GroupID = 0;
     int UnitsCount = 0;
     int MaxUnitsCount = 50;
@@ -75,5 +74,6 @@ public:
 private:
     Routine SendUnitsToAreaCoroutine(Area* target);
     void StopSending();
+    void ShowCount();
     void UpdateDrag();
 };

@@ -17,6 +17,18 @@ void Tower::Awake()
 
 void Tower::Update() { ApplyFlagColor(); }
 
+// A battle that ends mid-rise returns the tower with a tiny flag; the next area of the same owner
+// plays no rise, so the flag would stay a dot for the whole battle.
+void Tower::OnDisable() { PlaceFlag(); }
+
+void Tower::PlaceFlag()
+{
+    if (!ObjFlag)
+        return;
+    ObjFlag->transform.localScale = NeededScale;
+    ObjFlag->transform.localPosition = StartPosition;
+}
+
 void Tower::ApplyFlagColor()
 {
     if (FlagRenderer)
@@ -37,10 +49,8 @@ void Tower::SetGroupID(int groupID)
     // A routine needs a live owner; a hidden tower just shows its flag in place next time.
     if (isActiveAndEnabled())
         coroutine = StartRoutine(ShowFlag(true));
-    else if (ObjFlag) {
-        ObjFlag->transform.localScale = NeededScale;
-        ObjFlag->transform.localPosition = StartPosition;
-    }
+    else
+        PlaceFlag();
 }
 
 Routine Tower::ShowFlag(bool /*show*/)

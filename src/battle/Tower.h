@@ -26,7 +26,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
+    void PlaceFlag();
     void ApplyFlagColor();
 };

@@ -8,6 +8,9 @@ namespace {
 
 // Highest group id a level may give an area: the three enemy groups end at 4.
 constexpr int LastGroupID = GroupIds::LastEnemy;
+// Triangulating an outline takes time that grows with the square of its points: far more than
+// any drawn shape needs would stall the level that shows it.
+constexpr std::size_t MaxOutlinePoints = 2000;
 
 class Parser {
 public:
@@ -158,6 +161,9 @@ private:
         reader.ExpectTokens(2, SIZE_MAX);
         if (!outline)
             reader.Fail("'points' belongs under a 'continent' or an 'area'");
+        if (outline->size() + reader.TokenCount() - 1 > MaxOutlinePoints)
+            reader.Fail(outlineName + " has more than " + std::to_string(MaxOutlinePoints) +
+                        " points (its outline starts on line " + std::to_string(outlineLine) + ")");
         for (std::size_t i = 1; i < reader.TokenCount(); ++i)
             outline->push_back(reader.Point(i));
     }

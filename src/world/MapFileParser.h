@@ -16,8 +16,8 @@
 //     area N group G at X,Y [wait SECONDS] [first yes|no]
 //       points X,Y X,Y ...        outline, continued over as many lines as needed
 //
-// Numbers must run in order, every outline needs three points or more, and every level a camera
-// and at least one area.
+// Numbers must run in order, every outline needs three points or more (and at most 2000), and
+// every level a camera and at least one area.
 class MapFileParser {
 public:
     static MapData Parse(std::istream& in, const std::string& fileName);

@@ -26,6 +26,11 @@ float DistanceToSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p)
     return glm::distance(p, a + ab * t);
 }
 
+float DistanceToBounds(const PolygonMath::Bounds& box, glm::vec2 p)
+{
+    return glm::length(glm::max(glm::max(box.Min - p, p - box.Max), glm::vec2(0.0f)));
+}
+
 bool BoundsApart(const PolygonMath::Bounds& a, const PolygonMath::Bounds& b)
 {
     return a.Max.x < b.Min.x || b.Max.x < a.Min.x || a.Max.y < b.Min.y || b.Max.y < a.Min.y;
@@ -114,4 +119,35 @@ PolygonMath::Bounds PolygonMath::BoundsOf(const Polygon& polygon)
         bounds.Max = glm::max(bounds.Max, p);
     }
     return bounds;
+}
+
+float PolygonMath::Clearance(const Polygon& polygon, glm::vec2 point, const std::vector<Bounds>& keepClear)
+{
+    if (!Contains(polygon, point))
+        return -1.0f;
+    float clearance = DistanceToBoundary(polygon, point);
+    for (const Bounds& box : keepClear)
+        clearance = std::min(clearance, DistanceToBounds(box, point));
+    return clearance;
+}
+
+glm::vec2 PolygonMath::DeepestPoint(const Polygon& polygon, float step, const std::vector<Bounds>& keepClear)
+{
+    const Bounds bounds = BoundsOf(polygon);
+    glm::vec2 best = (bounds.Min + bounds.Max) * 0.5f;
+    float bestClearance = Clearance(polygon, best, keepClear);
+    auto search = [&](glm::vec2 from, glm::vec2 to, float gridStep) {
+        for (float y = from.y; y <= to.y; y += gridStep)
+            for (float x = from.x; x <= to.x; x += gridStep) {
+                const float c = Clearance(polygon, {x, y}, keepClear);
+                if (c > bestClearance) {
+                    bestClearance = c;
+                    best = {x, y};
+                }
+            }
+    };
+    search(bounds.Min, bounds.Max, step);
+    search(best - step, best + step, step / 5.0f);
+    search(best - step / 5.0f, best + step / 5.0f, step / 25.0f);
+    return best;
 }

@@ -25,4 +25,10 @@ public:
     // No two edges meet except neighbours at their shared corner.
     static bool IsSimple(const Polygon& polygon);
     static Bounds BoundsOf(const Polygon& polygon);
+    // How far a point lies from the outline and from the boxes to keep clear; negative outside the
+    // outline, 0 inside a box.
+    static float Clearance(const Polygon& polygon, glm::vec2 point, const std::vector<Bounds>& keepClear = {});
+    // The point of the shape with the most clearance: a grid of the given step, then two finer
+    // ones around the best.
+    static glm::vec2 DeepestPoint(const Polygon& polygon, float step, const std::vector<Bounds>& keepClear = {});
 };

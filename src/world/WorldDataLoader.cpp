@@ -1,5 +1,6 @@
 #include "world/WorldDataLoader.h"
 
+#include "engine/core/GameDataFolder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 
@@ -44,8 +45,8 @@ const WorldData& WorldDataLoader::Of(World& world)
     if (const WorldData* loaded = world.Service<WorldData>())
         return *loaded;
     const Settings* settings = world.Service<Settings>();
-    const std::filesystem::path folder =
-        settings ? settings->String(Settings::WorldDataFolder) : TERRITORIES_DATA_DIR "/world";
+    const std::filesystem::path folder = settings ? std::filesystem::path(settings->String(Settings::WorldDataFolder))
+                                                  : GameDataFolder::Path() / "world";
     return world.SetService(std::make_unique<WorldData>(Load(folder)));
 }
 

@@ -65,13 +65,14 @@ TEST_F(Pools, UnknownTypesAndStoragesAreLoggedAndPlayGoesOn)
     world.CreateGameObject("Storage_Crate", pool->gameObject);
 
     GameObject* crate = pool->GetObject("Crate");
-    EXPECT_TRUE(world.log.Contains("[POOL] No Such Type -> Crate\n"));
+    // A log line is one line: the break inside the message is shown escaped.
+    EXPECT_TRUE(world.log.Contains("[POOL] No Such Type -> Crate\\x0a"));
     ASSERT_NE(crate, nullptr);
     EXPECT_EQ(crate->parent()->name, "Storage_Crate");
 
     GameObject* stray = world.CreateGameObject("Stray");
     pool->ReturnToPool(stray, "Barrel");
-    EXPECT_TRUE(world.log.Contains("[POOL] No Such Storage Type  -> Barrel\n"));
+    EXPECT_TRUE(world.log.Contains("[POOL] No Such Storage Type  -> Barrel\\x0a"));
     EXPECT_FALSE(stray->activeSelf());
     EXPECT_EQ(stray->parent(), nullptr);
 

@@ -52,14 +52,16 @@ TEST_F(Visuals, TerritoriesFillTowardsTheirFullColour)
     ExpectColor(area->AreaRenderer->color, colors.colorAreaFull);
 }
 
-TEST_F(Visuals, CountLabelsShowTheCountBesideTheArea)
+TEST_F(Visuals, CountLabelsShowTheCountInTheAreaBelowTheTower)
 {
     world.Step(Dt);
     Area* area = areas[1];
     EXPECT_EQ(area->TextCount->text, "10");
+    // The tower stands at the upper left of the square: the count takes the widest part below it.
     const glm::vec3 offset = area->TextCount->transform().position() - area->transform().position();
-    EXPECT_NEAR(offset.x, 0.65f, 1e-4f);
-    EXPECT_NEAR(offset.y, -0.65f, 1e-4f);
+    EXPECT_LT(glm::distance(offset, area->TextOffset), 1e-5f);
+    EXPECT_LT(offset.y, 0.0f);
+    EXPECT_LT(std::max(std::abs(offset.x), std::abs(offset.y)), TerritoryHalfSize);
 }
 
 TEST_F(Visuals, TowersFlyTheOwnersFlagAndRaiseItWhenTheOwnerChanges)
@@ -103,6 +105,22 @@ TEST_F(Visuals, ATowerBorrowedByAnAreaOfTheSameOwnerDoesNotReplayTheFlag)
     // Each area takes the first free tower again, in the same order, with the same owner.
     EXPECT_EQ(areas[0]->Tower, tower);
     EXPECT_LT(glm::distance(tower->ObjFlag->transform.localScale, tower->NeededScale), 1e-5f);
+}
+
+TEST_F(Visuals, AFlagCutShortByTheBattlesEndStandsFullInTheNextBattle)
+{
+    // Taking the enemy's last area wins; the end of the battle gives the area back its designed
+    // owner, whose flag starts to rise as the tower goes back to the pool.
+    Tower* tower = areas[1]->Tower;
+    Arrive(areas[1], 1, areas[0], 20);
+    ASSERT_FALSE(gameplay->IsGameActive);
+    ASSERT_EQ(tower->GroupID, 2);
+    // The next battle lends the same tower to the same owner: no rise, the full flag at once.
+    StartBattle();
+    ASSERT_EQ(areas[1]->Tower, tower);
+    EXPECT_TRUE(tower->ObjFlag->activeSelf());
+    EXPECT_LT(glm::distance(tower->ObjFlag->transform.localScale, tower->NeededScale), 1e-5f);
+    EXPECT_LT(glm::distance(tower->ObjFlag->transform.localPosition, tower->StartPosition), 1e-5f);
 }
 
 TEST_F(Visuals, ArrowRunsFromTheAreaToThePointerAndRingsAValidTarget)

@@ -42,6 +42,31 @@ TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndSayWhy)
     }
 }
 
+TEST(CommandLineTest, ScriptsAndSettingsFilesThatAreNoPlainFilesOrTooLargeAreRefused)
+{
+    TempFolder scratch("territories-e2e");
+    const std::string large = (scratch / "large.txt").string();
+    std::ofstream(large) << std::string((4u << 20) + 1, '#');
+    const std::string data = " --headless --frames 5 --data-dir " + scratch.path().string();
+    const struct {
+        std::string arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"--script /dev/zero", 1, "/dev/zero:0: cannot read the script: is not a regular file"},
+        {"--script " + scratch.path().string(), 1, "cannot read the script: is a folder"},
+        {"--script " + large, 1, "cannot read the script: is 4194305 bytes, more than the 4194304 that are read"},
+        {"--config /dev/zero", 2, "cannot read settings file '/dev/zero': is not a regular file"},
+        {"--config " + large, 2, "': is 4194305 bytes, more than the 4194304 that are read"},
+    };
+    for (const auto& c : cases) {
+        // A read without end is cut short by the CPU limit instead of stalling the suite.
+        ProgramRun run = ProgramRun::Start(c.arguments + data, {}, "ulimit -t 60");
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionSucceed)
 {
     EXPECT_EQ(ProgramRun::Start("--help").status, 0);

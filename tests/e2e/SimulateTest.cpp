@@ -1,4 +1,5 @@
 #include "e2e/ProgramRun.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,29 @@ TEST(SimulateTest, TheCampaignPlaysAsRecordedOnAnyNumberOfThreads)
     ProgramRun one = ProgramRun::Start(some + " --jobs 1");
     ASSERT_EQ(one.status, 0) << one.output;
     EXPECT_EQ(one.output, ProgramRun::Start(some + " --jobs 3").output);
+}
+
+// Several bots play the same battles in turn, each as if alone, and the chart draws a line each.
+TEST(SimulateTest, SeveralBotsPlayInTurnAndTheChartHasALineEach)
+{
+    TempFolder scratch("territories-e2e");
+    const std::string chart = (scratch / "curve.svg").string();
+    const ProgramRun alone = ProgramRun::Start("simulate --levels 0-1 --player greedy --seed 3");
+    const ProgramRun both =
+        ProgramRun::Start("simulate --levels 0-1 --player greedy --player idle --seed 3 --chart " + chart);
+    ASSERT_EQ(both.status, 0) << both.output;
+    EXPECT_TRUE(both.output.starts_with(alone.output)) << both.output;
+    EXPECT_NE(both.output.find("{\"summary\":true,\"player\":\"idle\""), std::string::npos) << both.output;
+
+    std::ifstream in(chart);
+    std::stringstream svg;
+    svg << in.rdbuf();
+    std::string text = svg.str(), polyline = "<polyline";
+    std::size_t lines = 0;
+    for (std::size_t at = text.find(polyline); at != std::string::npos; at = text.find(polyline, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u) << "win rates and lengths, a line per bot";
+    EXPECT_NE(text.find(">idle</text>"), std::string::npos);
 }
 
 TEST(SimulateTest, TheTableHasARowPerLevelAndOneForAllInsteadOfTheLines)

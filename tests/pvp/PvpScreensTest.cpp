@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HUD.h"
@@ -42,8 +43,8 @@ protected:
         Progress::game().CurrentLevel = 4;
         BuildGame({{{0, 0}, 1}, {{4, 0}, 2}, {{0, 4}, 3}, {{4, 4}, 4}});
         ::PvpScreens::Build(*menu, *hud, *gameplay, *scene.pvp);
-        matchMaking = static_cast<PVPMatchMakingPanel*>(menu->PvpMatchMaking);
-        league = static_cast<PVPLeaderboard*>(menu->PVPLeaderboard);
+        matchMaking = static_cast<PVPMatchMakingPanel*>(menu->Screens.PvpMatchMaking);
+        league = static_cast<PVPLeaderboard*>(menu->Screens.PVPLeaderboard);
     }
 
     GameObject* Shown(const char* path) const
@@ -133,7 +134,7 @@ TEST_F(PvpScreens, AWonMatchFromTheMenuRaisesTheRatingAndPaysTheWheelAndCoins)
     EXPECT_FALSE(gameplay->IsGameActive) << "the countdown holds the battle";
     Run(4.0f);
     EXPECT_TRUE(gameplay->IsGameActive);
-    ASSERT_EQ(gameplay->PlayersAbilitiesData.size(), 4u);
+    ASSERT_EQ(gameplay->Roster.PlayersAbilitiesData.size(), 4u);
 
     gameplay->OnGameWin();
     world.Step(Dt);
@@ -274,11 +275,15 @@ TEST_F(PvpScreens, TheLeagueTablePlacesThePlayerAndPromotesAtTheTop)
 TEST_F(PvpScreens, TheProfileIgnoresABlankName)
 {
     Progress::game().UserName = "Kept";
-    menu->PanelUserInfo->Show();
+    menu->Screens.PanelUserInfo->Show();
     world.Step(Dt);
-    auto* profile = static_cast<PanelUserInfo*>(menu->PanelUserInfo);
-    profile->OnNameEdited("   ");
-    EXPECT_EQ(Progress::game().UserName, "Kept");
+    auto* profile = static_cast<PanelUserInfo*>(menu->Screens.PanelUserInfo);
+    // Spaces of any script are still nothing to read: no-break, ideographic, em, zero-width.
+    for (const char* blank : {"", "   ", "\u00A0\u00A0", "\u3000", "\t\u2003\u200B"}) {
+        profile->OnNameEdited(blank);
+        EXPECT_EQ(Progress::game().UserName, "Kept") << blank;
+        EXPECT_EQ(profile->InputUserName->text(), "Kept") << blank;
+    }
     EXPECT_FALSE(PVPLeaderboard::NAME_CHANGED);
     profile->OnNameEdited(" New Name ");
     EXPECT_EQ(Progress::game().UserName, " New Name ");

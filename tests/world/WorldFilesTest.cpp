@@ -121,7 +121,14 @@ TEST(WorldFiles, BadMapLinesAreReportedWithFileAndLine)
     struct Case {
         std::string from, to, message;
     };
+    // Counted over the outline's lines: the one that passes the cap is named.
+    std::string tooManyPoints = "    points";
+    for (int i = 0; i < 1999; ++i)
+        tooManyPoints += " " + std::to_string(i) + ",0";
+    tooManyPoints += "\n    points 1,1 2,2";
     const Case cases[] = {
+        {"    points -2,-2 0,-2 0,0", tooManyPoints,
+         "test.txt:16: area 1 has more than 2000 points (its outline starts on line 14)"},
         {"map Test", "mapp Test", "test.txt:2: a map file starts with 'map NAME'"},
         {"camera 0,0 20", "camera 0,0 -1", "test.txt:4: a camera size must be above zero"},
         {"camera 0,0 20", "camera 0;0 20", "test.txt:4: '0;0' is not a point x,y"},

@@ -9,12 +9,16 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TextRasterizer.h"
 #include "progress/Progress.h"
 #include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/battle/BattleTemplates.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"
+#include "world/PolygonMath.h"
 #include "world/WorldDataLoader.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +64,7 @@ protected:
     std::vector<std::string> Painting(const Map& map)
     {
         const Color player = ToColor(ColorSettingsGlobal::Instance()->GetColor(1).colorAreaFull);
-        const Color idle = ToColor(scene.gameplay->ColorDefaultEarth);
+        const Color idle = ToColor(scene.gameplay->MapSettingsCached->ColorDefaultEarth);
         std::vector<std::string> result;
         for (const LevelSettings* level : map.Levels) {
             bool allPlayer = true, allOwners = true, allIdle = true;
@@ -104,6 +108,22 @@ protected:
     WorldData data;
     BattleSceneObjects scene;
 };
+
+// The box a count of three digits covers on the map, around the label's position.
+PolygonMath::Bounds CountBox(const TextLabel& label, glm::vec2 at)
+{
+    // Drawn at 82 % of the line height: at this size a pixel is a hundredth of the line.
+    TextStyle style;
+    style.pixelSize = 82;
+    style.bold = true;
+    const glm::vec2 half = glm::vec2(TextRasterizer::Measure(style, "100")) * (0.5f * label.size / 100.0f);
+    return {at - half, at + half};
+}
+
+bool Apart(const PolygonMath::Bounds& a, const PolygonMath::Bounds& b)
+{
+    return a.Max.x <= b.Min.x || b.Max.x <= a.Min.x || a.Max.y <= b.Min.y || b.Max.y <= a.Min.y;
+}
 
 std::vector<std::string> Repeat(std::size_t count, const std::string& kind)
 {
@@ -159,7 +179,7 @@ TEST_F(WorldInPlay, AFirstPvPMatchShowsTheRestOfItsMapInTheIdleColour)
         if (level == played)
             continue;
         for (const Area* area : level->Areas)
-            EXPECT_TRUE(Near(area->AreaRenderer->color, ToColor(scene.gameplay->ColorDefaultEarth)));
+            EXPECT_TRUE(Near(area->AreaRenderer->color, ToColor(scene.gameplay->MapSettingsCached->ColorDefaultEarth)));
     }
 }
 
@@ -181,6 +201,42 @@ TEST_F(WorldInPlay, ResetAfterAPvPBattleGivesTheDesignedOwnersBackAndPutsTheLeve
         EXPECT_FALSE(level.Areas[a]->IsActivated) << "area " << a;
         EXPECT_EQ(level.Areas[a]->Tower, nullptr) << "area " << a;
     }
+}
+
+// A count read on the wrong area misleads the player: every label, three digits wide, stands wholly
+// inside its own territory and clear of its tower, on every level of both maps and of PvP.
+TEST_F(WorldInPlay, EveryCountLabelStandsInsideItsOwnAreaClearOfTheTower)
+{
+    std::vector<const LevelSettings*> levels;
+    for (const Map* map : MapsManager::Instance()->Maps)
+        levels.insert(levels.end(), map->Levels.begin(), map->Levels.end());
+    levels.insert(levels.end(), MapsManager::Instance()->MapPVP->Levels.begin(),
+                  MapsManager::Instance()->MapPVP->Levels.end());
+    ASSERT_EQ(levels.size(), 26 + data.MapPVP.Levels.size());
+    Progress::game().CurrentLevel = 0;
+    scene.gameplay->Init(true);
+    const TextLabel& label = *scene.gameplay->Areas.front()->TextCount;
+    const glm::vec2 origin = scene.gameplay->Areas.front()->transform().position();
+    EXPECT_EQ(glm::vec2(label.transform().position()), origin + glm::vec2(scene.gameplay->Areas.front()->TextOffset));
+
+    for (std::size_t l = 0; l < levels.size(); ++l)
+        for (std::size_t a = 0; a < levels[l]->Areas.size(); ++a) {
+            const Area& area = *levels[l]->Areas[a];
+            const glm::vec2 position = area.transform().position();
+            PolygonMath::Polygon shape;
+            for (glm::vec2 p : area.AreaRenderer->points)
+                shape.push_back(p + position);
+            const PolygonMath::Bounds box = CountBox(label, position + glm::vec2(area.TextOffset));
+            const std::string name = "level " + std::to_string(l) + " area " + std::to_string(a);
+            for (float u : {0.0f, 0.5f, 1.0f})
+                for (float v : {0.0f, 0.5f, 1.0f})
+                    EXPECT_TRUE(PolygonMath::Contains(shape, glm::mix(box.Min, box.Max, glm::vec2(u, v))))
+                        << name << " at " << u << "," << v;
+            PolygonMath::Bounds tower = BattleTemplates::TowerBounds();
+            tower.Min += position;
+            tower.Max += position;
+            EXPECT_TRUE(Apart(box, tower)) << name;
+        }
 }
 
 TEST_F(WorldInPlay, TransitionGlidesGraduallyAndTurnsTheShortWayRound)

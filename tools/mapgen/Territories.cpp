@@ -15,8 +15,8 @@ namespace {
 
 using Polygon = std::vector<glm::vec2>;
 
-// Where the battle puts an area's tower and count label, from the area's position; each must sit
-// inside its own territory.
+// Where the battle puts an area's tower, from the area's position, and room kept below right of
+// it (the count label finds its own place in the shape, but the maps were tuned with this room).
 constexpr glm::vec2 TowerOffset{-0.43f, 0.43f};
 constexpr glm::vec2 LabelOffset{0.65f, -0.65f};
 constexpr float AnchorClearance = 0.1f;
@@ -25,33 +25,9 @@ float Round(float value) { return std::round(value * 100.0f) / 100.0f; }
 
 glm::vec2 Round(glm::vec2 p) { return {Round(p.x), Round(p.y)}; }
 
-float Clearance(const Polygon& shape, glm::vec2 p)
-{
-    return PolygonMath::Contains(shape, p) ? PolygonMath::DistanceToBoundary(shape, p) : -1.0f;
-}
+float Clearance(const Polygon& shape, glm::vec2 p) { return PolygonMath::Clearance(shape, p); }
 
-// The point of the shape farthest from its edges: a grid of the given step, then two finer ones
-// around the best.
-glm::vec2 DeepestPoint(const Polygon& shape, float step)
-{
-    PolygonMath::Bounds bounds = PolygonMath::BoundsOf(shape);
-    glm::vec2 best = (bounds.Min + bounds.Max) * 0.5f;
-    float bestClearance = Clearance(shape, best);
-    auto search = [&](glm::vec2 from, glm::vec2 to, float step) {
-        for (float y = from.y; y <= to.y; y += step)
-            for (float x = from.x; x <= to.x; x += step) {
-                float c = Clearance(shape, {x, y});
-                if (c > bestClearance) {
-                    bestClearance = c;
-                    best = {x, y};
-                }
-            }
-    };
-    search(bounds.Min, bounds.Max, step);
-    search(best - step, best + step, step / 5.0f);
-    search(best - step / 5.0f, best + step / 5.0f, step / 25.0f);
-    return Round(best);
-}
+glm::vec2 DeepestPoint(const Polygon& shape, float step) { return Round(PolygonMath::DeepestPoint(shape, step)); }
 
 // Bridson's Poisson-disc sampling, grown on each continent from its deepest point.
 std::vector<glm::vec2> LandSites(const std::vector<Polygon>& coasts, Random& random)

@@ -7,7 +7,7 @@
 #                      [--sample-seconds S]
 #
 # Writes into DIR: memory.csv (seconds since start, resident kB), curve.txt (resident MiB at the end
-# of each minute), script.txt (the input played), game.log (the program's output) and the heaptrack
+# of each minute), memory.svg (the curve drawn, by tools/chart of the same build), script.txt (the input played), game.log (the program's output) and the heaptrack
 # or massif file when a tool is asked for.
 # Ends the game as the window manager would (SIGTERM becomes a window close), so it quits and saves.
 set -euo pipefail
@@ -99,6 +99,12 @@ echo "soak: status ${status:-0}; memory in $out/memory.csv"
 awk -F, 'NR > 1 {m = int($1 / 60); rss[m] = $2; if (m > last) last = m}
          END {for (m = 0; m <= last; ++m) if (m in rss) printf "%d min %.0f MiB\n", m, rss[m] / 1024}' \
   "$out/memory.csv" >"$out/curve.txt"
+# The same curve drawn, when the chart tool was built beside the program.
+chart="$(dirname "$binary")/tools/chart/chart"
+if [ -x "$chart" ]; then
+  "$chart" --title "Soak: resident memory" --x-label "seconds since start" --y-label "MiB" \
+    --y-scale 0.0009765625 "$out/memory.csv" "$out/memory.svg" && echo "soak: curve drawn in $out/memory.svg"
+fi
 awk -F, 'NR == 2 {first = $2} NR > 1 {last = $2; if ($2 > max) max = $2; n++}
          END {if (n) printf "soak: %d samples, first %d kB, last %d kB, highest %d kB\n", n, first, last, max}' \
   "$out/memory.csv"

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/MusicDevice.h"
+#include "engine/core/GameDataFolder.h"
 
 #include <filesystem>
 
@@ -8,7 +9,7 @@ namespace {
 std::filesystem::path Resolve(const std::string& clip)
 {
     const std::filesystem::path path(clip);
-    return path.is_absolute() ? path : std::filesystem::path(TERRITORIES_DATA_DIR) / path;
+    return path.is_absolute() ? path : GameDataFolder::Path() / path;
 }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class GameObject;
+class ReferenceVisitor;
 class Transform;
 class World;
 
@@ -43,6 +44,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) { }
     virtual void OnApplicationFocus(bool /*focused*/) { }
     virtual void OnApplicationQuit() { }
+
+    // Lists the scene references the component reads, each by its field name (see
+    // ReferenceVisitor); a component without any keeps this empty default.
+    virtual void References(ReferenceVisitor& /*v*/) { }
 
 private:
     friend class GameObject;

@@ -11,7 +11,8 @@ void Write(Logger::Level level, std::string_view message)
         World::Current().log.Write(level, message);
         return;
     }
-    std::fwrite(message.data(), 1, message.size(), stdout);
+    const std::string line = Logger::Escape(message);
+    std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
 }

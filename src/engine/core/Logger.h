@@ -8,6 +8,7 @@
 #include <vector>
 
 // The engine log: standard output, an optional log file, and the recent lines kept for tests.
+// Every line is escaped (Escape), so no message can drive the terminal it is shown on.
 class Logger {
 public:
     enum class Level { Info, Warning, Error };
@@ -22,6 +23,12 @@ public:
     void SetEcho(bool toStdout) { echo = toStdout; }
 
     void Write(Level level, std::string_view message);
+
+    // Text as it may be shown on a terminal or written as one log line: control characters (C0,
+    // DEL and, as UTF-8, C1) and bytes that are not UTF-8 become \xNN (\u00NN for C1); printable
+    // text, UTF-8 included, is kept. Messages that quote a file, a command line or a reply go
+    // through it before they reach the console.
+    static std::string Escape(std::string_view text);
 
     std::vector<std::string> Lines() const;
     bool Contains(std::string_view fragment) const;

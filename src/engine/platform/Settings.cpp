@@ -1,14 +1,15 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/core/GameDataFolder.h"
+#include "engine/core/LimitedFile.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -91,7 +92,7 @@ Settings::Settings()
         {HttpConnectTimeoutSeconds, Kind::Number, false, 0.1, 3600, "10"},
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
-        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, TERRITORIES_DATA_DIR "/world"},
+        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, (GameDataFolder::Path() / "world").string()},
         {FrameStatsSeconds, Kind::Number, false, 0, 3600, "0"},
     };
     // The defaults pass the same checks as any other value.
@@ -157,10 +158,10 @@ void Settings::Assign(Entry& entry, std::string_view value, Source source, const
 
 void Settings::LoadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in || std::filesystem::is_directory(file))
-        throw std::runtime_error("cannot read settings file '" + file.string() +
-                                 "': " + (in ? "it is a folder" : std::strerror(errno)));
+    std::string content;
+    if (auto problem = LimitedFile::Read(file, content))
+        throw std::runtime_error("cannot read settings file '" + file.string() + "': " + *problem);
+    std::istringstream in(content);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = file.string() + ":" + std::to_string(number);

@@ -1,5 +1,6 @@
 #include "engine/render/FontSet.h"
 
+#include "engine/core/GameDataFolder.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -25,7 +26,7 @@ FontSet& FontSet::Instance()
 
 FontSet::FontSet()
 {
-    LoadList(std::filesystem::path(TERRITORIES_DATA_DIR) / "fonts" / "fonts.txt");
+    LoadList(GameDataFolder::Path() / "fonts" / "fonts.txt");
     if (faces.empty() || faces.front().regular.empty()) {
         Log::Warning("[Text] no face list in data/fonts/fonts.txt: using the system's DejaVu Sans");
         faces.insert(faces.begin(), Face{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

@@ -1,6 +1,8 @@
 #include "engine/window/ScriptRunner.h"
 
+#include "engine/core/LimitedFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Logger.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -9,8 +11,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -32,23 +32,9 @@ bool ToNumber(const std::string& text, float& out)
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// Script text in a message, in quotes; control bytes are shown as \xNN, so that a message about a
-// bad line cannot drive the terminal it is printed on.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
+// Script text in a message, in quotes and escaped, so that a message about a bad line cannot drive
+// the terminal it is printed on.
+std::string Quoted(std::string_view text) { return "'" + Logger::Escape(text) + "'"; }
 
 glm::vec2 Point(const std::vector<float>& n, std::size_t at) { return Screen::ReferenceToScreen({n[at], n[at + 1]}); }
 
@@ -61,12 +47,10 @@ std::string ScriptRunner::Error::Describe(const std::string& source) const
 
 std::optional<ScriptRunner::Error> ScriptRunner::Load(const std::filesystem::path& file, ScriptRunner& out)
 {
-    std::ifstream in(file);
-    if (!in)
-        return Error{0, "cannot read the script"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), out);
+    std::string text;
+    if (auto problem = LimitedFile::Read(file, text))
+        return Error{0, "cannot read the script: " + *problem};
+    return Parse(text, out);
 }
 
 std::optional<ScriptRunner::Error> ScriptRunner::Parse(const std::string& text, ScriptRunner& out)

@@ -1,5 +1,6 @@
 #include "scenes/battle/BattleTemplates.h"
 
+#include "battle/Area.h"
 #include "battle/Tower.h"
 #include "battle/Unit.h"
 #include "engine/core/World.h"
@@ -90,4 +91,14 @@ void BattleTemplates::Register(World& world)
     world.RegisterTemplate("Unit", MakeUnit);
     world.RegisterTemplate("MapParts/Tower", MakeTower);
     world.RegisterTemplate("MapParts/TextCount", MakeTextCount);
+}
+
+PolygonMath::Bounds BattleTemplates::TowerBounds()
+{
+    // The tower's local z is the view's y once the area turns it; the art stands on its pivot.
+    const glm::vec2 scale{Area::TowerScale.x, Area::TowerScale.z};
+    const glm::vec2 foot{Area::TowerOffset.x, Area::TowerOffset.y};
+    const glm::vec2 flag = foot + glm::vec2(FlagPlace.x, FlagPlace.z) * scale;
+    return {{foot.x - 0.5f * TowerArtSize.x * scale.x, foot.y},
+            glm::max(foot + glm::vec2(0.5f * TowerArtSize.x, TowerArtSize.y) * scale, flag + FlagArtSize * scale)};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "world/PolygonMath.h"
 
 class World;
 
@@ -14,4 +15,6 @@ public:
     static constexpr const char* LayerArrow = "Arrow";
 
     static void Register(World& world);
+    // The box an area's tower and its raised flag cover, from the area's position.
+    static PolygonMath::Bounds TowerBounds();
 };

@@ -14,6 +14,7 @@
 #include "world/LevelSettings.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"
+#include "world/PolygonMath.h"
 
 #include <string>
 
@@ -21,6 +22,15 @@ namespace {
 
 constexpr float GroundDepth = 5.0f;
 constexpr float GroundSize = 1000.0f;
+// Fine enough for the smallest territory, a tenth of its narrowest width.
+constexpr float LabelSearchStep = 0.2f;
+
+// The count goes where the territory is widest once its tower is kept clear: at a fixed offset it
+// could stand over a neighbour or the tower.
+glm::vec3 LabelOffset(const std::vector<glm::vec2>& local)
+{
+    return {PolygonMath::DeepestPoint(local, LabelSearchStep, {BattleTemplates::TowerBounds()}), 0.0f};
+}
 
 // A camera placement the view copies; disabled, so it never draws.
 Camera* Placement(World& world, GameObject* parent, const CameraData& data)
@@ -50,6 +60,7 @@ Area* BuildArea(World& world, GameObject* level, const AreaData& data, int numbe
     Area* area = object->AddComponent<Area>();
     area->GroupID = data.GroupID;
     area->AreaRenderer = shape;
+    area->TextOffset = LabelOffset(local);
     area->aISettings.WaitTime = data.AISettings.WaitTime;
     area->aISettings.CanAttackFirst = data.AISettings.CanAttackFirst;
     return area;
