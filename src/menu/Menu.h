@@ -58,5 +58,5 @@ public:
     void References(ReferenceVisitor& v) override;
 
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };
