@@ -63,6 +63,7 @@ void Area::Init()
 
     UnitsCount = CountAtStart;
     SetGroup(GroupID);
+    ShowCount();
 }
 
 void Area::Init(int groupID)
@@ -70,6 +71,15 @@ void Area::Init(int groupID)
     GroupID = groupID;
     UnitsCount = CountAtStart;
     SetGroup(GroupID);
+    ShowCount();
+}
+
+// A pooled label keeps what it last showed; the board shows its own counts before it runs (the
+// PvP countdown).
+void Area::ShowCount()
+{
+    if (TextCount)
+        TextCount->text = std::to_string(UnitsCount);
 }
 
 void Area::Activate(bool activate)
@@ -130,8 +140,7 @@ void Area::Update()
 {
     if (!IsActivated || !GameplayManager::Instance()->IsGameActive)
         return;
-    if (TextCount)
-        TextCount->text = std::to_string(UnitsCount);
+    ShowCount();
     if (!IsSennding) {
         timeOffAutoGanerate += Time::deltaTime();
         if (timeOffAutoGanerate >= 1.0f) {

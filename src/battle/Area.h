@@ -76,5 +76,6 @@ public:
 private:
     Routine SendUnitsToAreaCoroutine(Area* target);
     void StopSending();
+    void ShowCount();
     void UpdateDrag();
 };

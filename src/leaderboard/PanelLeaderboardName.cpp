@@ -1,20 +1,13 @@
 #include "leaderboard/PanelLeaderboardName.h"
 
+#include "engine/render/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "leaderboard/Leaderboard.h"
 #include "progress/Progress.h"
 #include "scoreserver/ScoreProtocol.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 bool IsBanned(const std::string& name) { return name.find(ScoreProtocol::BanMarker) != std::string::npos; }
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 }
 
 void PanelLeaderboardName::Start()
@@ -41,7 +34,7 @@ void PanelLeaderboardName::ShowName()
 
 void PanelLeaderboardName::OnEndEdit(const std::string& text)
 {
-    if (IsBlank(text) || IsBanned(Leaderboard::LoadedNickName)) {
+    if (Utf8::IsBlank(text) || IsBanned(Leaderboard::LoadedNickName)) {
         InputUserName->SetTextWithoutNotify(Progress::game().UserName);
         return;
     }

@@ -1,14 +1,12 @@
 #include "pvp/PanelUserInfo.h"
 
 #include "engine/platform/DeviceId.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "progress/Progress.h"
 #include "pvp/PVPLeaderboard.h"
 #include "pvp/PVPManager.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -16,11 +14,6 @@ void SetText(Text* label, const std::string& text)
 {
     if (label)
         label->text = text;
-}
-
-bool IsBlank(const std::string& text)
-{
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 }
@@ -47,7 +40,7 @@ void PanelUserInfo::OnEnable()
 
 void PanelUserInfo::OnNameEdited(const std::string& name)
 {
-    if (IsBlank(name)) {
+    if (Utf8::IsBlank(name)) {
         if (InputUserName)
             InputUserName->SetTextWithoutNotify(Progress::game().UserName);
         return;

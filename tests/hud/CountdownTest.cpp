@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
+#include "engine/render/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/HUD.h"
@@ -47,6 +48,28 @@ TEST_F(Countdown, HoldsAPvPMatchForTheCountdown)
     Run(0.6f);
     EXPECT_TRUE(gameplay->IsGameActive);
     EXPECT_FALSE(hud->ObjCountDown->activeSelf());
+}
+
+// Pooled labels come back with whatever they last showed: the next match's countdown must show
+// the new board, not the last battle's numbers or nothing.
+TEST_F(Countdown, TheCountdownShowsTheNewBoardsCounts)
+{
+    menu->Play(false);
+    Run(4.5f);
+    ASSERT_TRUE(gameplay->IsGameActive);
+    for (Area* area : PvpAreas())
+        area->UnitsCount = 37;
+    Run(Dt);
+    gameplay->OnGameLost();
+    Run(Dt);
+
+    gameplay->Init(false);
+    Run(2 * Dt);
+    ASSERT_TRUE(hud->ObjCountDown3->activeSelf());
+    for (const Area* area : PvpAreas()) {
+        ASSERT_NE(area->TextCount, nullptr);
+        EXPECT_EQ(area->TextCount->text, "10");
+    }
 }
 
 // The count starts while the menu fades out and the HUD in; the digits do not wait for that.

@@ -98,8 +98,12 @@ TEST_F(LeaderboardScreenTest, TheNicknameKeepsNoBlankNameAndLocksABannedOne)
     RunFrames(2);
     EXPECT_EQ(input.text(), Progress::game().UserName);
 
-    input.onEndEdit.Invoke("   ");
-    EXPECT_EQ(input.text(), Progress::game().UserName);
+    const std::string name = Progress::game().UserName;
+    for (const char* blank : {"", "   ", "\u00A0\u00A0", "\u3000", "\t\u2003\u200B"}) {
+        input.onEndEdit.Invoke(blank);
+        EXPECT_EQ(Progress::game().UserName, name) << blank;
+        EXPECT_EQ(input.text(), name) << blank;
+    }
     input.onEndEdit.Invoke("Kit & Co");
     EXPECT_EQ(Progress::game().UserName, "Kit & Co");
     EXPECT_EQ(Leaderboard::LoadedNickName, "Kit & Co");

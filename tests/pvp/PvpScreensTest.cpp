@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HUD.h"
@@ -277,8 +278,12 @@ TEST_F(PvpScreens, TheProfileIgnoresABlankName)
     menu->PanelUserInfo->Show();
     world.Step(Dt);
     auto* profile = static_cast<PanelUserInfo*>(menu->PanelUserInfo);
-    profile->OnNameEdited("   ");
-    EXPECT_EQ(Progress::game().UserName, "Kept");
+    // Spaces of any script are still nothing to read: no-break, ideographic, em, zero-width.
+    for (const char* blank : {"", "   ", "\u00A0\u00A0", "\u3000", "\t\u2003\u200B"}) {
+        profile->OnNameEdited(blank);
+        EXPECT_EQ(Progress::game().UserName, "Kept") << blank;
+        EXPECT_EQ(profile->InputUserName->text(), "Kept") << blank;
+    }
     EXPECT_FALSE(PVPLeaderboard::NAME_CHANGED);
     profile->OnNameEdited(" New Name ");
     EXPECT_EQ(Progress::game().UserName, " New Name ");

@@ -2,6 +2,14 @@
 
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Unicode's White_Space, with the zero-width marks that draw nothing either.
+bool IsInvisible(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+           (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 ||
+           c == 0x3000 || c == 0xFEFF;
+}
 }
 
 std::u32string Utf8::Decode(std::string_view text)
@@ -83,4 +91,12 @@ std::size_t Utf8::NextBoundary(std::string_view text, std::size_t offset)
     while (i < text.size() && IsContinuation(static_cast<unsigned char>(text[i])))
         ++i;
     return i;
+}
+
+bool Utf8::IsBlank(std::string_view text)
+{
+    for (const char32_t c : Decode(text))
+        if (!IsInvisible(c))
+            return false;
+    return true;
 }
