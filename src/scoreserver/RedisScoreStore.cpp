@@ -7,7 +7,8 @@
 #include <charconv>
 
 namespace {
-// KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker.
+// KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker, the
+// prefix of the name sets (the devices that go by a name, for the web page's search).
 constexpr const char* SubmitScript = R"(
 local old = redis.call('HMGET', KEYS[1], 'name', 'score', 'kills')
 local name, score, kills = ARGV[2], tonumber(ARGV[3]), tonumber(ARGV[4])
@@ -16,6 +17,8 @@ if old[1] then
   score = math.max(score, tonumber(old[2]))
   kills = math.max(kills, tonumber(old[3]))
 end
+if old[1] and old[1] ~= name then redis.call('SREM', ARGV[6] .. old[1], ARGV[1]) end
+redis.call('SADD', ARGV[6] .. name, ARGV[1])
 redis.call('HSET', KEYS[1], 'name', name, 'score', score, 'kills', kills)
 redis.call('ZADD', KEYS[2], -score, ARGV[1])
 redis.call('ZADD', KEYS[3], -kills, ARGV[1])
@@ -26,6 +29,16 @@ return 1)";
 constexpr const char* TopScript = R"(
 local rows = {}
 for _, device in ipairs(redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[2]) - 1)) do
+  local fields = redis.call('HMGET', ARGV[1] .. device, 'name', 'score', 'kills')
+  rows[#rows + 1] = device
+  for i = 1, 3 do rows[#rows + 1] = fields[i] end
+end
+return rows)";
+
+// KEYS: the name's set. ARGV: the prefix of the player hashes, the count. Answers as TopScript.
+constexpr const char* NamedScript = R"(
+local rows = {}
+for _, device in ipairs(redis.call('SRANDMEMBER', KEYS[1], tonumber(ARGV[2]))) do
   local fields = redis.call('HMGET', ARGV[1] .. device, 'name', 'score', 'kills')
   rows[#rows + 1] = device
   for i = 1, 3 do rows[#rows + 1] = fields[i] end
@@ -83,8 +96,19 @@ std::vector<ScoreRow> RedisScoreStore::Top(Ranking ranking, int count)
 {
     if (count <= 0)
         return {}; // a stop of -1 would ask for the whole set
-    const RedisConnection::Reply reply =
-        Command({"EVAL", TopScript, "1", RankingKey(ranking), prefix + "player:", std::to_string(count)});
+    return ReadRows(Command({"EVAL", TopScript, "1", RankingKey(ranking), prefix + "player:", std::to_string(count)}));
+}
+
+std::vector<ScoreRow> RedisScoreStore::Named(const std::string& name, int count)
+{
+    if (count <= 0)
+        return {}; // a negative count would allow repeats
+    return ReadRows(
+        Command({"EVAL", NamedScript, "1", prefix + "name:" + name, prefix + "player:", std::to_string(count)}));
+}
+
+std::vector<ScoreRow> RedisScoreStore::ReadRows(const RedisConnection::Reply& reply)
+{
     std::vector<ScoreRow> rows;
     for (std::size_t i = 0; i + 4 <= reply->elements; i += 4)
         if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply->element[i]), reply->element + i + 1))
@@ -110,5 +134,5 @@ void RedisScoreStore::Submit(const ScoreRow& row)
 {
     Command({"EVAL", SubmitScript, "3", PlayerKey(row.deviceId), RankingKey(Ranking::Score), RankingKey(Ranking::Kills),
              row.deviceId, row.userName, std::to_string(row.score), std::to_string(row.kills),
-             std::string(ScoreProtocol::BanMarker)});
+             std::string(ScoreProtocol::BanMarker), prefix + "name:"});
 }

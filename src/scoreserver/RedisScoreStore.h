@@ -22,6 +22,7 @@ public:
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     // The reply of one command on a pooled connection. A connection found broken (Redis
@@ -30,6 +31,8 @@ private:
     RedisConnection::Reply Command(const std::vector<std::string>& arguments);
     std::string RankingKey(Ranking ranking) const;
     std::string PlayerKey(const std::string& deviceId) const;
+    // Rows from a script's answer of device, name, score, kills for each.
+    static std::vector<ScoreRow> ReadRows(const RedisConnection::Reply& reply);
 
     std::string host;
     int port;

@@ -31,6 +31,7 @@ public:
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     using Statement = SqliteConnection::Statement;
@@ -40,7 +41,7 @@ private:
     struct Reader {
         explicit Reader(const std::filesystem::path& file);
         SqliteConnection connection;
-        Statement topByScore, topByKills, find;
+        Statement topByScore, topByKills, find, named;
     };
 
     // A submission waiting for its transaction.
