@@ -34,6 +34,11 @@ public:
     float CircleSize = 0.9f;
     float timeScale = 1.5f;
     int realLevel = 0;
+    // Default territory colours of the map styles; Earth's paints the idle map.
+    glm::vec4 ColorDefaultEarth{1.0f};
+    glm::vec4 ColorDefaultIconEarth{1.0f};
+    glm::vec4 ColorDefaultMars{1.0f};
+    glm::vec4 ColorDefaultIconMars{1.0f};
 
     void SetupWorld();
     void Init(int level);
