@@ -323,7 +323,8 @@ void Area::UpdateDrag()
     const glm::vec3 from = transform().position();
     arrow->SetPositions(from, camera->ScreenToWorldPoint({pointer, 0.0f}), false, nullptr);
 
-    const RaycastHit2D hit = Physics2D::GetRayIntersection(*camera, pointer, LayerMask{"Area", "Ground"});
+    const RaycastHit2D hit =
+        Physics2D::GetRayIntersection(camera->ScreenPointToRay(pointer), LayerMask{"Area", "Ground"});
     if (!hit) {
         lastAreaOver = nullptr;
         return;

@@ -1,7 +1,7 @@
 #include "scenes/menu/MenuLayout.h"
 
+#include "engine/ads/AdBanner.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdBanner.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
