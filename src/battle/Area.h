@@ -71,6 +71,8 @@ public:
     void Start() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("AreaRenderer", AreaRenderer); }
+
 private:
     Routine SendUnitsToAreaCoroutine(Area* target);
     void StopSending();

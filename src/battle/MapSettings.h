@@ -49,6 +49,14 @@ public:
     // The maps share one place in the world: only the one in play is shown.
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ColorSettings", ColorSettings);
+        v.Refs("PVPLevelSettings", PVPLevelSettings);
+        v.Ref("Camera", Camera);
+        v.Refs("Maps", Maps);
+    }
+
 private:
     // The map of the battle kind in play: the current campaign map or the PvP map.
     Map* CurrentMap() const;

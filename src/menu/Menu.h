@@ -57,5 +57,5 @@ public:
     void Update() override;
 
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

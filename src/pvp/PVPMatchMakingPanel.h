@@ -26,6 +26,12 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Menu_", Menu_);
+        v.Refs("Units", Units);
+    }
+
 private:
     Routine Loading();
     void SetupPlayerCard();
