@@ -112,9 +112,11 @@ namespace HudLayout {
 HUD* Build(World& world)
 {
     Canvas* canvas = UIFactory::CreateCanvas(world, "CanvasHUD", 1);
-    canvas->gameObject->AddComponent<CanvasGroup>();
-    HUD* hud = canvas->gameObject->AddComponent<HUD>();
     GameObject* root = canvas->gameObject;
+    // Hidden while it is built: the HUD and its panels hook their buttons when they first show.
+    root->SetActive(false);
+    root->AddComponent<CanvasGroup>();
+    HUD* hud = root->AddComponent<HUD>();
     BuildStrengthBar(root, *hud);
     BuildCornerButtons(root, *hud);
     BuildTestButtons(root, *hud);
@@ -122,7 +124,6 @@ HUD* Build(World& world)
     hud->PanelLevelComplete = LevelCompleteLayout::Build(root);
     hud->PanelLose = LevelLostLayout::Build(root);
     hud->PanelPause = PauseLayout::Build(root);
-    root->SetActive(false);
     return hud;
 }
 

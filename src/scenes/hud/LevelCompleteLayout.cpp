@@ -18,7 +18,7 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     const PanelFrame frame =
         UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!", {900, 1060}, false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelLevelComplete>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelComplete>();
 
     Image* glow = UIFactory::CreateIcon(card, "Glow", SpriteLibrary::Glow(), 420);
     glow->color = UIPalette::Gold.WithAlpha(0.55f);
@@ -40,7 +40,6 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Collect", UIPalette::Green);
     Layout::At(panel->ButtonClose, {90, 900}, {720, 130});
 
-    frame.panel->SetActive(false);
     return panel;
 }
 

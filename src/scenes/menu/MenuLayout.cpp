@@ -1,7 +1,7 @@
 #include "scenes/menu/MenuLayout.h"
 
+#include "engine/ads/AdBanner.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdBanner.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/UIPalette.h"
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
+#include "progress/UpgradeRules.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/ui/ButtonEffects.h"
 #include "ui/AspectRatioScaleFixer.h"
@@ -123,16 +124,21 @@ Button* BuildTopBar(GameObject* canvas)
 struct Upgrade {
     Button* buy = nullptr;
     Button* video = nullptr;
+    Text* level = nullptr;
 };
 
+// A card of the upgrade row: its name and level on top, the coin price of the next level, and
+// the same level for a video.
 Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x)
 {
     Image* card = UIFactory::CreatePanel(row, std::string("Upgrade") + kind, UIPalette::Panel.WithAlpha(0.92f));
     Layout::At(card, {x, 0}, {320, UpgradeCardHeight});
-    Layout::Label(card->gameObject, "TextTitle", title, 46, {0, 8}, {320, 70}, TextAnchor::MiddleCenter);
+    Layout::Label(card->gameObject, "TextTitle", title, 44, {18, 8}, {160, 70});
     Upgrade made;
+    made.level = Layout::Label(card->gameObject, "TextLevel", "", 34, {170, 8}, {134, 70}, TextAnchor::MiddleRight);
+    made.level->color = UIPalette::Gold;
     made.buy = Layout::CoinButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Buy",
-                                  std::to_string(Menu::UpgradePrice));
+                                  std::to_string(UpgradeRules::Price(0)));
     Layout::At(made.buy, {20, 86}, {280, 100});
     made.video = Layout::VideoButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Video", "Free");
     Layout::At(made.video, {20, 198}, {280, 100});
@@ -162,16 +168,16 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
     const ScreenButton league = AddScreenButton(
         canvas, {"ButtonPVPLeaderboard", "League", SpriteLibrary::Tower(), UIPalette::Blue}, at(right, 3));
 
-    menu.ButtonUnits = heroes.button;
-    menu.ButtonPortal = portal.button;
-    menu.ButtonShop = shop.button;
-    menu.buttonSettings = settings.button;
-    menu.ButtonMissions = missions.button;
-    menu.ButtonAchievements = achievements.button;
-    menu.ButtonStartPVP = pvp.button;
-    menu.ButtonPVPLeaderboard = league.button;
-    menu.ObjMissionDone = missions.dot;
-    menu.ObjAchievementDone = achievements.dot;
+    menu.Screens.ButtonUnits = heroes.button;
+    menu.Screens.ButtonPortal = portal.button;
+    menu.Screens.ButtonShop = shop.button;
+    menu.Screens.buttonSettings = settings.button;
+    menu.Screens.ButtonMissions = missions.button;
+    menu.Screens.ButtonAchievements = achievements.button;
+    menu.Screens.ButtonStartPVP = pvp.button;
+    menu.Screens.ButtonPVPLeaderboard = league.button;
+    menu.Screens.ObjMissionDone = missions.dot;
+    menu.Screens.ObjAchievementDone = achievements.dot;
 
     locks.ButtonUnits = heroes.button;
     locks.ObjLockedUnits = heroes.lock;
@@ -201,12 +207,15 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
     const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
     const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);
-    menu.ButtonUpgradeUnitsBuy = units.buy;
-    menu.ButtonUpgradeUnitsVideo = units.video;
-    menu.ButtonUpgradeSpawnBuy = spawn.buy;
-    menu.ButtonUpgradeSpawnVideo = spawn.video;
-    menu.ButtonUpgradeProfitBuy = profit.buy;
-    menu.ButtonUpgradeProfitVideo = profit.video;
+    menu.Upgrades.ButtonUpgradeUnitsBuy = units.buy;
+    menu.Upgrades.ButtonUpgradeUnitsVideo = units.video;
+    menu.Upgrades.ButtonUpgradeSpawnBuy = spawn.buy;
+    menu.Upgrades.ButtonUpgradeSpawnVideo = spawn.video;
+    menu.Upgrades.ButtonUpgradeProfitBuy = profit.buy;
+    menu.Upgrades.ButtonUpgradeProfitVideo = profit.video;
+    menu.Upgrades.TextUpgradeUnitsLevel = units.level;
+    menu.Upgrades.TextUpgradeSpawnLevel = spawn.level;
+    menu.Upgrades.TextUpgradeProfitLevel = profit.level;
 
     // On a dark tag like the buttons' captions: the map under it is pale land and sea.
     Image* tag = UIFactory::CreatePanel(canvas, "LevelTag", UIPalette::Panel.WithAlpha(0.8f), 2.0f);
@@ -236,9 +245,9 @@ Menu* Build(World& world)
     GameObject* locksObject = world.CreateGameObject("ProgressionManager");
     locksObject->SetActive(false);
     auto* locks = locksObject->AddComponent<ProgressionManager>();
-    menu->ButtonUserInfo = BuildTopBar(canvas->gameObject);
-    locks->ButtonProfile = menu->ButtonUserInfo;
-    locks->ObjLockedProfile = menu->ButtonUserInfo->gameObject->Find("ObjLocked");
+    menu->Screens.ButtonUserInfo = BuildTopBar(canvas->gameObject);
+    locks->ButtonProfile = menu->Screens.ButtonUserInfo;
+    locks->ObjLockedProfile = menu->Screens.ButtonUserInfo->gameObject->Find("ObjLocked");
     BuildColumns(canvas->gameObject, *menu, *locks);
     BuildBottom(canvas->gameObject, *menu);
     locksObject->SetActive(true);

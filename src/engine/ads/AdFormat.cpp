@@ -1,4 +1,4 @@
-#include "engine/platform/AdFormat.h"
+#include "engine/ads/AdFormat.h"
 
 std::string_view AdFormatName(AdFormat format)
 {

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/ads/AdError.h"
+#include "engine/ads/AdEvent.h"
+#include "engine/ads/AdFormat.h"
+#include "engine/ads/AdNetworkThread.h"
+#include "engine/ads/AppState.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdError.h"
-#include "engine/platform/AdEvent.h"
-#include "engine/platform/AdFormat.h"
-#include "engine/platform/AdNetworkThread.h"
-#include "engine/platform/AppState.h"
 
 #include <atomic>
 #include <functional>

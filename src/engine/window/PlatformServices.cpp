@@ -1,8 +1,8 @@
-#include "engine/platform/PlatformServices.h"
+#include "engine/window/PlatformServices.h"
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdNetwork.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
 // A video that earns the player a reward when watched to its end; closed earlier, it earns
 // nothing.

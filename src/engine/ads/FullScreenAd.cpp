@@ -1,7 +1,7 @@
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AdNetwork.h"
 
 FullScreenAd::FullScreenAd(AdNetwork& network, AdFormat format, std::string adUnitId)
     : network(network), format(format), adUnitId(std::move(adUnitId))

@@ -1,4 +1,4 @@
-#include "engine/platform/AdNetworkThread.h"
+#include "engine/ads/AdNetworkThread.h"
 
 #include "engine/core/Log.h"
 

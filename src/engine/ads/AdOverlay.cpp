@@ -1,4 +1,4 @@
-#include "engine/platform/AdOverlay.h"
+#include "engine/ads/AdOverlay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

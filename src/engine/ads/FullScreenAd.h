@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/platform/AdError.h"
-#include "engine/platform/AdEvent.h"
-#include "engine/platform/AdFormat.h"
-#include "engine/platform/AdRequest.h"
+#include "engine/ads/AdError.h"
+#include "engine/ads/AdEvent.h"
+#include "engine/ads/AdFormat.h"
+#include "engine/ads/AdRequest.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Component.h"
-#include "engine/platform/AdNetwork.h"
 
 class Button;
 class GameObject;

@@ -1,9 +1,9 @@
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 
+#include "engine/ads/AdBanner.h"
+#include "engine/ads/AdOverlay.h"
+#include "engine/ads/BannerView.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AdBanner.h"
-#include "engine/platform/AdOverlay.h"
-#include "engine/platform/BannerView.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 

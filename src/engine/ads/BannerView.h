@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/platform/AdError.h"
-#include "engine/platform/AdEvent.h"
-#include "engine/platform/AdRequest.h"
+#include "engine/ads/AdError.h"
+#include "engine/ads/AdEvent.h"
+#include "engine/ads/AdRequest.h"
 
 #include <atomic>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "engine/platform/AppOpenAd.h"
+#include "engine/ads/AppOpenAd.h"
 
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 
 namespace {
 // What one impression of the simulated network earns: a fixed, plainly made-up price.

@@ -1,4 +1,4 @@
-#include "engine/render/SdlSubsystems.h"
+#include "engine/sdl/SdlSubsystems.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,3 +1,3 @@
-#include "engine/platform/AppState.h"
+#include "engine/ads/AppState.h"
 
 std::string_view AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }

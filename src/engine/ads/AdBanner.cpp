@@ -1,7 +1,7 @@
-#include "engine/platform/AdBanner.h"
+#include "engine/ads/AdBanner.h"
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/AdNetwork.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
 // A full-screen advert between two moments of play; the player closes it once its countdown
 // has run.
