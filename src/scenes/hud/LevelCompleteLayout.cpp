@@ -10,6 +10,7 @@
 #include "engine/ui/UIPalette.h"
 #include "hud/UIPanelLevelComplete.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 namespace LevelCompleteLayout {
 
@@ -23,7 +24,7 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     Image* glow = UIFactory::CreateIcon(card, "Glow", SpriteLibrary::Glow(), 420);
     glow->color = UIPalette::Gold.WithAlpha(0.55f);
     Layout::Centred(glow, 110, {420, 420});
-    Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 200);
+    Image* coin = UIFactory::CreateIcon(card, "IconCoin", GameArt::Coin(), 200);
     Layout::Centred(coin, 180, {200, 200});
     panel->TextCoins = Layout::Label(card, "TextCoins", "0", 150, {0, 390}, {900, 170}, TextAnchor::MiddleCenter);
     panel->TextCoins->color = UIPalette::Gold;

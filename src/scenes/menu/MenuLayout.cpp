@@ -18,6 +18,7 @@
 #include "scenes/ui/ButtonEffects.h"
 #include "ui/AspectRatioScaleFixer.h"
 #include "ui/CanvasIpad.h"
+#include "ui/GameArt.h"
 #include "ui/IphoneXFixer.h"
 
 #include <array>
@@ -60,7 +61,7 @@ struct ScreenButtonLook {
 // The padlock over a button's top-left corner, hidden until the feature locks show it.
 GameObject* AddLockBadge(GameObject* button, float size)
 {
-    Image* lock = UIFactory::CreateIcon(button, "ObjLocked", SpriteLibrary::Lock(), size);
+    Image* lock = UIFactory::CreateIcon(button, "ObjLocked", GameArt::Lock(), size);
     lock->rectTransform().Place({0, 0}, {-8, -8}, glm::vec2(size), {0, 0});
     lock->gameObject->SetActive(false);
     return lock->gameObject;
@@ -116,8 +117,8 @@ Button* BuildTopBar(GameObject* canvas)
     Layout::At(profile, {12, 12}, {100, 100});
     UIFactory::CreateIcon(profile->gameObject, "Icon", SpriteLibrary::Star(), 64);
     AddLockBadge(profile->gameObject, 48);
-    Layout::Balance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, {140, 20});
-    Layout::Balance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, {500, 20});
+    Layout::Balance(bar->gameObject, "TextCoins", GameArt::Coin(), false, {140, 20});
+    Layout::Balance(bar->gameObject, "TextCrystals", GameArt::Crystal(), true, {500, 20});
     return profile;
 }
 
@@ -152,11 +153,11 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
     auto at = [](float x, int row) { return glm::vec2(x, ColumnsTop + ScreenButtonPitch * row); };
 
     const ScreenButton heroes =
-        AddScreenButton(canvas, {"ButtonUnits", "Heroes", SpriteLibrary::Flag(), UIPalette::Blue}, at(left, 0));
+        AddScreenButton(canvas, {"ButtonUnits", "Heroes", GameArt::Flag(), UIPalette::Blue}, at(left, 0));
     const ScreenButton portal =
         AddScreenButton(canvas, {"ButtonPortal", "Portal", SpriteLibrary::Ring(), UIPalette::Purple}, at(left, 1));
     const ScreenButton shop =
-        AddScreenButton(canvas, {"ButtonShop", "Shop", SpriteLibrary::Coin(), UIPalette::Orange}, at(left, 2));
+        AddScreenButton(canvas, {"ButtonShop", "Shop", GameArt::Coin(), UIPalette::Orange}, at(left, 2));
     const ScreenButton settings = AddScreenButton(
         canvas, {"buttonSettings", "Settings", SpriteLibrary::Chevron(), UIPalette::PanelLight}, at(left, 3));
     const ScreenButton missions =
@@ -165,8 +166,8 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
         canvas, {"ButtonAchievements", "Awards", SpriteLibrary::Star(), UIPalette::Orange}, at(right, 1));
     const ScreenButton pvp =
         AddScreenButton(canvas, {"ButtonStartPVP", "PvP", SpriteLibrary::Cross(), UIPalette::Red}, at(right, 2));
-    const ScreenButton league = AddScreenButton(
-        canvas, {"ButtonPVPLeaderboard", "League", SpriteLibrary::Tower(), UIPalette::Blue}, at(right, 3));
+    const ScreenButton league =
+        AddScreenButton(canvas, {"ButtonPVPLeaderboard", "League", GameArt::Tower(), UIPalette::Blue}, at(right, 3));
 
     menu.Screens.ButtonUnits = heroes.button;
     menu.Screens.ButtonPortal = portal.button;
