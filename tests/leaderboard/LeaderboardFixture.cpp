@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceId.h"
-#include "engine/platform/PlatformServices.h"
+#include "engine/window/PlatformServices.h"
 
 #include <chrono>
 #include <thread>

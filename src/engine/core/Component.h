@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Routine.h"
 
 #include <functional>
+#include <string_view>
 
 class GameObject;
-class ReferenceVisitor;
 class Transform;
 class World;
 
@@ -43,6 +44,13 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) { }
     virtual void OnApplicationFocus(bool /*focused*/) { }
     virtual void OnApplicationQuit() { }
+
+    // Shows or hides an element of this component's screen. Handed nothing (an element its
+    // builder never made), they log a warning naming the component instead of passing silently.
+    void SetShown(GameObject* object, bool shown) const;
+    void SetShown(Component* component, bool shown) const;
+    // Logs that something this component was to be given is missing, with its path and class.
+    void WarnMissing(std::string_view what) const;
 
     // Lists the scene references the component reads, each by its field name (see
     // ReferenceVisitor); a component without any keeps this empty default.
