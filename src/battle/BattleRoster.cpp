@@ -3,6 +3,7 @@
 #include "battle/Area.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "heroes/UnitsAbilitiesManager.h"
 #include "progress/Progress.h"
 #include "progress/UpgradeRules.h"
@@ -70,3 +71,5 @@ const UnitDataDetails* BattleRoster::AbilitiesOfGroup(int groupID) const
     const int index = groupID - 1;
     return index >= 0 && index < static_cast<int>(PlayersAbilitiesData.size()) ? &PlayersAbilitiesData[index] : nullptr;
 }
+
+void BattleRoster::References(ReferenceVisitor& v) { v.Ref("PVPPlayers", PVPPlayers); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Area;
+class ReferenceVisitor;
 
 // Who fights a battle and with what: each group's hero stats and unit cap, and in the campaign
 // what the menu's upgrades give the player's areas (units at the start, production speed). Made
@@ -35,6 +36,7 @@ public:
     float GetSpawnTime(const Area* area) const;
     // The hero stats of a sending group, or nothing when the group fields no hero.
     const UnitDataDetails* AbilitiesOfGroup(int groupID) const;
+    void References(ReferenceVisitor& v);
 
 private:
     static int CapFor(const UnitDataDetails& stats);

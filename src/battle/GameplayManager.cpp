@@ -8,6 +8,7 @@
 #include "battle/UnitsManager.h"
 #include "common/GroupIds.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Time.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
@@ -191,4 +192,15 @@ void GameplayManager::Update()
         HUD->Close();
     Reset();
     Progress::game().PVPWinsInRow = 0;
+}
+
+void GameplayManager::References(ReferenceVisitor& v)
+{
+    v.Ref("HUD", HUD);
+    v.Ref("MapSettingsCached", MapSettingsCached);
+    v.Ref("GameCamera", GameCamera);
+    v.Ref("ObjLevelLight", ObjLevelLight);
+    v.Refs("enemies", enemies);
+    v.Ref("tutorial", tutorial);
+    Roster.References(v);
 }

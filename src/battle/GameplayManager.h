@@ -72,4 +72,5 @@ public:
     void DisableLight();
 
     void Update() override;
+    void References(ReferenceVisitor& v) override;
 };

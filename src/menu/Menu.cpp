@@ -3,6 +3,7 @@
 #include "battle/GameplayManager.h"
 #include "common/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,3 +102,14 @@ void Menu::ShowMenu(bool show)
 }
 
 void Menu::ShowHud(bool show) { Transition.FadeHud(show); }
+
+void Menu::References(ReferenceVisitor& v)
+{
+    v.Ref("CanvasMenu", CanvasMenu);
+    v.Ref("CanvasHUD", CanvasHUD);
+    v.Ref("ButtonPlay", ButtonPlay);
+    v.Ref("textCurentLevel", textCurentLevel);
+    Upgrades.References(v);
+    Screens.References(v);
+    TutorialUnits.References(v);
+}

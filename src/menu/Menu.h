@@ -55,6 +55,7 @@ public:
     void OnDisable() override;
     void Awake() override;
     void Update() override;
+    void References(ReferenceVisitor& v) override;
 
 private:
     ButtonListeners listeners{this};

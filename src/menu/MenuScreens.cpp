@@ -1,6 +1,7 @@
 #include "menu/MenuScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/ui/ButtonListeners.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/Menu.h"
@@ -58,4 +59,30 @@ void MenuScreens::CheckBadges()
         ObjMissionDone->SetActive(open && MissionsManager::IsAnythingCompleted());
     if (ObjAchievementDone)
         ObjAchievementDone->SetActive(open && UIPanelAchievements::CheckAnyAchievementCompletion());
+}
+
+void MenuScreens::References(ReferenceVisitor& v)
+{
+    v.Ref("ButtonShop", ButtonShop);
+    v.Ref("ButtonUnits", ButtonUnits);
+    v.Ref("buttonSettings", buttonSettings);
+    v.Ref("ButtonPortal", ButtonPortal);
+    v.Ref("ButtonMissions", ButtonMissions);
+    v.Ref("ButtonAchievements", ButtonAchievements);
+    v.Ref("ButtonStartPVP", ButtonStartPVP);
+    v.Ref("ButtonPVPLeaderboard", ButtonPVPLeaderboard);
+    v.Ref("ButtonUserInfo", ButtonUserInfo);
+    v.Ref("PanelCharacters", PanelCharacters);
+    v.Ref("PanelPortal", PanelPortal);
+    v.Ref("PanelShop", PanelShop);
+    v.Ref("PanelSettings", PanelSettings);
+    v.Ref("PanelMissions", PanelMissions);
+    v.Ref("PanelAchievements", PanelAchievements);
+    v.Ref("PvpMatchMaking", PvpMatchMaking);
+    v.Ref("PVPLeaderboard", PVPLeaderboard);
+    v.Ref("PanelUserInfo", PanelUserInfo);
+    v.Ref("ObjColorsActive", ObjColorsActive);
+    v.Ref("ObjUnitsActive", ObjUnitsActive);
+    v.Ref("ObjMissionDone", ObjMissionDone);
+    v.Ref("ObjAchievementDone", ObjAchievementDone);
 }

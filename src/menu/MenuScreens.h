@@ -4,6 +4,7 @@ class Button;
 class ButtonListeners;
 class GameObject;
 class Menu;
+class ReferenceVisitor;
 class UIPanel;
 
 // The menu's buttons of the other screens and the panels they open: heroes, portal, shop,
@@ -44,4 +45,5 @@ public:
     void OpenPortal();
     // The ready badges, once missions and achievements are open.
     void CheckBadges();
+    void References(ReferenceVisitor& v);
 };

@@ -1,6 +1,7 @@
 #include "menu/MenuTutorialUnits.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIPanel.h"
@@ -70,4 +71,15 @@ void MenuTutorialUnits::Show(GameObject* object, bool visible)
 {
     if (object)
         object->SetActive(visible);
+}
+
+void MenuTutorialUnits::References(ReferenceVisitor& v)
+{
+    v.Ref("PanelUnitsAvailable", PanelUnitsAvailable);
+    v.Ref("ObjTutorialArrowPortal", ObjTutorialArrowPortal);
+    v.Ref("ObjTutorialArrowPortalSelectCard", ObjTutorialArrowPortalSelectCard);
+    v.Ref("ObjTutorialArrowUnits", ObjTutorialArrowUnits);
+    v.Ref("ObjCards", ObjCards);
+    v.Refs("ButtonsToDisableMenuTutorialUnits", ButtonsToDisableMenuTutorialUnits);
+    v.Refs("ButtonsToDisableMenuTutorialUnits2", ButtonsToDisableMenuTutorialUnits2);
 }

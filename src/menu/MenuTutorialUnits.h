@@ -6,6 +6,7 @@
 class Button;
 class GameObject;
 class Menu;
+class ReferenceVisitor;
 
 // The one-time hero tutorial after the third level won: a notice that heroes are open, then
 // arrows that lead to the portal, to its summon, and back to the heroes, with the rest of the
@@ -34,6 +35,7 @@ public:
     void Start();
     // Takes down what a stopped tutorial left up: its notice, its arrows and the locks.
     void Clear();
+    void References(ReferenceVisitor& v);
 
 private:
     Routine TutorialUnitsCoroutine();

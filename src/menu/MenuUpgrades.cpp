@@ -1,6 +1,7 @@
 #include "menu/MenuUpgrades.h"
 
 #include "battle/GameplayManager.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonListeners.h"
 #include "engine/ui/Text.h"
@@ -110,4 +111,17 @@ void MenuUpgrades::Refresh()
         if (card.video)
             card.video->interactable = !top && VideoFlag(kind);
     }
+}
+
+void MenuUpgrades::References(ReferenceVisitor& v)
+{
+    v.Ref("ButtonUpgradeUnitsBuy", ButtonUpgradeUnitsBuy);
+    v.Ref("ButtonUpgradeSpawnBuy", ButtonUpgradeSpawnBuy);
+    v.Ref("ButtonUpgradeProfitBuy", ButtonUpgradeProfitBuy);
+    v.Ref("ButtonUpgradeUnitsVideo", ButtonUpgradeUnitsVideo);
+    v.Ref("ButtonUpgradeSpawnVideo", ButtonUpgradeSpawnVideo);
+    v.Ref("ButtonUpgradeProfitVideo", ButtonUpgradeProfitVideo);
+    v.Ref("TextUpgradeUnitsLevel", TextUpgradeUnitsLevel);
+    v.Ref("TextUpgradeSpawnLevel", TextUpgradeSpawnLevel);
+    v.Ref("TextUpgradeProfitLevel", TextUpgradeProfitLevel);
 }

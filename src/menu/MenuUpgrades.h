@@ -4,6 +4,7 @@
 class Button;
 class ButtonListeners;
 class Menu;
+class ReferenceVisitor;
 class Text;
 
 // The menu's row of three upgrades (units, spawn, profit): each card shows its level and the
@@ -31,6 +32,7 @@ public:
     void Video(UpgradeKind kind);
     // Each card's level, its price (or that it is at the top) and which of its buttons work.
     void Refresh();
+    void References(ReferenceVisitor& v);
 
 private:
     struct Card {

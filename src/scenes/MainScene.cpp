@@ -97,6 +97,7 @@ void Build(World& world)
     hud->Menu = menu;
     AddLeaderboard(*menu);
     HeroesScreen::Build(*menu);
+    MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     ShopScreens::Build(*menu);

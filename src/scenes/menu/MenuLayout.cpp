@@ -7,10 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFrame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "heroes/UIPanelPortal.h"
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
 #include "progress/UpgradeRules.h"
@@ -43,6 +45,8 @@ constexpr float BottomClear = AdBanner::Height + 24.0f;
 constexpr float TabletColumnsShift = 100.0f;
 // Clear of the notch of the long phones.
 constexpr float NotchClear = 12.0f;
+constexpr float TutorialArrowSize = 110.0f;
+constexpr glm::vec2 NoticeCardSize{900, 720};
 
 struct ScreenButton {
     Button* button = nullptr;
@@ -230,6 +234,40 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     ButtonEffects::Pulse(menu.ButtonPlay);
 }
 
+// A gold arrow beside a button, pointing at it; hidden until the tutorial shows it. `angle`
+// turns the arrow (drawn pointing up) counter-clockwise: 90 points left, 180 down.
+GameObject* AddTutorialArrow(Button* target, const char* name, glm::vec2 offset, float angle)
+{
+    Image* arrow = UIFactory::CreateIcon(target->gameObject, name, SpriteLibrary::Triangle(), TutorialArrowSize);
+    arrow->color = UIPalette::Gold;
+    arrow->raycastTarget = false;
+    arrow->rectTransform().Place({0.5f, 0.5f}, offset, glm::vec2(TutorialArrowSize), {0.5f, 0.5f});
+    arrow->transform().localEulerAngles = {0.0f, 0.0f, angle};
+    ButtonEffects::Wiggle(arrow);
+    arrow->gameObject->SetActive(false);
+    return arrow->gameObject;
+}
+
+// The notice that heroes are open; either of its buttons puts it away, which starts the walk.
+GameObject* BuildHeroesNotice(GameObject* canvas)
+{
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelUnitsAvailable", "Heroes are here!", NoticeCardSize);
+    GameObject* card = frame.card->gameObject;
+    Text* body = Layout::Label(card, "TextInfo",
+                               "Heroes lead your units and make them stronger.\nSummon your first hero for free "
+                               "at the portal, then find it in Heroes.",
+                               44, {60, 150}, {NoticeCardSize.x - 120, 300}, TextAnchor::MiddleCenter);
+    body->bestFit = true;
+    Button* ok = UIFactory::CreateButton(card, "ButtonOk", "Show me", UIPalette::Green);
+    Layout::At(ok, {(NoticeCardSize.x - 480) / 2, NoticeCardSize.y - 190}, {480, 140});
+    ButtonEffects::Pulse(ok);
+    for (Button* button : {frame.close, ok})
+        button->onClick.AddListener([notice = frame.panel] { notice->SetActive(false); });
+    frame.panel->SetActive(false);
+    return frame.panel;
+}
+
 }
 
 namespace MenuLayout {
@@ -253,6 +291,31 @@ Menu* Build(World& world)
     BuildBottom(canvas->gameObject, *menu);
     locksObject->SetActive(true);
     return menu;
+}
+
+void BuildTutorialUnits(Menu& menu)
+{
+    MenuTutorialUnits& tutorial = menu.TutorialUnits;
+    const MenuScreens& screens = menu.Screens;
+    auto* portal = dynamic_cast<UIPanelPortal*>(screens.PanelPortal);
+    tutorial.PanelUnitsAvailable = BuildHeroesNotice(menu.CanvasMenu->gameObject);
+    // Both buttons stand in the left column: the arrows point left at them from their right.
+    const float beside = ScreenButtonSize / 2 + TutorialArrowSize / 2 + 16;
+    tutorial.ObjTutorialArrowPortal = AddTutorialArrow(screens.ButtonPortal, "ObjTutorialArrow", {beside, 0}, 90);
+    tutorial.ObjTutorialArrowUnits = AddTutorialArrow(screens.ButtonUnits, "ObjTutorialArrow", {beside, 0}, 90);
+    if (portal) {
+        tutorial.ObjTutorialArrowPortalSelectCard =
+            AddTutorialArrow(portal->ButtonPortalX1, "ObjTutorialArrow", {0, -130}, 180);
+        // On the way to the first summon the portal stays open: the summon is free.
+        tutorial.ButtonsToDisableMenuTutorialUnits.push_back(portal->ButtonClose);
+    }
+    for (Button* button : {menu.ButtonPlay, screens.ButtonShop, screens.buttonSettings, screens.ButtonMissions,
+                           screens.ButtonAchievements}) {
+        tutorial.ButtonsToDisableMenuTutorialUnits.push_back(button);
+        tutorial.ButtonsToDisableMenuTutorialUnits2.push_back(button);
+    }
+    tutorial.ButtonsToDisableMenuTutorialUnits.push_back(screens.ButtonUnits);
+    tutorial.ButtonsToDisableMenuTutorialUnits2.push_back(screens.ButtonPortal);
 }
 
 }
