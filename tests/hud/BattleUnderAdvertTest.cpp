@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
+#include "common/GameSettings.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/Time.h"
@@ -28,7 +29,7 @@ class BattleUnderAdvert : public GameLoopFixture {
 protected:
     void SetUp() override
     {
-        Settings settings;
+        Settings settings = GameSettings::Make();
         settings.Set(Settings::AdFillRate, "1");
         settings.Set(Settings::AdLatencySeconds, "0");
         settings.Set(Settings::AdVideoSeconds, "5");
