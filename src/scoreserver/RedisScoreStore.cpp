@@ -21,17 +21,6 @@ redis.call('ZADD', KEYS[2], -score, ARGV[1])
 redis.call('ZADD', KEYS[3], -kills, ARGV[1])
 return 1)";
 
-// KEYS: the ranking's set. ARGV: the prefix of the player hashes, the count. Answers device,
-// name, score, kills for each row in rank order (a missing hash answers nils).
-constexpr const char* TopScript = R"(
-local rows = {}
-for _, device in ipairs(redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[2]) - 1)) do
-  local fields = redis.call('HMGET', ARGV[1] .. device, 'name', 'score', 'kills')
-  rows[#rows + 1] = device
-  for i = 1, 3 do rows[#rows + 1] = fields[i] end
-end
-return rows)";
-
 std::int32_t Integer(const redisReply& reply)
 {
     std::int32_t value = 0;
@@ -55,6 +44,9 @@ RedisScoreStore::RedisScoreStore(std::string host, int port, std::string prefix)
       prefix(std::move(prefix)),
       connections(MaxConnections, [this] { return std::make_unique<RedisConnection>(this->host, this->port); })
 {
+    // A top list names the player hashes by a pattern in which the first '*' stands for the device.
+    if (this->prefix.find('*') != std::string::npos)
+        throw std::runtime_error("the Redis key prefix may not contain '*': '" + this->prefix + "'");
     connections.Take(); // fails here, not in a request, when Redis is out of reach
 }
 
@@ -83,8 +75,12 @@ std::vector<ScoreRow> RedisScoreStore::Top(Ranking ranking, int count)
 {
     if (count <= 0)
         return {}; // a stop of -1 would ask for the whole set
+    // One command: on a sorted set, SORT BY nosort keeps the set's order, takes the range
+    // directly, and fetches each row's fields (nil for a missing hash) by pattern.
+    const std::string player = PlayerKey("*");
     const RedisConnection::Reply reply =
-        Command({"EVAL", TopScript, "1", RankingKey(ranking), prefix + "player:", std::to_string(count)});
+        Command({"SORT", RankingKey(ranking), "BY", "nosort", "LIMIT", "0", std::to_string(count), "GET", "#", "GET",
+                 player + "->name", "GET", player + "->score", "GET", player + "->kills"});
     std::vector<ScoreRow> rows;
     for (std::size_t i = 0; i + 4 <= reply->elements; i += 4)
         if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply->element[i]), reply->element + i + 1))

@@ -40,7 +40,9 @@ SqliteScoreStore::SqliteScoreStore(const std::filesystem::path& file)
       readers(MaxReaders, [file] { return std::make_unique<Reader>(file); }),
       checkpointer(file, true)
 {
-    // A log that once grew (a long reader held checkpoints back) shrinks when it starts over.
+    // The writer still checkpoints itself when the log passes 4 MB, which bounds it under any
+    // load; the thread below has copied most of it by then. A log that once grew (a long reader
+    // held checkpoints back) shrinks when it starts over.
     writer.Execute("PRAGMA journal_size_limit=16777216");
     begin = writer.Prepare("BEGIN IMMEDIATE");
     commit = writer.Prepare("COMMIT");
@@ -89,7 +91,7 @@ void SqliteScoreStore::Refill()
 void SqliteScoreStore::Maintain()
 {
     std::unique_lock lock(maintenance);
-    while (!stopping.wait_for(lock, std::chrono::seconds(1), [this] { return stopped; })) {
+    while (!stopping.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopped; })) {
         // Passive: it copies what no reader still needs and never blocks a request. The
         // writer's own automatic checkpoint then finds little left to copy.
         sqlite3_wal_checkpoint_v2(checkpointer.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

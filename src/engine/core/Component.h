@@ -2,6 +2,7 @@
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -59,6 +60,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class PhaseLists;
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;
@@ -66,4 +68,5 @@ private:
     // Whether the type has an Update or LateUpdate of its own, so the frame needs to call it.
     bool updates = false;
     bool lateUpdates = false;
+    std::uint32_t order = 0; // place in the tree, for the frame's phase lists
 };
