@@ -1,0 +1,25 @@
+#include "ui/PanelBelowCurrencyBar.h"
+
+#include "engine/ads/AdBanner.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+
+namespace {
+
+constexpr float ScreenHeight = 1920.0f;
+constexpr float Margin = 10.0f;
+
+}
+
+namespace PanelBelowCurrencyBar {
+
+PanelFrame Build(GameObject* canvas, const std::string& name, const std::string& title, float cardWidth)
+{
+    const float cardHeight = ScreenHeight - Top - AdBanner::Height - 2 * Margin;
+    PanelFrame frame = UIFactory::CreatePanelFrame(canvas, name, title, {cardWidth, cardHeight});
+    frame.panel->GetComponent<RectTransform>()->Stretch(0, Top, 0, AdBanner::Height);
+    return frame;
+}
+
+}
