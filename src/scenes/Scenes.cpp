@@ -6,6 +6,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "ui/SetAsideNotice.h"
+#include "ui/UnsavedNotice.h"
 
 namespace Scenes {
 
@@ -16,6 +17,7 @@ void RegisterAll(World& world)
     MainScene::Register(world);
     DemoScene::Register(world);
     SetAsideNotice::Follow(world);
+    UnsavedNotice::Follow(world);
 }
 
 }
