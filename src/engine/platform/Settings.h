@@ -42,6 +42,9 @@ public:
     static constexpr std::string_view WorldDataFolder = "WorldDataFolder"; // maps, levels and palette
     // Every this many seconds the window logs its frame rate and frame times; 0 logs none.
     static constexpr std::string_view FrameStatsSeconds = "FrameStatsSeconds";
+    // How the window draws: "auto" (SDL's software renderer where the GL driver is itself a
+    // software one, the accelerated renderer otherwise), "software" or "accelerated".
+    static constexpr std::string_view Renderer = "Renderer";
 
     enum class Source { Default, File, Environment, CommandLine };
     // Returns the variable's value or null when it is not set.
@@ -71,7 +74,7 @@ public:
     static const char* SystemEnvironment(const std::string& name);
 
 private:
-    enum class Kind { Text, Link, Number, Flag };
+    enum class Kind { Text, Link, Number, Flag, Choice };
     struct Entry {
         std::string_view key;
         Kind kind;
@@ -83,6 +86,7 @@ private:
         bool flag = false;
         Source source = Source::Default;
         std::string origin = "default";
+        std::string_view choices = {}; // a Choice's values, separated by spaces
     };
 
     std::size_t IndexOf(std::string_view key) const; // entries.size() when unknown
