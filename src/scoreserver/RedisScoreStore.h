@@ -23,6 +23,7 @@ public:
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     // The reply of one command on a pooled connection. A connection found broken (Redis
@@ -31,6 +32,8 @@ private:
     RedisConnection::Reply Command(const std::vector<std::string>& arguments);
     std::string RankingKey(Ranking ranking) const;
     std::string PlayerKey(const std::string& deviceId) const;
+    // The rows of the devices in a set (a ranking, or those of one name), at most count.
+    std::vector<ScoreRow> SortedRows(const std::string& key, int count);
 
     std::string host;
     int port;

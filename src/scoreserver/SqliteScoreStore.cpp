@@ -23,6 +23,7 @@ std::filesystem::path Prepared(const std::filesystem::path& file)
                   " score INTEGER NOT NULL, kills INTEGER NOT NULL)");
     setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_score ON scores(score DESC, device_id)");
     setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_kills ON scores(kills DESC, device_id)");
+    setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_name ON scores(user_name)");
     return file;
 }
 }
@@ -31,7 +32,8 @@ SqliteScoreStore::Reader::Reader(const std::filesystem::path& file)
     : connection(file, false),
       topByScore(connection.Prepare(TopSql("score"))),
       topByKills(connection.Prepare(TopSql("kills"))),
-      find(connection.Prepare(std::string(Columns) + " WHERE device_id = ?1"))
+      find(connection.Prepare(std::string(Columns) + " WHERE device_id = ?1")),
+      named(connection.Prepare(std::string(Columns) + " WHERE user_name = ?1 LIMIT ?2"))
 {
 }
 
@@ -124,6 +126,18 @@ std::optional<ScoreRow> SqliteScoreStore::Find(const std::string& deviceId)
     if (!query.Next("cannot read a row"))
         return std::nullopt;
     return ReadRow(query);
+}
+
+std::vector<ScoreRow> SqliteScoreStore::Named(const std::string& name, int count)
+{
+    const auto reader = readers.Take();
+    Query query(reader->connection, reader->named);
+    query.Bind(1, name);
+    query.Bind(2, count);
+    std::vector<ScoreRow> rows;
+    while (query.Next("cannot look a name up"))
+        rows.push_back(ReadRow(query));
+    return rows;
 }
 
 int SqliteScoreStore::Place(const std::string& deviceId, Ranking ranking) { return places.Place(deviceId, ranking); }

@@ -32,6 +32,7 @@ public:
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     using Statement = SqliteConnection::Statement;
@@ -41,7 +42,7 @@ private:
     struct Reader {
         explicit Reader(const std::filesystem::path& file);
         SqliteConnection connection;
-        Statement topByScore, topByKills, find;
+        Statement topByScore, topByKills, find, named;
     };
 
     // A submission waiting for its transaction.

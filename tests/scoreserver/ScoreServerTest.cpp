@@ -106,6 +106,21 @@ TEST_P(ScoreServerTest, RefusesBadSubmissionsAndStoresNothing)
         {"kills below 32 bits", "key=quirn&deviceid=d&username=n&score=1&kills=-2147483649", 400},
         {"score not a number", "key=quirn&deviceid=d&username=n&score=12a&kills=1", 400},
         {"no kills", "key=quirn&deviceid=d&username=n&score=1", 400},
+        // Text that would steer the terminals or break the lines of the players who see it.
+        {"NUL", "key=quirn&deviceid=d&username=a%00b&score=1&kills=1", 400},
+        {"escape sequence", "key=quirn&deviceid=d&username=%1B%5B2J%1B%5D0%3Bhi%07&score=1&kills=1", 400},
+        {"line feed", "key=quirn&deviceid=d&username=a%0Ab&score=1&kills=1", 400},
+        {"carriage return", "key=quirn&deviceid=d&username=a%0Db&score=1&kills=1", 400},
+        {"tab", "key=quirn&deviceid=d&username=a%09b&score=1&kills=1", 400},
+        {"DEL", "key=quirn&deviceid=d&username=a%7F&score=1&kills=1", 400},
+        {"C1 CSI", "key=quirn&deviceid=d&username=a%C2%9B31m&score=1&kills=1", 400},
+        {"next line", "key=quirn&deviceid=d&username=a%C2%85b&score=1&kills=1", 400},
+        {"line separator", "key=quirn&deviceid=d&username=a%E2%80%A8b&score=1&kills=1", 400},
+        {"five combining marks", "key=quirn&deviceid=d&username=Z%CC%81%CC%82%CC%83%CC%84%CC%85&score=1&kills=1", 400},
+        {"only spaces", "key=quirn&deviceid=d&username=%20%20%20&score=1&kills=1", 400},
+        {"only wide and invisible spaces", "key=quirn&deviceid=d&username=%E3%80%80%E2%80%8B%C2%A0&score=1&kills=1",
+         400},
+        {"escape in the device", "key=quirn&deviceid=d%1B%5B2J&username=n&score=1&kills=1", 400},
     };
     for (const auto& c : cases)
         EXPECT_EQ(server.Get("/scripts/karvo_setvalue_update.php?" + c.query).status, c.status) << c.what;
@@ -118,6 +133,9 @@ TEST_P(ScoreServerTest, RefusesBadSubmissionsAndStoresNothing)
         wide += "%C3%A9";
     EXPECT_EQ(server.Submit("d", wide, "2147483647", "-2147483648").status, 200);
     EXPECT_EQ(server.Submit("e", longest, "1", "1").status, 200);
+    // Marks as names carry them (four on one letter at most), spaces inside a name.
+    EXPECT_EQ(server.Submit("f", "Vi%E1%BB%87t%20e%CC%A3%CC%82%CC%81%CC%80", "1", "1").status, 200);
+    EXPECT_EQ(server.Submit("g", "%E0%A4%95%E0%A5%8D%E0%A4%B7%E0%A4%BF", "1", "1").status, 200);
     EXPECT_EQ(server.Get(PlayerKills + "d").body.substr(0, 9), "d[delim]\xC3");
 }
 
@@ -126,6 +144,35 @@ TEST_P(ScoreServerTest, RefusesOverlongRequestsAndServesTheConfirmationSwitch)
     EXPECT_EQ(server.Get(PlaceScore + std::string(ScoreServer::MaxTargetLength, 'x')).status, 414);
     EXPECT_EQ(server.Get("/getvalue.php"), (Answer{200, "value=1"}));
     EXPECT_EQ(server.Get("/scripts/getvalue.php").status, 404);
+}
+
+// The public rankings: a page a browser shows and JSON for others, both from the same rows.
+TEST_P(ScoreServerTest, ServesTheRankingsAsAPageAndAsJson)
+{
+    server.Submit("dev-a", "Ann", "100", "9");
+    server.Submit("dev-b", "%3Cb%3EBo%3C%2Fb%3E", "300", "1");
+    server.Submit("dev-c", "Ann", "50", "4");
+    server.Submit("dev-c", "Cleo", "50", "4"); // a new name leaves the old one's search
+
+    const Answer page = server.Get("/");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_LT(page.body.find("<bdi>&lt;b&gt;Bo&lt;/b&gt;</bdi>"), page.body.find("<bdi>Ann</bdi>"));
+    EXPECT_EQ(page.body, server.Get("/board/score").body);
+    const Answer kills = server.Get("/board/kills?name=Ann");
+    EXPECT_NE(kills.body.find("<tr class=\"found\"><td>1</td><td class=\"name\"><bdi>Ann</bdi>"), std::string::npos)
+        << kills.body;
+    EXPECT_EQ(kills.body.find("<tr class=\"found\"><td>2</td>"), std::string::npos) << "Cleo is no Ann any more";
+
+    EXPECT_EQ(server.Get("/api/v1/top?board=kills&limit=2"),
+              (Answer{200, "{\"board\":\"kills\",\"rows\":[{\"place\":1,\"name\":\"Ann\",\"score\":100,"
+                           "\"kills\":9},{\"place\":2,\"name\":\"Cleo\",\"score\":50,\"kills\":4}]}"}));
+    EXPECT_EQ(server.Get("/api/v1/top")
+                  .body.find("{\"board\":\"score\",\"rows\":[{\"place\":1,\"name\":"
+                             "\"\\u003cb\\u003eBo"),
+              0u);
+    for (const char* bad :
+         {"/api/v1/top?limit=0", "/api/v1/top?limit=101", "/api/v1/top?limit=5x", "/api/v1/top?board=gold"})
+        EXPECT_EQ(server.Get(bad).status, 400) << bad;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreServerTest, ::testing::Values(Backend::Sqlite, Backend::Redis),

@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include "AdsTestLaunch.h"
+#include "common/GameSettings.h"
 #include "engine/core/Time.h"
 #include "progress/Progress.h"
 
@@ -47,6 +48,11 @@ TEST(AdsManagerTest, InterstitialPacingRunsOnScaledTimeWhetherOrNotAnAdvertShows
         launch.Run(120.0f);
         EXPECT_FALSE(ads.CanShowInterstitial()) << "the pause menu holds the pacing";
         Time::SetTimeScale(1.0f);
+        if (fill == std::string("1")) {
+            launch.Run(60.0f);
+            EXPECT_FALSE(ads.CanShowInterstitial()) << "so does the advert on screen";
+            EXPECT_TRUE(launch.CloseAdvert());
+        }
         launch.Run(49.8f);
         EXPECT_FALSE(ads.CanShowInterstitial());
         launch.Run(0.3f);
@@ -84,7 +90,7 @@ TEST(AdsManagerTest, AnInterstitialStandsInForAMissingVideoAndItsClosePays)
 {
     TempDataFolder folder;
     // A rewarded ad unit without an id never fills, so only the interstitial is there.
-    AdsTestLaunch launch(folder, {{Settings::AdFillRate, "1"}, {Settings::AdUnitRewarded, ""}});
+    AdsTestLaunch launch(folder, {{Settings::AdFillRate, "1"}, {GameSettings::AdUnitRewarded, ""}});
     AdsManager& ads = *launch.ads;
     launch.Run(1.0f);
     ASSERT_TRUE(ads.IsInterstitialAdLoaded());

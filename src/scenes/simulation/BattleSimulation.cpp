@@ -5,6 +5,7 @@
 #include "ai/StrongPlayerBot.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "common/GameSettings.h"
 #include "common/GroupIds.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
@@ -84,13 +85,14 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 {
     World world(setup.seed);
     world.log.SetEcho(false);
-    PlatformServices::Install(world, saveFolder, Settings{});
+    PlatformServices::Install(world, saveFolder, GameSettings::Make());
     // Every battle starts from a first launch, whatever the one before it saved.
     world.Service<KeyValueStore>()->DeleteAll();
     Progress::Game& game = Progress::game();
     game.CurrentLevel = setup.level;
     game.PVPLeagueID = setup.league;
     game.PVPSingleWins = setup.pvpWins;
+    game.UpgradeUnits = game.UpgradeSpawn = game.UpgradeProfit = setup.upgrades;
 
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
     AddPlayerBot(world, setup.bot);
