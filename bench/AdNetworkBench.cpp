@@ -1,8 +1,8 @@
 // What the simulated ad network costs a frame: nothing due (most frames), and a frame in which a
 // burst of loads completes and every event crosses to the main loop.
+#include "engine/ads/AdNetwork.h"
+#include "engine/ads/InterstitialAd.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdNetwork.h"
-#include "engine/platform/InterstitialAd.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Settings.h"
 

@@ -34,7 +34,7 @@ void Produce(BattleForecast::Outlook& outlook, float seconds, float& credit)
     credit += seconds;
     const float whole = std::floor(credit);
     credit -= whole;
-    const int cap = GameplayManager::Instance()->GetMax(outlook.owner);
+    const int cap = GameplayManager::Instance()->Roster.GetMax(outlook.owner);
     if (outlook.count < cap)
         outlook.count = std::min(cap, outlook.count + static_cast<int>(whole));
 }

@@ -11,7 +11,6 @@ EmbeddedScoreServer::EmbeddedScoreServer(const std::filesystem::path& dataFolder
     ScoreServerOptions options;
     options.host = "127.0.0.1";
     options.port = 0;
-    options.threads = 4;
     options.log = [&log](const std::string& message) { log.Write(Logger::Level::Info, "[ScoreServer] " + message); };
     server = std::make_unique<ScoreServer>(*store, SubmitKey(submitKey), options);
     server->Start();

@@ -2,6 +2,7 @@
 
 #include "app/ConsoleError.h"
 #include "app/FrameStats.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
@@ -56,6 +57,10 @@ bool FrameLoop::LoadScript()
 
 bool FrameLoop::Frame(float dt)
 {
+    if (const char* signal = StopSignals::Received()) {
+        Log::Info(std::string(signal) + " received: stopping as at quit");
+        return false;
+    }
     if (script) {
         const ScriptRunner::Status status = script->BeforeFrame(world);
         if (status == ScriptRunner::Status::Failed) {

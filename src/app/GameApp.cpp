@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
 #include "app/PlatformSetup.h"
+#include "app/StopSignals.h"
 #include "engine/core/GameDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 
 int GameApp::Run()
 {
+    StopSignals::Install();
     if (auto error = DataFolder::Prepare(options.dataDir)) {
         ConsoleError::Print(*error);
         return 1;

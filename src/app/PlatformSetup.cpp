@@ -2,8 +2,8 @@
 
 #include "app/EmbeddedScoreServer.h"
 #include "engine/core/World.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
+#include "engine/window/PlatformServices.h"
 
 #include <memory>
 #include <stdexcept>

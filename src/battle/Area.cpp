@@ -61,7 +61,7 @@ void Area::Init()
         TextCount->gameObject->SetActive(true);
     }
 
-    UnitsCount = CountAtStart;
+    UnitsCount = GameplayManager::Instance()->Roster.GetCountsAtStart(this);
     SetGroup(GroupID);
     ShowCount();
 }
@@ -69,7 +69,7 @@ void Area::Init()
 void Area::Init(int groupID)
 {
     GroupID = groupID;
-    UnitsCount = CountAtStart;
+    UnitsCount = GameplayManager::Instance()->Roster.GetCountsAtStart(this);
     SetGroup(GroupID);
     ShowCount();
 }
@@ -112,7 +112,7 @@ void Area::SetGroup(int groupID)
     if (Tower)
         Tower->SetGroupID(groupID);
     GroupID = groupID;
-    MaxUnitsCount = GameplayManager::Instance()->GetMax(groupID);
+    MaxUnitsCount = GameplayManager::Instance()->Roster.GetMax(groupID);
     SetAreaColor(false);
 }
 
@@ -157,7 +157,7 @@ void Area::Update()
 void Area::SetUnitsCount()
 {
     spawnTimer += Time::deltaTime();
-    if (spawnTimer < ProductionInterval)
+    if (spawnTimer < GameplayManager::Instance()->Roster.GetSpawnTime(this))
         return;
     spawnTimer = 0.0f;
     if (UnitsCount < MaxUnitsCount) {
@@ -193,7 +193,7 @@ Routine Area::SendUnitsToAreaCoroutine(Area* target)
     int extras = 0;
 
     Random& random = Random::Global();
-    if (const UnitDataDetails* stats = GameplayManager::Instance()->AbilitiesOfGroup(GroupID)) {
+    if (const UnitDataDetails* stats = GameplayManager::Instance()->Roster.AbilitiesOfGroup(GroupID)) {
         if (stats->HasPerk(Perk::DoubleUnit))
             for (int i = 0; i < count; ++i)
                 if (random.Range(0.0f, 100.0f) <= stats->DoubleUnit)
@@ -323,7 +323,8 @@ void Area::UpdateDrag()
     const glm::vec3 from = transform().position();
     arrow->SetPositions(from, camera->ScreenToWorldPoint({pointer, 0.0f}), false, nullptr);
 
-    const RaycastHit2D hit = Physics2D::GetRayIntersection(*camera, pointer, LayerMask{"Area", "Ground"});
+    const RaycastHit2D hit =
+        Physics2D::GetRayIntersection(camera->ScreenPointToRay(pointer), LayerMask{"Area", "Ground"});
     if (!hit) {
         lastAreaOver = nullptr;
         return;

@@ -22,8 +22,6 @@ public:
     // Lane angles in degrees for a wave of 1 to 5 units, in launch order.
     static const std::array<std::vector<float>, 5> Angles;
 
-    static constexpr int CountAtStart = 10;
-    static constexpr float ProductionInterval = 1.0f;
     static constexpr float WaveInterval = 0.25f;
     static constexpr int MaxWaveSize = 5;
     static constexpr glm::vec3 TowerOffset{-0.43f, 0.43f, 0.0f};
@@ -72,6 +70,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    void References(ReferenceVisitor& v) override { v.Ref("AreaRenderer", AreaRenderer); }
 
 private:
     Routine SendUnitsToAreaCoroutine(Area* target);

@@ -22,4 +22,13 @@ public:
 
     void Enable(bool enable);
     void SetPositions(glm::vec3 from, glm::vec3 to, bool isTower, const Area* area);
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ArrowHead", ArrowHead);
+        v.Ref("newLine", newLine);
+        v.Ref("spriteLine", spriteLine);
+        v.Ref("spriteArrow", spriteArrow);
+        v.Ref("ObjCircleTower", ObjCircleTower);
+    }
 };

@@ -18,4 +18,10 @@ public:
     int CurrentMap = 0; // index of the level to show
 
     void Setup();
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("MainCamera", MainCamera);
+        v.Ref("Map", Map);
+    }
 };

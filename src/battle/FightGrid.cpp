@@ -15,27 +15,40 @@ constexpr float Reach = Unit::FightDistance + 0.02f;
 constexpr float CellSize = 0.5f;
 static_assert(2 * Reach < CellSize);
 constexpr float CellLimit = 1.0e9f;
+constexpr float CellsPerUnit = 1.0f / CellSize;
+// How far into its cell a point must be for the reach to stay in it, as a share of the cell.
+constexpr float NearSide = Reach / CellSize;
+constexpr float FarSide = 1.0f - NearSide;
 constexpr std::uint32_t MinimumBuckets = 64;
 constexpr std::uint32_t NoEntry = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t MaskBits = 32;
 }
 
 Unit* FightGrid::FindOpponent(const Unit& seeker, const std::vector<Unit*>& walking)
 {
     CatchUp(walking);
-    const glm::vec3 position = seeker.transform().position();
-    std::uint32_t best = FirstInReach(position, seeker.GroupID);
+    // A walking unit was placed and sorted into a cell when the grid was made; positions do not
+    // change between the frame's fight tests, so that is where it stands.
+    const Entry* own = EntryOf(seeker);
+    const glm::vec3 position = own ? own->position : seeker.transform().position();
+    std::uint32_t best = FirstInReach(position, own ? own->cell : CellOf(position), seeker.GroupID);
     if (best == NoEntry)
         best = FirstJoinedInReach(position, seeker.GroupID);
     return best == NoEntry ? nullptr : entries[best].unit;
 }
 
-void FightGrid::Forget(const Unit& unit)
+const FightGrid::Entry* FightGrid::EntryOf(const Unit& unit) const
 {
     if (unit.fightGeneration != generation || unit.fightEntry >= entries.size())
-        return;
-    Entry& entry = entries[unit.fightEntry];
-    if (entry.unit == &unit && !entry.gone) {
-        entry.gone = true;
+        return nullptr;
+    const Entry& entry = entries[unit.fightEntry];
+    return entry.unit == &unit ? &entry : nullptr;
+}
+
+void FightGrid::Forget(const Unit& unit)
+{
+    if (const Entry* found = EntryOf(unit); found && !found->gone) {
+        entries[unit.fightEntry].gone = true;
         --listedCount;
     }
 }
@@ -69,10 +82,14 @@ void FightGrid::Rebuild(const std::vector<Unit*>& walking)
     bucketMask = buckets - 1;
     const std::uint32_t runs = buckets * bucketedSlots;
     runStart.assign(runs + 1, 0);
+    groupsInBucket.assign(buckets, 0);
     runOfEntry.resize(bucketedCount);
     for (std::uint32_t i = 0; i < bucketedCount; ++i) {
-        runOfEntry[i] = Bucket(CellOf(entries[i].position)) * bucketedSlots + SlotOfGroup(entries[i].group);
+        const std::uint32_t bucket = Bucket(entries[i].cell);
+        const std::uint32_t slot = SlotOfGroup(entries[i].group);
+        runOfEntry[i] = bucket * bucketedSlots + slot;
         ++runStart[runOfEntry[i] + 1];
+        groupsInBucket[bucket] |= SlotBit(slot);
     }
     for (std::uint32_t r = 0; r < runs; ++r)
         runStart[r + 1] += runStart[r];
@@ -89,7 +106,13 @@ void FightGrid::Join(Unit* unit)
 {
     unit->fightEntry = static_cast<std::uint32_t>(entries.size());
     unit->fightGeneration = generation;
-    entries.push_back({unit->transform().position(), unit, unit->GroupID, false});
+    // Filled in place: an entry built aside and copied in stalls on its own parts.
+    Entry& entry = entries.emplace_back();
+    entry.position = unit->transform().position();
+    entry.cell = CellOf(entry.position);
+    entry.unit = unit;
+    entry.group = unit->GroupID;
+    entry.gone = false;
     ++listedCount;
     if (SlotOfGroup(unit->GroupID) == groupsPresent.size())
         groupsPresent.push_back(unit->GroupID);
@@ -101,13 +124,19 @@ std::uint32_t FightGrid::SlotOfGroup(int group) const
                                       groupsPresent.begin());
 }
 
+std::uint32_t FightGrid::SlotBit(std::uint32_t slot) { return 1u << std::min(slot, MaskBits - 1); }
+
 FightGrid::Cell FightGrid::CellOf(const glm::vec3& position)
 {
     auto index = [](float coordinate) {
         // A position that is not a number meets nobody; any cell will do for it.
         if (std::isnan(coordinate))
             return 0;
-        return static_cast<int>(std::clamp(std::floor(coordinate / CellSize), -CellLimit, CellLimit));
+        // Rounded down by hand: std::floor is a library call here, and this runs for every unit
+        // every frame. The limits are whole numbers, so clamping first changes nothing.
+        const float scaled = std::clamp(coordinate * CellsPerUnit, -CellLimit, CellLimit);
+        const int truncated = static_cast<int>(scaled);
+        return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
     };
     return {index(position.x), index(position.y)};
 }
@@ -120,14 +149,34 @@ std::uint32_t FightGrid::Bucket(Cell cell) const
     return h & bucketMask;
 }
 
-std::uint32_t FightGrid::FirstInReach(const glm::vec3& position, int group) const
+std::uint32_t FightGrid::FirstInReach(const glm::vec3& position, Cell cell, int group) const
 {
-    const Cell low = CellOf(position - glm::vec3(Reach));
-    const Cell high = CellOf(position + glm::vec3(Reach));
+    // The cells the reach around the point touches: its own and, near a side, the one beyond it.
+    // At a side's very edge rounding may add or leave out a neighbour, which the margin of the
+    // reach over the fight distance makes harmless.
+    const float intoX = position.x * CellsPerUnit - static_cast<float>(cell.x);
+    const float intoY = position.y * CellsPerUnit - static_cast<float>(cell.y);
+    const int dx = (intoX > FarSide) - (intoX < NearSide);
+    const int dy = (intoY > FarSide) - (intoY < NearSide);
+    // The seeker's own bit, unless it stands for other slots too.
+    const std::uint32_t ownSlot = SlotOfGroup(group);
+    const std::uint32_t ownBit = ownSlot < MaskBits - 1 ? SlotBit(ownSlot) : 0;
+    // Most units have only their own group around them: the four buckets, looked at without a
+    // branch, say so at once.
+    const std::uint32_t around = groupsInBucket[Bucket(cell)] | groupsInBucket[Bucket({cell.x + dx, cell.y})] |
+                                 groupsInBucket[Bucket({cell.x, cell.y + dy})] |
+                                 groupsInBucket[Bucket({cell.x + dx, cell.y + dy})];
+    if ((around & ~ownBit) == 0)
+        return NoEntry;
+    const Cell low{cell.x + std::min(dx, 0), cell.y + std::min(dy, 0)};
+    const Cell high{cell.x + std::max(dx, 0), cell.y + std::max(dy, 0)};
     std::uint32_t best = NoEntry;
     for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x) {
-            const std::uint32_t firstRun = Bucket({x, y}) * bucketedSlots;
+            const std::uint32_t bucket = Bucket({x, y});
+            if ((groupsInBucket[bucket] & ~ownBit) == 0)
+                continue;
+            const std::uint32_t firstRun = bucket * bucketedSlots;
             for (std::uint32_t slot = 0; slot < bucketedSlots; ++slot) {
                 if (groupsPresent[slot] == group)
                     continue;

@@ -18,15 +18,16 @@ public:
     void Forget(const Unit& unit) override;
 
 private:
-    struct Entry {
-        glm::vec3 position;
-        Unit* unit;
-        int group;
-        bool gone;
-    };
     struct Cell {
         int x;
         int y;
+    };
+    struct Entry {
+        glm::vec3 position;
+        Cell cell;
+        Unit* unit;
+        int group;
+        bool gone;
     };
 
     static constexpr std::uint64_t NotBuilt = std::numeric_limits<std::uint64_t>::max();
@@ -36,9 +37,14 @@ private:
     void Join(Unit* unit);
     std::uint32_t Bucket(Cell cell) const;
     std::uint32_t SlotOfGroup(int group) const;
+    // A bit for a group slot in a bucket's mask of the groups it holds; the last stands for all
+    // slots from it on.
+    static std::uint32_t SlotBit(std::uint32_t slot);
     static Cell CellOf(const glm::vec3& position);
+    // The entry of a walking unit in this frame's grid, if it has one.
+    const Entry* EntryOf(const Unit& unit) const;
     // The lowest list position of a sorted unit of another group within reach of the point.
-    std::uint32_t FirstInReach(const glm::vec3& position, int group) const;
+    std::uint32_t FirstInReach(const glm::vec3& position, Cell cell, int group) const;
     // The same among the units joined since the grid was sorted.
     std::uint32_t FirstJoinedInReach(const glm::vec3& position, int group) const;
 
@@ -51,6 +57,7 @@ private:
     std::uint32_t bucketedSlots = 0; // the groups present when the grid was sorted
     // Per bucket and group slot, the first place of its run in `bucketed`; one more at the end.
     std::vector<std::uint32_t> runStart;
+    std::vector<std::uint32_t> groupsInBucket; // slot bits: a search skips a bucket of its own group only
     std::vector<std::uint32_t> bucketed; // entry indices by bucket, then group slot, then list order
     std::vector<std::uint32_t> runOfEntry;
     std::uint32_t bucketMask = 0;

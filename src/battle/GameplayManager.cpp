@@ -8,11 +8,8 @@
 #include "battle/UnitsManager.h"
 #include "common/GroupIds.h"
 #include "engine/core/Log.h"
-#include "engine/core/MathUtil.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Reachability.h"
-#include "heroes/UnitsAbilitiesManager.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "world/LevelSettings.h"
@@ -21,22 +18,18 @@
 #include "world/MapsManager.h"
 
 namespace {
+
 constexpr int LevelsPerMap = 13;
 constexpr int LastDesignedLevel = 25;
+
+// Levels past the designed ones repeat the second map.
+int MapOfLevel(int level) { return level <= LastDesignedLevel && level % 26 <= 12 ? 0 : 1; }
+
 }
-
-int GameplayManager::MapOfLevel(int level) { return level <= LastDesignedLevel && level % 26 <= 12 ? 0 : 1; }
-
-int GameplayManager::MapLevelIndexOfLevel(int level) { return level % LevelsPerMap; }
 
 int GameplayManager::CurentLevelMap() { return MapOfLevel(Progress::game().CurrentLevel); }
 
-int GameplayManager::CurrentMapLevelIndex() { return MapLevelIndexOfLevel(Progress::game().CurrentLevel); }
-
-int GameplayManager::CapFor(const UnitDataDetails& stats)
-{
-    return MathUtil::RoundToIntHalfEven((stats.MaxUnits / 100.0 + 1.0) * DefaultMaxUnits);
-}
+int GameplayManager::CurrentMapLevelIndex() { return Progress::game().CurrentLevel % LevelsPerMap; }
 
 void GameplayManager::Init(bool isSingle)
 {
@@ -70,16 +63,7 @@ void GameplayManager::Init(bool isSingle)
         Areas = settings->Areas;
     }
 
-    PlayerAbilitiesData = UnitsAbilitiesManager::GenerateUnitDataDetails();
-    MaxUnitsCount[GroupIds::Player] = CapFor(PlayerAbilitiesData);
-    if (isSingle) {
-        for (int group = 2; group <= 5; ++group)
-            MaxUnitsCount[group] = DefaultMaxUnits;
-    } else {
-        PlayersAbilitiesData.clear();
-        PlayersAbilitiesData.push_back(PlayerAbilitiesData);
-        SetUpOpponents();
-    }
+    Roster.SetUp(isSingle);
 
     IsPlayerMoved = true;
     CountOfGroups = 5;
@@ -94,22 +78,6 @@ void GameplayManager::Init(bool isSingle)
         ObjLevelLight->SetActive(true);
     Invoke([this] { Wait(); }, 1.0f);
     StartRoutine(ActivateGame());
-}
-
-void GameplayManager::SetUpOpponents()
-{
-    if (!PVPPlayers)
-        return;
-    const std::size_t slots = MaxUnitsCount.size() - 2;
-    if (PVPPlayers->size() > slots)
-        Log::Error("[Gameplay] " + std::to_string(PVPPlayers->size()) + " PvP opponents; only the first " +
-                   std::to_string(slots) + " play");
-    for (std::size_t i = 0; i < PVPPlayers->size() && i < slots; ++i) {
-        const PVP_UserData& opponent = (*PVPPlayers)[i];
-        PlayersAbilitiesData.push_back(
-            UnitsAbilitiesManager::GenerateUnitDataDetails(opponent.CharacterID.value_or(""), opponent.CharacterLevel));
-        MaxUnitsCount[i + 2] = CapFor(PlayersAbilitiesData.back());
-    }
 }
 
 void GameplayManager::Reset()
@@ -204,45 +172,35 @@ void GameplayManager::ADD100(int count)
         }
 }
 
-int GameplayManager::GetMax(int grounId) const { return grounId == 0 ? NeutralMaxUnits : MaxUnitsCount.at(grounId); }
-
-int GameplayManager::GetCountsAtStart(const Area* /*area*/) const { return 10; }
-
-float GameplayManager::GetSpawnTime(const Area* /*area*/) const { return 1.0f; }
-
 void GameplayManager::DisableLight()
 {
     if (ObjLevelLight)
         ObjLevelLight->SetActive(false);
 }
 
-const UnitDataDetails* GameplayManager::AbilitiesOfGroup(int groupID) const
-{
-    if (IS_SINGLE_PLAYER)
-        return groupID == GroupIds::Player ? &PlayerAbilitiesData : nullptr;
-    const int index = groupID - 1;
-    return index >= 0 && index < static_cast<int>(PlayersAbilitiesData.size()) ? &PlayersAbilitiesData[index] : nullptr;
-}
-
 void GameplayManager::Update()
 {
     if (IS_SINGLE_PLAYER || !IsGameActive)
         return;
-    const Reachability* internet = world().Service<Reachability>();
-    const bool offline = (internet && !internet->IsReachable()) || Input::GetKey(KeyCode::F10);
-    if (!offline) {
-        timeOffline = 0.0f;
-        return;
-    }
-    timeOffline += Time::deltaTime();
-    if (timeOffline < OfflineSecondsToLeave)
+    if (!Watch.Step(world(), Time::deltaTime()))
         return;
     // The match ends with no result and the win streak breaks.
-    timeOffline = 0.0f;
+    Watch.Restart();
     PVPConnectionLost.Invoke();
     IsGameActive = false;
     if (HUD)
         HUD->Close();
     Reset();
     Progress::game().PVPWinsInRow = 0;
+}
+
+void GameplayManager::References(ReferenceVisitor& v)
+{
+    v.Ref("HUD", HUD);
+    v.Ref("MapSettingsCached", MapSettingsCached);
+    v.Ref("GameCamera", GameCamera);
+    v.Ref("ObjLevelLight", ObjLevelLight);
+    v.Refs("enemies", enemies);
+    v.Ref("tutorial", tutorial);
+    Roster.References(v);
 }

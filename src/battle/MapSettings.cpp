@@ -16,7 +16,7 @@ void MapSettings::Start()
 {
     // Every map starts in the idle colour: SetupWorld paints only the map in play, and a first
     // PvP match would otherwise show the rest of its map unpainted.
-    const glm::vec4 idle = GameplayManager::Instance()->ColorDefaultEarth;
+    const glm::vec4 idle = ColorDefaultEarth;
     MapsManager* maps = MapsManager::Instance();
     std::vector<Map*> all = maps->Maps;
     all.push_back(maps->MapPVP);
@@ -55,7 +55,7 @@ void MapSettings::SetupWorld()
         return;
     const int current = GameplayManager::CurrentMapLevelIndex();
     const glm::vec4 conquered = ColorSettingsGlobal::Instance()->GetColor(GroupIds::Player).colorAreaFull;
-    const glm::vec4 idle = GameplayManager::Instance()->ColorDefaultEarth;
+    const glm::vec4 idle = ColorDefaultEarth;
     for (int i = 0; i < static_cast<int>(map->Levels.size()); ++i)
         for (Area* area : map->Levels[i]->Areas) {
             if (i == current)

@@ -34,6 +34,11 @@ public:
     float CircleSize = 0.9f;
     float timeScale = 1.5f;
     int realLevel = 0;
+    // Default territory colours of the map styles; Earth's paints the idle map.
+    glm::vec4 ColorDefaultEarth{1.0f};
+    glm::vec4 ColorDefaultIconEarth{1.0f};
+    glm::vec4 ColorDefaultMars{1.0f};
+    glm::vec4 ColorDefaultIconMars{1.0f};
 
     void SetupWorld();
     void Init(int level);
@@ -43,6 +48,14 @@ public:
     void Start() override;
     // The maps share one place in the world: only the one in play is shown.
     void Update() override;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ColorSettings", ColorSettings);
+        v.Refs("PVPLevelSettings", PVPLevelSettings);
+        v.Ref("Camera", Camera);
+        v.Refs("Maps", Maps);
+    }
 
 private:
     // The map of the battle kind in play: the current campaign map or the PvP map.

@@ -28,6 +28,12 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ObjFlag", ObjFlag);
+        v.Ref("FlagRenderer", FlagRenderer);
+    }
+
 private:
     void PlaceFlag();
     void ApplyFlagColor();

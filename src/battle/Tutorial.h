@@ -29,6 +29,8 @@ public:
     // Shows the hand (one second into a battle) or hides it (once the player has released a drag).
     void CanShowTutorial(bool Show);
 
+    void References(ReferenceVisitor& v) override { v.Ref("arm", arm); }
+
 private:
     // The argument is the move to show; the loop reads curent, which CanShowTutorial has set.
     Routine StartTutorial(TutorialItem item);

@@ -48,6 +48,13 @@ public:
 
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("MeshRenderer", MeshRenderer);
+        v.Ref("Renderer", Renderer);
+        v.Ref("ObjShield", ObjShield);
+    }
+
 private:
     friend class FightGrid;
 

@@ -11,11 +11,13 @@ void WalkingUnits::Add(Unit& unit)
     units.push_back(&unit);
     counted.push_back(entry);
     Count(entry, 1);
+    ++edits;
 }
 
 void WalkingUnits::Remove(const Unit& unit)
 {
     // Erased in place, so the list keeps the order the fight test relies on.
+    ++edits;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (units[i] == &unit) {
@@ -34,6 +36,7 @@ void WalkingUnits::Clear()
 {
     units.clear();
     counted.clear();
+    ++edits;
     byGroup = {};
     std::fill(places.begin(), places.end(), nullptr);
     std::fill(headings.begin(), headings.end(), Heading{});

@@ -26,6 +26,8 @@ public:
     std::size_t size() const { return units.size(); }
     bool empty() const { return units.empty(); }
     Unit* front() const { return units.front(); }
+    // Grows with every change of the list, so a reader can tell that it is unchanged.
+    std::uint64_t Edits() const { return edits; }
 
     // Walking units of the group heading for the area.
     int Towards(const Area& area, int group) const { return HeadingFor(&area).byGroup[SlotOf(group)]; }
@@ -65,4 +67,5 @@ private:
     std::vector<Heading> headings = std::vector<Heading>(16); // by place
     std::uint32_t taken = 0;
     int shift = 60;
+    std::uint64_t edits = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "heroes/UIPanelCharacters.h"
 #include "heroes/UIPanelPortal.h"

@@ -32,6 +32,14 @@ public:
     // Where the card rests once revealed (its place in the layout), in canvas units.
     glm::vec2 HomePosition();
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Portal", Portal);
+        v.Ref("Avatar", Avatar);
+        v.Ref("TextName", TextName);
+        v.Ref("ObjDuplicate", ObjDuplicate);
+    }
+
 private:
     std::optional<glm::vec2> home;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "heroes/UIPanelCharacters.h"
 #include "progress/Progress.h"

@@ -35,6 +35,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("PanelCharacters", PanelCharacters);
+        v.Ref("ButtonSelect", ButtonSelect);
+        v.Ref("TextName", TextName);
+        v.Ref("TextLevel", TextLevel);
+        v.Ref("TextDuplicates", TextDuplicates);
+        v.Ref("ObjDuplicates", ObjDuplicates);
+        v.Ref("ObjSelected", ObjSelected);
+        v.Ref("ObjLocked", ObjLocked);
+        v.Ref("MeshRenderer", MeshRenderer);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

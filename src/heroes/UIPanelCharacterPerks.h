@@ -29,4 +29,18 @@ public:
     static std::string RowText(const UnitData& data, Perk perk, int level);
     // Floats as the labels write them: the shortest form that reads back the same ("1.5", "62").
     static std::string FormatNumber(float value);
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("PerkMoveSpeed", PerkMoveSpeed);
+        v.Ref("PerkDoubleUnits", PerkDoubleUnits);
+        v.Ref("PerkShield", PerkShield);
+        v.Ref("PerkMoney", PerkMoney);
+        v.Ref("PerkStartingUnits", PerkStartingUnits);
+        v.Ref("TextPerkMoveSpeed", TextPerkMoveSpeed);
+        v.Ref("TextPerkDoubleUnits", TextPerkDoubleUnits);
+        v.Ref("TextPerkShield", TextPerkShield);
+        v.Ref("TextPerkMoney", TextPerkMoney);
+        v.Ref("TextPerkStartingUnits", TextPerkStartingUnits);
+    }
 };

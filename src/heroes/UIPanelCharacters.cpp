@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "heroes/UICharacterItem.h"
 #include "heroes/UIPanelCharacterPerks.h"

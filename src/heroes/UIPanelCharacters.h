@@ -80,6 +80,31 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Characters", Characters);
+        v.Ref("TextHeroName", TextHeroName);
+        v.Ref("TextHeroLevel", TextHeroLevel);
+        v.Ref("CurrentCharacterSkin", CurrentCharacterSkin);
+        v.Ref("PanelPerks", PanelPerks);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ButtonSelect", ButtonSelect);
+        v.Ref("ButtonUpgradeCoins", ButtonUpgradeCoins);
+        v.Ref("TextUpgradeCoinsPrice", TextUpgradeCoinsPrice);
+        v.Ref("ButtonUpgradeDuplicates", ButtonUpgradeDuplicates);
+        v.Ref("TextUpgradeDuplicates", TextUpgradeDuplicates);
+        v.Ref("ButtonNotAvailable", ButtonNotAvailable);
+        v.Ref("ButtonUnits", ButtonUnits);
+        v.Ref("ButtonColors", ButtonColors);
+        v.Ref("ButtonPortals", ButtonPortals);
+        v.Ref("ObjUnitsActive", ObjUnitsActive);
+        v.Ref("ObjColorsActive", ObjColorsActive);
+        v.Ref("ObjButtonUnitsActive", ObjButtonUnitsActive);
+        v.Ref("ObjButtonColorsActive", ObjButtonColorsActive);
+        v.Ref("PanelPortal", PanelPortal);
+        v.Ref("PanelNotEnoughMoney", PanelNotEnoughMoney);
+    }
+
 private:
     int UpgradePrice() const;
     void SetupCoinButton();
@@ -88,5 +113,5 @@ private:
     Progress::Game::Unit* ViewedRecord() const;
 
     bool usedOneFreeUpgrade = false;
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "heroes/PortalCharacterItem.h"
 #include "heroes/UIPanelCharacters.h"

@@ -75,6 +75,27 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("PanelCharacters", PanelCharacters);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ButtonPortalX1", ButtonPortalX1);
+        v.Ref("ButtonPortalX5", ButtonPortalX5);
+        v.Ref("ButtonPortalX10", ButtonPortalX10);
+        v.Ref("ObjPortal", ObjPortal);
+        v.Ref("ObjCards", ObjCards);
+        v.Ref("ObjCards1", ObjCards1);
+        v.Ref("ObjCards5", ObjCards5);
+        v.Ref("ObjCards10", ObjCards10);
+        v.Ref("Portal", Portal);
+        v.Refs("Cards1", Cards1);
+        v.Refs("Cards5", Cards5);
+        v.Refs("Cards10", Cards10);
+        v.Ref("TextPriceCardsAds", TextPriceCardsAds);
+        v.Ref("ObjCard1PriceFree", ObjCard1PriceFree);
+        v.Ref("ObjCard1PriceMoney", ObjCard1PriceMoney);
+    }
+
 private:
     void RefreshButtons();
     void SetupPriceMarkers();
@@ -83,5 +104,5 @@ private:
 
     bool fromMenu = false;
     float timer = 0.0f;
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -7,6 +7,7 @@
 #include "battle/PaletteColor.h"
 #include "battle/Unit.h"
 #include "common/DebugVORN.h"
+#include "common/GroupIds.h"
 #include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -71,17 +72,17 @@ void HUD::InitProgressBar()
 void HUD::SetupStatusBar()
 {
     const GameplayManager* gameplay = GameplayManager::Instance();
-    std::array<int, GameplayManager::GroupSlots> strength{};
+    std::array<int, GroupIds::Slots> strength{};
     // A cleared board (its areas deactivated) is no longer the battle: the bar keeps its end.
     for (const Area* area : gameplay->Areas)
-        if (area->IsActivated && area->GroupID >= 0 && area->GroupID < GameplayManager::GroupSlots)
+        if (area->IsActivated && area->GroupID >= 0 && area->GroupID < GroupIds::Slots)
             strength[area->GroupID] += area->UnitsCount;
     for (const Unit* unit : gameplay->Units)
-        if (unit->GroupID >= 0 && unit->GroupID < GameplayManager::GroupSlots)
+        if (unit->GroupID >= 0 && unit->GroupID < GroupIds::Slots)
             strength[unit->GroupID] += 1;
     // Neutral garrisons are nobody's strength.
     int total = 0;
-    for (int group = 1; group < GameplayManager::GroupSlots; ++group)
+    for (int group = 1; group < GroupIds::Slots; ++group)
         total += strength[group];
     // An empty board (the instant before the end) has no shares: the bar stays as it was.
     if (total <= 0)

@@ -72,10 +72,32 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("FillBar", FillBar);
+        v.Ref("ButtonPause", ButtonPause);
+        v.Ref("ButtonPVPRetreat", ButtonPVPRetreat);
+        v.Ref("ButtonPluss100", ButtonPluss100);
+        v.Ref("ButtonTESTfinishLevel", ButtonTESTfinishLevel);
+        v.Ref("textPlus100", textPlus100);
+        v.Ref("ObjCountDown", ObjCountDown);
+        v.Ref("ObjCountDown3", ObjCountDown3);
+        v.Ref("ObjCountDown2", ObjCountDown2);
+        v.Ref("ObjCountDown1", ObjCountDown1);
+        v.Ref("ObjCountDownStart", ObjCountDownStart);
+        v.Ref("PanelPVPRetreat", PanelPVPRetreat);
+        v.Ref("PanelLevelComplete", PanelLevelComplete);
+        v.Ref("PanelLevelCompletePVP", PanelLevelCompletePVP);
+        v.Ref("PanelPause", PanelPause);
+        v.Ref("PanelLose", PanelLose);
+        v.Ref("PanelLosePVP", PanelLosePVP);
+        v.Ref("Menu", Menu);
+    }
+
 private:
     Routine CountDown();
     Routine Pop(GameObject* image, float holdSeconds);
     static int DrawReward();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

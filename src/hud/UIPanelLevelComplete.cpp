@@ -7,6 +7,7 @@
 #include "heroes/Perk.h"
 #include "hud/HUD.h"
 #include "progress/Progress.h"
+#include "progress/UpgradeRules.h"
 #include "pvp/WinCoinsPayout.h"
 #include "services/AdsManager.h"
 
@@ -14,7 +15,7 @@
 
 int UIPanelLevelComplete::WithMoneyPerk(int reward)
 {
-    const UnitDataDetails& hero = GameplayManager::Instance()->PlayerAbilitiesData;
+    const UnitDataDetails& hero = GameplayManager::Instance()->Roster.PlayerAbilitiesData;
     if (!hero.HasPerk(Perk::Money))
         return reward;
     return MathUtil::RoundToIntHalfEven((hero.Money / 100.0 + 1.0) * reward);
@@ -31,7 +32,7 @@ float UIPanelLevelComplete::MapProgress(int nextLevel)
 
 void UIPanelLevelComplete::Show(int reward)
 {
-    rewardCoins = WithMoneyPerk(reward);
+    rewardCoins = UpgradeRules::WithProfit(WithMoneyPerk(reward), Progress::game().UpgradeProfit);
     if (TextCoins)
         TextCoins->text = std::to_string(rewardCoins);
     UIPanel::Show();

@@ -32,6 +32,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ButtonX3", ButtonX3);
+        v.Ref("ImageFillNewLocation", ImageFillNewLocation);
+        v.Ref("TextPercentNewLocation", TextPercentNewLocation);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -41,7 +41,7 @@ void UIPanelLevelLost::RestartWithBoost()
     gameplay->Init(GameplayManager::IS_SINGLE_PLAYER);
     for (Area* area : gameplay->Areas)
         if (area->GroupID == 1) {
-            area->UnitsCount = BoostFactor * gameplay->GetCountsAtStart(area);
+            area->UnitsCount = BoostFactor * gameplay->Roster.GetCountsAtStart(area);
             break;
         }
 }

@@ -22,6 +22,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonRestartBoost", ButtonRestartBoost);
+        v.Ref("ButtonClose", ButtonClose);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -24,8 +24,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonContinue", ButtonContinue);
+        v.Ref("ButtonRestart", ButtonRestart);
+        v.Ref("ButtonMenu", ButtonMenu);
+        v.Ref("ButtonAudio", ButtonAudio);
+        v.Ref("ObjAudioOn", ObjAudioOn);
+        v.Ref("ObjAudioOff", ObjAudioOff);
+    }
+
 private:
     void RefreshAudioIcons();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -36,6 +36,23 @@ public:
     void OnDisable() override;
     void Setup();
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Scroll", Scroll);
+        v.Refs("Items", Items);
+        v.Ref("ObjLoaded", ObjLoaded);
+        v.Ref("ObjNotLoaded", ObjNotLoaded);
+        v.Ref("ObjLoader", ObjLoader);
+        v.Ref("TextLoader", TextLoader);
+        v.Ref("ButtonScore", ButtonScore);
+        v.Ref("ButtonKills", ButtonKills);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ObjScoreActive", ObjScoreActive);
+        v.Ref("ObjKillsActive", ObjKillsActive);
+        v.Ref("ObjScore", ObjScore);
+        v.Ref("ObjKills", ObjKills);
+    }
+
 private:
     void OnButtonScoreClick();
     void OnButtonKillsClick();

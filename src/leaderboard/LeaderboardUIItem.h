@@ -15,4 +15,12 @@ public:
     GameObject* ObjPlyer = nullptr;
 
     void Setup(const std::string& index, const std::string& name, int score, bool isPlayer);
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextIndex", TextIndex);
+        v.Ref("TextName", TextName);
+        v.Ref("TextScore", TextScore);
+        v.Ref("ObjPlyer", ObjPlyer);
+    }
 };

@@ -14,6 +14,8 @@ public:
     void Start() override; // asks the server for this device's name once
     void OnEnable() override; // the showing steps
 
+    void References(ReferenceVisitor& v) override { v.Ref("InputUserName", InputUserName); }
+
 private:
     void ShowName();
     void OnEndEdit(const std::string& text);

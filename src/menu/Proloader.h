@@ -14,6 +14,8 @@ public:
 
     void OnEnable() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("textLoading", textLoading); }
+
 private:
     Routine Animate();
 };

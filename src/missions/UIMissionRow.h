@@ -27,11 +27,23 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextTitle", TextTitle);
+        v.Ref("TextValue", TextValue);
+        v.Ref("TextReward", TextReward);
+        v.Ref("FillBar", FillBar);
+        v.Ref("ButtonCollect", ButtonCollect);
+        v.Refs("ObjsNotCompleted", ObjsNotCompleted);
+        v.Refs("ObjsCompleted", ObjsCompleted);
+        v.Refs("ObjsCollected", ObjsCollected);
+    }
+
 protected:
     // Draws the record's progress against the catalogue row.
     void Draw(const Progress::Game::Mission& record, const MissionsManager::Mission& row);
     virtual void OnCollectClick() = 0;
 
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

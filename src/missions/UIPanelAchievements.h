@@ -31,6 +31,12 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Achievements", Achievements);
+        v.Ref("ButtonClose", ButtonClose);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

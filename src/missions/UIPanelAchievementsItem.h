@@ -17,6 +17,14 @@ public:
 
     void Setup(Progress::Game::Achievement& record, const MissionsManager::Mission& rung, bool top);
 
+    void References(ReferenceVisitor& v) override
+    {
+        UIMissionRow::References(v);
+        v.Ref("Controller", Controller);
+        v.Ref("ObjActive", ObjActive);
+        v.Ref("ObjMax", ObjMax);
+    }
+
 protected:
     void OnCollectClick() override;
 };

@@ -56,9 +56,20 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Missions", Missions);
+        v.Refs("ChestRewards", ChestRewards);
+        v.Ref("TextPointsTotal", TextPointsTotal);
+        v.Ref("BarFillPoints", BarFillPoints);
+        v.Ref("TextTime", TextTime);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ChestRewardPanel", ChestRewardPanel);
+    }
+
 private:
     // Binds row i to the day's record i; the points of the collected ones.
     int BindRows();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

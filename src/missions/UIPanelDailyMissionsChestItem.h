@@ -35,8 +35,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("PanelDailyMissions", PanelDailyMissions);
+        v.Ref("PanelRewardPopup", PanelRewardPopup);
+        v.Ref("ButtonInfo", ButtonInfo);
+        v.Ref("ChestAnim", ChestAnim);
+        v.Ref("ObjChestAnim", ObjChestAnim);
+        v.Ref("ObjRewardReady", ObjRewardReady);
+        v.Ref("ObjRewardCollected", ObjRewardCollected);
+        v.Ref("ObjRewardChestCollected", ObjRewardChestCollected);
+    }
+
 private:
     void OnButtonInfoClick();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

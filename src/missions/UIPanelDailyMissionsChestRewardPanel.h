@@ -19,6 +19,16 @@ public:
     // Ignored while a payout is playing, so a chest cannot be paid twice.
     void Setup(int index, int coins, int crystals);
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("TextCrystals", TextCrystals);
+        v.Ref("CurrencyCoins", CurrencyCoins);
+        v.Ref("CurrencyCrystals", CurrencyCrystals);
+        v.Ref("AnimCoins", AnimCoins);
+        v.Ref("AnimCrystals", AnimCrystals);
+    }
+
 private:
     Routine ShowRewardCoroutine(int index, int coins, int crystals);
 };

@@ -12,6 +12,12 @@ public:
 
     void Setup(Progress::Game::Mission& record, const MissionsManager::Mission& row);
 
+    void References(ReferenceVisitor& v) override
+    {
+        UIMissionRow::References(v);
+        v.Ref("Controller", Controller);
+    }
+
 protected:
     void OnCollectClick() override;
 };

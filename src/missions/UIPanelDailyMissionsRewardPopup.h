@@ -13,4 +13,10 @@ public:
     void Setup(const UIPanelDailyMissionsChestItem* chest, int coins, int crystals);
 
     void Update() override;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("TextCrystals", TextCrystals);
+    }
 };

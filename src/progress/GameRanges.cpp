@@ -1,6 +1,7 @@
 #include "progress/GameRanges.h"
 
 #include "engine/core/Log.h"
+#include "progress/UpgradeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,10 @@ void GameRanges::Clamp(Progress::Game& game)
                                                    {"AdsCountToday", &game.AdsCountToday}};
     for (const auto& [name, count] : counts)
         c.Int(name, *count, 0, MaxCount);
+    for (const auto& [name, level] : {std::pair<const char*, int*>{"UpgradeUnits", &game.UpgradeUnits},
+                                      {"UpgradeSpawn", &game.UpgradeSpawn},
+                                      {"UpgradeProfit", &game.UpgradeProfit}})
+        c.Int(name, *level, 0, UpgradeRules::MaxLevel);
     for (Game::Unit& unit : game.Units) {
         const std::string name = "hero " + unit.ID.value_or("(no id)");
         c.Masked(name + " Level", unit.Level(), 1, MaxHeroLevel, [&](int v) { unit.SetLevel(v); });

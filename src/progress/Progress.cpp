@@ -82,6 +82,21 @@ int Progress::Game::CurrentCharacterLevel() const
     return unit ? unit->Level() : 1;
 }
 
+int& Progress::Game::UpgradeLevel(UpgradeKind kind)
+{
+    switch (kind) {
+    case UpgradeKind::Units:
+        return UpgradeUnits;
+    case UpgradeKind::Spawn:
+        return UpgradeSpawn;
+    case UpgradeKind::Profit:
+        break;
+    }
+    return UpgradeProfit;
+}
+
+int Progress::Game::UpgradeLevel(UpgradeKind kind) const { return const_cast<Game*>(this)->UpgradeLevel(kind); }
+
 const std::vector<PersistedField<Progress>>& Progress::PersistedFields()
 {
     static const std::vector<PersistedField<Progress>> fields = {

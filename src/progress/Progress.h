@@ -3,6 +3,7 @@
 #include "progress/PVP_UserData.h"
 #include "progress/PersistedField.h"
 #include "progress/ProgressBase.h"
+#include "progress/UpgradeKind.h"
 
 #include <optional>
 #include <string>
@@ -133,6 +134,10 @@ public:
         std::vector<PVP_UserData> PvpUsersData;
         bool FreeUnitGifted = false;
         bool TutorialUnitsDone = false;
+        // Levels of the menu's three upgrades; a record from before they were sold has none.
+        int UpgradeUnits = 0;
+        int UpgradeSpawn = 0;
+        int UpgradeProfit = 0;
 
         int Coins() const { return Unmask(SecureCoins); }
         void SetCoins(int value) { SecureCoins = Mask(value); }
@@ -146,12 +151,11 @@ public:
         // The level of the chosen hero; 1 when it has no record.
         int CurrentCharacterLevel() const;
 
-        // Upgrades and looks that are no longer sold; they read 0 and are not stored.
+        // Looks that are no longer sold; they read 0 and are not stored.
         int IdBuilding() const { return 0; }
         int IdFighter() const { return 0; }
-        int UpgradeUnits() const { return 0; }
-        int UpgradeSpawn() const { return 0; }
-        int UpgradeProfit() const { return 0; }
+        int& UpgradeLevel(UpgradeKind kind);
+        int UpgradeLevel(UpgradeKind kind) const;
 
         template <typename V>
         void Describe(V& v)
@@ -193,6 +197,9 @@ public:
             v.Field("PvpUsersData", PvpUsersData);
             v.Field("FreeUnitGifted", FreeUnitGifted);
             v.Field("TutorialUnitsDone", TutorialUnitsDone);
+            v.Field("UpgradeUnits", UpgradeUnits);
+            v.Field("UpgradeSpawn", UpgradeSpawn);
+            v.Field("UpgradeProfit", UpgradeProfit);
             // The true amounts come after the masked fields, so on reading they decide.
             v.Property(
                 "Coins", [this] { return Coins(); }, [this](int value) { SetCoins(value); });

@@ -37,10 +37,20 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("PanelNewLeague", PanelNewLeague);
+        v.Refs("Items", Items);
+        v.Ref("TextLeagueName", TextLeagueName);
+        v.Ref("TextLeagueProgress", TextLeagueProgress);
+        PVPLeagueGameObject::References(v, LeagueBadges);
+    }
+
 private:
     // Promotes by one league when the rating has reached the top of the current one.
     void Promote();
     void PatchPlayerName();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -1,7 +1,6 @@
 #include "pvp/PVPLeaderboardItem.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "pvp/PVPManager.h"
 

@@ -20,4 +20,16 @@ public:
     Text* TextScore = nullptr;
 
     void Setup(int place, const std::string& name, int score, bool isPlayer, int country);
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ObjPlayer", ObjPlayer);
+        v.Ref("ImageFlag", ImageFlag);
+        v.Ref("ObjPlace1", ObjPlace1);
+        v.Ref("ObjPlace2", ObjPlace2);
+        v.Ref("ObjPlace3", ObjPlace3);
+        v.Ref("TextPlace", TextPlace);
+        v.Ref("TextName", TextName);
+        v.Ref("TextScore", TextScore);
+    }
 };

@@ -3,8 +3,6 @@
 #include "common/StaticUtilities.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Reachability.h"
 #include "progress/Progress.h"
 #include "pvp/PVPManager.h"
 #include "pvp/PVPMatchMakingUnit.h"
@@ -50,14 +48,7 @@ Routine PVPMatchMakingPanel::Loading()
 
 void PVPMatchMakingPanel::Update()
 {
-    const Reachability* internet = world().Service<Reachability>();
-    const bool offline = (internet && !internet->IsReachable()) || Input::GetKey(KeyCode::F10);
-    if (!offline) {
-        timeOffline = 0.0f;
-        return;
-    }
-    timeOffline += Time::deltaTime();
-    if (timeOffline >= OfflineSecondsToCancel) {
+    if (offline.Step(world(), Time::deltaTime())) {
         Hide();
         PVPNoInternet::Instance()->Show();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/UIPanel.h"
+#include "services/OfflineWatch.h"
 
 #include <functional>
 #include <vector>
@@ -14,17 +15,22 @@ public:
     static constexpr float PauseMin = 0.75f;
     static constexpr float PauseMax = 1.5f;
     static constexpr float StartDelay = 1.0f;
-    static constexpr float OfflineSecondsToCancel = 0.5f;
 
     // The menu's Play, filled by the scene (the menu sits above this folder).
     std::function<void(bool singlePlayer)> Menu_;
     // Index 0 is the player's card, 1 to 3 the opponents' in the order they fill.
     std::vector<PVPMatchMakingUnit*> Units;
-    // Not reset between showings: shown again while still offline, the panel closes at once.
-    float timeOffline = 0.0f;
+    // Not restarted between showings: shown again while still offline, the panel closes at once.
+    OfflineWatch offline;
 
     void OnEnable() override;
     void Update() override;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Menu_", Menu_);
+        v.Refs("Units", Units);
+    }
 
 private:
     Routine Loading();

@@ -3,7 +3,6 @@
 #include "battle/UnitsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "pvp/PVPManager.h"
 

@@ -22,4 +22,15 @@ public:
     // colorID is carried along but not shown.
     void Setup(const std::string& name, const std::string& heroID, int level, int colorID, int country);
     void SetPlayer();
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ObjPlayer", ObjPlayer);
+        v.Ref("TextPlayerName", TextPlayerName);
+        v.Ref("TextLevel", TextLevel);
+        v.Ref("MeshRenderer_", MeshRenderer_);
+        v.Ref("ObjLoading", ObjLoading);
+        v.Ref("ObjScore", ObjScore);
+        v.Ref("ImageFlag", ImageFlag);
+    }
 };

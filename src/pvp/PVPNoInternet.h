@@ -9,4 +9,6 @@ public:
     GameObject* Root = nullptr;
 
     void Show();
+
+    void References(ReferenceVisitor& v) override { v.Ref("Root", Root); }
 };

@@ -32,6 +32,18 @@ public:
 
     void Setup(int newLeague);
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("TextCrystals", TextCrystals);
+        v.Ref("TextLeagueName", TextLeagueName);
+        v.Ref("AnimCoins", AnimCoins);
+        v.Ref("AnimCrystals", AnimCrystals);
+        v.Ref("CurrencyCoins", CurrencyCoins);
+        v.Ref("CurrencyCrystals", CurrencyCrystals);
+        PVPLeagueGameObject::References(v, LeagueBadges);
+    }
+
 private:
     Routine Reward(int coins, int crystals);
 };

@@ -20,6 +20,13 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonRetreat", ButtonRetreat);
+        v.Ref("ButtonContinue", ButtonContinue);
+        v.Ref("CloseBattle", CloseBattle);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -29,6 +29,19 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("InputUserName", InputUserName);
+        v.Ref("TextUserID", TextUserID);
+        v.Ref("TextHighestRating", TextHighestRating);
+        v.Ref("TextHighestStage", TextHighestStage);
+        v.Ref("TextSoloVictories", TextSoloVictories);
+        v.Ref("TextDuoVictories", TextDuoVictories);
+        v.Ref("TextLeagueName", TextLeagueName);
+        PVPLeagueGameObject::References(v, LeagueBadges);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -1,7 +1,6 @@
 #include "pvp/UIPanelLevelCompletePVP.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "progress/Progress.h"
 #include "pvp/PVPRating.h"

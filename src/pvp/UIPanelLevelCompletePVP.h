@@ -41,12 +41,25 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("TextWinScore", TextWinScore);
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ButtonCloseNext", ButtonCloseNext);
+        v.Ref("ButtonSpin", ButtonSpin);
+        v.Ref("ButtonSpinAgain", ButtonSpinAgain);
+        v.Ref("ButtonX3", ButtonX3);
+        v.Ref("RewardScroller", RewardScroller);
+        v.Ref("CloseBattle", CloseBattle);
+    }
+
 private:
     void OnSpinEnded();
     void StartSpin();
     void Close();
     Routine OfferClose();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
     std::optional<std::uint64_t> spinEndToken;
 };

@@ -26,6 +26,14 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonRestart", ButtonRestart);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("PanelMatchMaking", PanelMatchMaking);
+        v.Ref("CloseBattle", CloseBattle);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

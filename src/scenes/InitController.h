@@ -18,6 +18,14 @@ public:
 
     void Start() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("buttonShowRewaeded", buttonShowRewaeded);
+        v.Ref("buttonShowInterstisial", buttonShowInterstisial);
+        v.Ref("buttonShowBanner", buttonShowBanner);
+        v.Ref("buttonHideBanner", buttonHideBanner);
+    }
+
 private:
     void ConnectAdTestButtons();
     Routine LoadMainScene();

@@ -66,8 +66,8 @@ void AddMissions(Menu& menu)
     GameObject* bar = canvas->Find("TopBar");
     const DailyMissionsLayout::Balances balances{bar->Find("TextCoins")->GetComponent<TextCurrency>(),
                                                  bar->Find("TextCrystals")->GetComponent<TextCurrency>()};
-    menu.PanelMissions = DailyMissionsLayout::Build(canvas, balances);
-    menu.PanelAchievements = AchievementsLayout::Build(canvas);
+    menu.Screens.PanelMissions = DailyMissionsLayout::Build(canvas, balances);
+    menu.Screens.PanelAchievements = AchievementsLayout::Build(canvas);
 }
 
 }
@@ -97,11 +97,12 @@ void Build(World& world)
     hud->Menu = menu;
     AddLeaderboard(*menu);
     HeroesScreen::Build(*menu);
+    MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
-    menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
+    menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
     menu->gameObject->SetActive(true);
 }
 

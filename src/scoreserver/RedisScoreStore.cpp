@@ -5,8 +5,6 @@
 #include <hiredis.h>
 
 #include <charconv>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 // KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker.
@@ -23,7 +21,16 @@ redis.call('ZADD', KEYS[2], -score, ARGV[1])
 redis.call('ZADD', KEYS[3], -kills, ARGV[1])
 return 1)";
 
-std::string Text(const redisReply& reply) { return std::string(reply.str ? reply.str : "", reply.len); }
+// KEYS: the ranking's set. ARGV: the prefix of the player hashes, the count. Answers device,
+// name, score, kills for each row in rank order (a missing hash answers nils).
+constexpr const char* TopScript = R"(
+local rows = {}
+for _, device in ipairs(redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[2]) - 1)) do
+  local fields = redis.call('HMGET', ARGV[1] .. device, 'name', 'score', 'kills')
+  rows[#rows + 1] = device
+  for i = 1, 3 do rows[#rows + 1] = fields[i] end
+end
+return rows)";
 
 std::int32_t Integer(const redisReply& reply)
 {
@@ -32,66 +39,37 @@ std::int32_t Integer(const redisReply& reply)
         std::from_chars(reply.str, reply.str + reply.len, value);
     return value;
 }
-}
 
-void RedisScoreStore::ReplyDeleter::operator()(redisReply* reply) const { freeReplyObject(reply); }
+// The row from its device and the three fields of its hash; nothing when the hash is missing.
+std::optional<ScoreRow> ReadRow(const std::string& deviceId, redisReply* const* fields)
+{
+    if (fields[0]->type != REDIS_REPLY_STRING)
+        return std::nullopt;
+    return ScoreRow{deviceId, RedisConnection::Text(*fields[0]), Integer(*fields[1]), Integer(*fields[2])};
+}
+}
 
 RedisScoreStore::RedisScoreStore(std::string host, int port, std::string prefix)
-    : host(std::move(host)), port(port), prefix(std::move(prefix))
+    : host(std::move(host)),
+      port(port),
+      prefix(std::move(prefix)),
+      connections(MaxConnections, [this] { return std::make_unique<RedisConnection>(this->host, this->port); })
 {
-    Connect();
+    connections.Take(); // fails here, not in a request, when Redis is out of reach
 }
 
-RedisScoreStore::~RedisScoreStore() { redisFree(context); }
-
-void RedisScoreStore::Connect()
+RedisConnection::Reply RedisScoreStore::Command(const std::vector<std::string>& arguments)
 {
-    redisFree(context);
-    const timeval timeout{5, 0};
-    context = redisConnectWithTimeout(host.c_str(), port, timeout);
-    if (!context || context->err) {
-        const std::string why = context ? context->errstr : "out of memory";
-        redisFree(context);
-        context = nullptr;
-        throw std::runtime_error("cannot reach Redis at " + host + ":" + std::to_string(port) + ": " + why);
+    for (int attempt = 0;; ++attempt) {
+        auto connection = connections.Take();
+        try {
+            return connection->Command(arguments);
+        } catch (const RedisConnection::Lost&) {
+            connection.Drop();
+            if (attempt > 0)
+                throw;
+        }
     }
-    redisSetTimeout(context, timeout);
-}
-
-void RedisScoreStore::Append(const std::vector<std::string>& arguments)
-{
-    // A connection lost earlier is made again on the next request.
-    if (!context || context->err)
-        Connect();
-    std::vector<const char*> pointers;
-    std::vector<std::size_t> lengths;
-    for (const std::string& argument : arguments) {
-        pointers.push_back(argument.data());
-        lengths.push_back(argument.size());
-    }
-    if (redisAppendCommandArgv(context, static_cast<int>(arguments.size()), pointers.data(), lengths.data()) !=
-        REDIS_OK)
-        throw std::runtime_error(std::string("Redis: ") + context->errstr);
-}
-
-RedisScoreStore::Reply RedisScoreStore::Receive()
-{
-    void* raw = nullptr;
-    const bool received = redisGetReply(context, &raw) == REDIS_OK && raw;
-    Reply reply(static_cast<redisReply*>(raw));
-    if (received && reply->type != REDIS_REPLY_ERROR)
-        return reply;
-    const std::string why = received ? Text(*reply) : context->err ? context->errstr : "no reply";
-    // Replies still owed to a pipeline would answer the next command: start afresh.
-    redisFree(context);
-    context = nullptr;
-    throw std::runtime_error("Redis: " + why);
-}
-
-RedisScoreStore::Reply RedisScoreStore::Command(const std::vector<std::string>& arguments)
-{
-    Append(arguments);
-    return Receive();
 }
 
 std::string RedisScoreStore::RankingKey(Ranking ranking) const
@@ -101,45 +79,35 @@ std::string RedisScoreStore::RankingKey(Ranking ranking) const
 
 std::string RedisScoreStore::PlayerKey(const std::string& deviceId) const { return prefix + "player:" + deviceId; }
 
-std::optional<ScoreRow> RedisScoreStore::ReadRow(const std::string& deviceId, const redisReply& fields) const
-{
-    if (fields.type != REDIS_REPLY_ARRAY || fields.elements != 3 || fields.element[0]->type != REDIS_REPLY_STRING)
-        return std::nullopt;
-    return ScoreRow{deviceId, Text(*fields.element[0]), Integer(*fields.element[1]), Integer(*fields.element[2])};
-}
-
 std::vector<ScoreRow> RedisScoreStore::Top(Ranking ranking, int count)
 {
-    std::lock_guard lock(mutex);
-    const Reply members = Command({"ZRANGE", RankingKey(ranking), "0", std::to_string(count - 1)});
-    // The rows come in one round trip.
-    for (std::size_t i = 0; i < members->elements; ++i)
-        Append({"HMGET", PlayerKey(Text(*members->element[i])), "name", "score", "kills"});
+    if (count <= 0)
+        return {}; // a stop of -1 would ask for the whole set
+    const RedisConnection::Reply reply =
+        Command({"EVAL", TopScript, "1", RankingKey(ranking), prefix + "player:", std::to_string(count)});
     std::vector<ScoreRow> rows;
-    for (std::size_t i = 0; i < members->elements; ++i) {
-        const Reply fields = Receive();
-        if (std::optional<ScoreRow> row = ReadRow(Text(*members->element[i]), *fields))
+    for (std::size_t i = 0; i + 4 <= reply->elements; i += 4)
+        if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply->element[i]), reply->element + i + 1))
             rows.push_back(std::move(*row));
-    }
     return rows;
 }
 
 std::optional<ScoreRow> RedisScoreStore::Find(const std::string& deviceId)
 {
-    std::lock_guard lock(mutex);
-    return ReadRow(deviceId, *Command({"HMGET", PlayerKey(deviceId), "name", "score", "kills"}));
+    const RedisConnection::Reply fields = Command({"HMGET", PlayerKey(deviceId), "name", "score", "kills"});
+    if (fields->type != REDIS_REPLY_ARRAY || fields->elements != 3)
+        return std::nullopt;
+    return ReadRow(deviceId, fields->element);
 }
 
 int RedisScoreStore::Place(const std::string& deviceId, Ranking ranking)
 {
-    std::lock_guard lock(mutex);
-    const Reply rank = Command({"ZRANK", RankingKey(ranking), deviceId});
+    const RedisConnection::Reply rank = Command({"ZRANK", RankingKey(ranking), deviceId});
     return rank->type == REDIS_REPLY_INTEGER ? static_cast<int>(rank->integer) + 1 : 0;
 }
 
 void RedisScoreStore::Submit(const ScoreRow& row)
 {
-    std::lock_guard lock(mutex);
     Command({"EVAL", SubmitScript, "3", PlayerKey(row.deviceId), RankingKey(Ranking::Score), RankingKey(Ranking::Kills),
              row.deviceId, row.userName, std::to_string(row.score), std::to_string(row.kills),
              std::string(ScoreProtocol::BanMarker)});

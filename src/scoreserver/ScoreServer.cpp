@@ -1,5 +1,6 @@
 #include "scoreserver/ScoreServer.h"
 
+#include "scoreserver/GuardedHttpServer.h"
 #include "scoreserver/LoopbackHost.h"
 #include "scoreserver/ScoreProtocol.h"
 #include "scoreserver/ScoreRecords.h"
@@ -8,7 +9,9 @@
 
 #include <httplib.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <regex>
 #include <stdexcept>
 
@@ -27,11 +30,12 @@ std::unique_ptr<httplib::Server> MakeServer(const ScoreServerOptions& options)
         if (!LoopbackHost::Is(options.host))
             throw std::runtime_error(
                 "plain HTTP is served only on a loopback address; give --cert and --key to serve " + options.host);
-        return std::make_unique<httplib::Server>();
+        return std::make_unique<GuardedHttpServer<httplib::Server>>(options);
     }
     if (options.certificateFile.empty() || options.privateKeyFile.empty())
         throw std::runtime_error("HTTPS needs both a certificate and its private key");
-    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.privateKeyFile.c_str());
+    auto server = std::make_unique<GuardedHttpServer<httplib::SSLServer>>(options, options.certificateFile.c_str(),
+                                                                          options.privateKeyFile.c_str());
     if (!server->is_valid())
         throw std::runtime_error("cannot load the certificate '" + options.certificateFile.string() +
                                  "' with the key '" + options.privateKeyFile.string() + "'");
@@ -45,14 +49,10 @@ public:
     Routes(ScoreStore& store, SubmitKey key, const ScoreServerOptions& options)
         : store(store), key(std::move(key)), options(options), http(MakeServer(options))
     {
-        http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
         http->set_payload_max_length(1024);
         // Small answers on kept-alive connections: without this each waits for a delayed ack.
         http->set_tcp_nodelay(true);
         http->set_keep_alive_max_count(100);
-        http->set_keep_alive_timeout(2);
-        http->set_read_timeout(5);
-        http->set_write_timeout(5);
         http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             if (request.target.size() <= MaxTargetLength)
                 return httplib::Server::HandlerResponse::Unhandled;
@@ -157,13 +157,22 @@ ScoreServer::ScoreServer(ScoreStore& store, SubmitKey key, ScoreServerOptions op
     : options(std::move(options)), routes(std::make_unique<Routes>(store, std::move(key), this->options))
 {
     httplib::Server& http = routes->Http();
+    errno = 0;
     if (this->options.port == 0) {
         port = http.bind_to_any_port(this->options.host.c_str());
     } else if (http.bind_to_port(this->options.host.c_str(), this->options.port)) {
         port = this->options.port;
     }
-    if (port <= 0)
-        throw std::runtime_error("cannot listen on " + this->options.host + ":" + std::to_string(this->options.port));
+    if (port <= 0) {
+        // Another server on the port is the usual cause: say so rather than share it.
+        const int error = errno;
+        const std::string why = error == EADDRINUSE
+                                    ? "the port " + std::to_string(this->options.port) + " is in use by another program"
+                                : error != 0 ? std::strerror(error)
+                                             : "no such address";
+        throw std::runtime_error("cannot listen on " + this->options.host + ":" + std::to_string(this->options.port) +
+                                 ": " + why);
+    }
 }
 
 ScoreServer::~ScoreServer() { Stop(); }

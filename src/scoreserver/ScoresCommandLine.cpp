@@ -56,7 +56,9 @@ ScoresCommandLine ScoresCommandLine::Parse(const std::vector<std::string>& argum
         else if (option == "--key-file")
             line.keyFile = value;
         else if (option == "--threads")
-            line.server.threads = Number(option, value, 1, 1024);
+            line.server.threads = Number(option, value, 1, 4096);
+        else if (option == "--per-address")
+            line.server.connectionsPerAddress = Number(option, value, 1, 4096);
         else if (option == "--confirm-videos" && (value == "on" || value == "off"))
             line.server.confirmVideos = value == "on";
         else if (option == "--confirm-videos")

@@ -10,7 +10,8 @@
 struct ScoresCommandLine {
     static constexpr const char* Usage =
         R"(usage: territories-scores [--listen HOST:PORT] [--db FILE | --redis HOST:PORT [--redis-prefix P]]
-                          [--cert FILE --key FILE] [--key-file FILE] [--threads N] [--confirm-videos on|off]
+                          [--cert FILE --key FILE] [--key-file FILE] [--threads N] [--per-address N]
+                          [--confirm-videos on|off]
        territories-scores --help
 
 Serves the Territories leaderboard scripts under /scripts/ and the video-confirmation switch
@@ -24,7 +25,9 @@ Serves the Territories leaderboard scripts under /scripts/ and the video-confirm
   --key FILE            PEM private key of the certificate
   --key-file FILE       file whose first line is the score-submit key; without it the key comes
                         from TERRITORIES_SCORESUBMITKEY, else the game's development default
-  --threads N           request threads (default 16)
+  --threads N           most connections served at once, each on a request thread of its own;
+                        the ones above are refused (default 512)
+  --per-address N       most connections from one client address (default 128)
   --confirm-videos V    the answer of /getvalue.php: on (value=1, default) or off (value=0)
 
 Plain HTTP is served only on a loopback address; any other address needs --cert and --key.

@@ -4,154 +4,180 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include <chrono>
 
 namespace {
-// Two subqueries rather than one with OR, so that each walks its index.
-constexpr const char* PlaceSql = R"(
-    SELECT 1 + (SELECT COUNT(*) FROM scores o WHERE o.{0} > s.{0})
-             + (SELECT COUNT(*) FROM scores o WHERE o.{0} = s.{0} AND o.device_id < s.device_id)
-    FROM scores s WHERE s.device_id = ?1)";
+constexpr const char* Columns = "SELECT device_id, user_name, score, kills FROM scores";
 
-std::string WithColumn(const char* sql, const char* column)
+std::string TopSql(const char* column)
 {
-    std::string text = sql;
-    for (std::size_t at; (at = text.find("{0}")) != std::string::npos;)
-        text.replace(at, 3, column);
-    return text;
+    return std::string(Columns) + " ORDER BY " + column + " DESC, device_id LIMIT ?1";
 }
 
-void Bind(sqlite3_stmt* statement, int index, const std::string& text)
+// Makes the table and its indexes on a connection of its own, before the others open the file.
+std::filesystem::path Prepared(const std::filesystem::path& file)
 {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    SqliteConnection setup(file, true);
+    setup.Execute("PRAGMA journal_mode=WAL");
+    setup.Execute("CREATE TABLE IF NOT EXISTS scores(device_id TEXT PRIMARY KEY, user_name TEXT NOT NULL,"
+                  " score INTEGER NOT NULL, kills INTEGER NOT NULL)");
+    setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_score ON scores(score DESC, device_id)");
+    setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_kills ON scores(kills DESC, device_id)");
+    return file;
 }
 }
 
-void SqliteScoreStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+SqliteScoreStore::Reader::Reader(const std::filesystem::path& file)
+    : connection(file, false),
+      topByScore(connection.Prepare(TopSql("score"))),
+      topByKills(connection.Prepare(TopSql("kills"))),
+      find(connection.Prepare(std::string(Columns) + " WHERE device_id = ?1"))
+{
+}
 
 SqliteScoreStore::SqliteScoreStore(const std::filesystem::path& file)
+    : writer(Prepared(file), true),
+      readers(MaxReaders, [file] { return std::make_unique<Reader>(file); }),
+      checkpointer(file, true)
 {
-    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open the score database '" + file.string() + "': " + message);
+    // A log that once grew (a long reader held checkpoints back) shrinks when it starts over.
+    writer.Execute("PRAGMA journal_size_limit=16777216");
+    begin = writer.Prepare("BEGIN IMMEDIATE");
+    commit = writer.Prepare("COMMIT");
+    submit = writer.Prepare(R"(
+        INSERT INTO scores(device_id, user_name, score, kills) VALUES(?1, ?2, ?3, ?4)
+        ON CONFLICT(device_id) DO UPDATE SET
+            user_name = CASE WHEN instr(user_name, ?5) > 0 THEN user_name ELSE excluded.user_name END,
+            score = max(score, excluded.score),
+            kills = max(kills, excluded.kills)
+        RETURNING score, kills)");
+    everyRow = writer.Prepare(Columns);
+    checkpointer.Pragma("user_version"); // a first read opens the log, which a checkpoint needs
+    readers.Take(); // fails here, not in a request, when the file cannot be read
+    {
+        const std::lock_guard lock(writing);
+        Refill();
     }
-    sqlite3_busy_timeout(db, 5000);
-    try {
-        Execute("PRAGMA journal_mode=WAL");
-        Execute("CREATE TABLE IF NOT EXISTS scores(device_id TEXT PRIMARY KEY, user_name TEXT NOT NULL,"
-                " score INTEGER NOT NULL, kills INTEGER NOT NULL)");
-        Execute("CREATE INDEX IF NOT EXISTS scores_by_score ON scores(score DESC, device_id)");
-        Execute("CREATE INDEX IF NOT EXISTS scores_by_kills ON scores(kills DESC, device_id)");
-        constexpr const char* TopSql = "SELECT device_id, user_name, score, kills FROM scores"
-                                       " ORDER BY {0} DESC, device_id LIMIT ?1";
-        topByScore = Prepare(WithColumn(TopSql, "score").c_str());
-        topByKills = Prepare(WithColumn(TopSql, "kills").c_str());
-        placeByScore = Prepare(WithColumn(PlaceSql, "score").c_str());
-        placeByKills = Prepare(WithColumn(PlaceSql, "kills").c_str());
-        find = Prepare("SELECT device_id, user_name, score, kills FROM scores WHERE device_id = ?1");
-        submit = Prepare(R"(
-            INSERT INTO scores(device_id, user_name, score, kills) VALUES(?1, ?2, ?3, ?4)
-            ON CONFLICT(device_id) DO UPDATE SET
-                user_name = CASE WHEN instr(user_name, ?5) > 0 THEN user_name ELSE excluded.user_name END,
-                score = max(score, excluded.score),
-                kills = max(kills, excluded.kills))");
-    } catch (...) {
-        Close();
-        throw;
+    maintainer = std::thread([this] { Maintain(); });
+}
+
+SqliteScoreStore::~SqliteScoreStore()
+{
+    {
+        const std::lock_guard lock(maintenance);
+        stopped = true;
     }
+    stopping.notify_all();
+    maintainer.join();
 }
 
-SqliteScoreStore::~SqliteScoreStore() { Close(); }
-
-void SqliteScoreStore::Close()
+ScoreRow SqliteScoreStore::ReadRow(const Query& query)
 {
-    for (Statement* statement : {&topByScore, &topByKills, &placeByScore, &placeByKills, &find, &submit})
-        statement->reset();
-    sqlite3_close(db);
+    return {query.Text(0), query.Text(1), query.Integer(2), query.Integer(3)};
 }
 
-void SqliteScoreStore::Fail(const char* what)
+void SqliteScoreStore::Refill()
 {
-    throw std::runtime_error(std::string("score database: ") + what + ": " + sqlite3_errmsg(db));
+    dataVersion = writer.Pragma("data_version");
+    std::vector<ScoreRow> rows;
+    Query query(writer, everyRow);
+    while (query.Next("cannot read the table"))
+        rows.push_back(ReadRow(query));
+    places.Reset(rows);
 }
 
-SqliteScoreStore::Statement SqliteScoreStore::Prepare(const char* sql)
+void SqliteScoreStore::Maintain()
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
-        Fail("cannot prepare a statement");
-    return Statement(statement);
-}
-
-void SqliteScoreStore::Execute(const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        Fail("cannot set up the table");
-}
-
-ScoreRow SqliteScoreStore::ReadRow(sqlite3_stmt* statement)
-{
-    const auto text = [&](int column) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
-    };
-    return {text(0), text(1), sqlite3_column_int(statement, 2), sqlite3_column_int(statement, 3)};
+    std::unique_lock lock(maintenance);
+    while (!stopping.wait_for(lock, std::chrono::seconds(1), [this] { return stopped; })) {
+        // Passive: it copies what no reader still needs and never blocks a request. The
+        // writer's own automatic checkpoint then finds little left to copy.
+        sqlite3_wal_checkpoint_v2(checkpointer.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        try {
+            const std::lock_guard write(writing);
+            if (writer.Pragma("data_version") != dataVersion)
+                Refill(); // an operator's edit, say: places follow the file
+        } catch (const std::exception&) {
+            // The next round tries again; the requests report their own errors.
+        }
+    }
 }
 
 std::vector<ScoreRow> SqliteScoreStore::Top(Ranking ranking, int count)
 {
-    std::lock_guard lock(mutex);
-    sqlite3_stmt* statement = (ranking == Ranking::Score ? topByScore : topByKills).get();
-    sqlite3_reset(statement);
-    sqlite3_bind_int(statement, 1, count);
+    const auto reader = readers.Take();
+    Query query(reader->connection, ranking == Ranking::Score ? reader->topByScore : reader->topByKills);
+    query.Bind(1, count);
     std::vector<ScoreRow> rows;
-    int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-        rows.push_back(ReadRow(statement));
-    if (step != SQLITE_DONE)
-        Fail("cannot read the top list");
+    while (query.Next("cannot read the top list"))
+        rows.push_back(ReadRow(query));
     return rows;
 }
 
 std::optional<ScoreRow> SqliteScoreStore::Find(const std::string& deviceId)
 {
-    std::lock_guard lock(mutex);
-    sqlite3_reset(find.get());
-    Bind(find.get(), 1, deviceId);
-    const int step = sqlite3_step(find.get());
-    if (step == SQLITE_DONE)
+    const auto reader = readers.Take();
+    Query query(reader->connection, reader->find);
+    query.Bind(1, deviceId);
+    if (!query.Next("cannot read a row"))
         return std::nullopt;
-    if (step != SQLITE_ROW)
-        Fail("cannot read a row");
-    return ReadRow(find.get());
+    return ReadRow(query);
 }
 
-int SqliteScoreStore::Place(const std::string& deviceId, Ranking ranking)
-{
-    std::lock_guard lock(mutex);
-    sqlite3_stmt* statement = (ranking == Ranking::Score ? placeByScore : placeByKills).get();
-    sqlite3_reset(statement);
-    Bind(statement, 1, deviceId);
-    const int step = sqlite3_step(statement);
-    if (step == SQLITE_DONE)
-        return 0;
-    if (step != SQLITE_ROW)
-        Fail("cannot read a place");
-    return sqlite3_column_int(statement, 0);
-}
+int SqliteScoreStore::Place(const std::string& deviceId, Ranking ranking) { return places.Place(deviceId, ranking); }
 
 void SqliteScoreStore::Submit(const ScoreRow& row)
 {
-    std::lock_guard lock(mutex);
-    sqlite3_stmt* statement = submit.get();
-    sqlite3_reset(statement);
-    Bind(statement, 1, row.deviceId);
-    Bind(statement, 2, row.userName);
-    sqlite3_bind_int(statement, 3, row.score);
-    sqlite3_bind_int(statement, 4, row.kills);
-    Bind(statement, 5, std::string(ScoreProtocol::BanMarker));
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Fail("cannot store a score");
+    Pending mine;
+    mine.row = &row;
+    std::unique_lock lock(queueing);
+    queue.push_back(&mine);
+    written.wait(lock, [&] { return mine.done || !batchUnderWay; });
+    if (!mine.done) {
+        // No batch is being written: this one writes everything queued, its own row included.
+        batchUnderWay = true;
+        const std::vector<Pending*> batch = std::move(queue);
+        queue.clear();
+        lock.unlock();
+        try {
+            Write(batch);
+        } catch (...) { // out of memory: still release the others
+            for (Pending* pending : batch)
+                pending->error = std::current_exception();
+        }
+        lock.lock();
+        for (Pending* pending : batch)
+            pending->done = true;
+        batchUnderWay = false;
+        written.notify_all();
+    }
+    if (mine.error)
+        std::rethrow_exception(mine.error);
+}
+
+void SqliteScoreStore::Write(const std::vector<Pending*>& batch)
+{
+    const std::lock_guard lock(writing);
+    std::vector<PlaceIndex::Values> stored;
+    try {
+        Query(writer, begin).Next("cannot begin a transaction");
+        for (const Pending* pending : batch) {
+            const ScoreRow& row = *pending->row;
+            Query query(writer, submit);
+            query.Bind(1, row.deviceId).Bind(2, row.userName).Bind(3, row.score).Bind(4, row.kills);
+            query.Bind(5, std::string(ScoreProtocol::BanMarker));
+            if (!query.Next("cannot store a score"))
+                writer.Fail("cannot store a score");
+            stored.push_back({query.Integer(0), query.Integer(1)});
+        }
+        Query(writer, commit).Next("cannot commit the scores");
+    } catch (...) {
+        // Nothing of the batch is kept, and every submission in it reports the failure.
+        sqlite3_exec(writer.Handle(), "ROLLBACK", nullptr, nullptr, nullptr); // none open is fine too
+        for (Pending* pending : batch)
+            pending->error = std::current_exception();
+        return;
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        places.Set(batch[i]->row->deviceId, stored[i]);
 }

@@ -1,10 +1,10 @@
 #include "services/AdsManager.h"
 
 #include "common/SceneNames.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
-#include "engine/platform/AdNetwork.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include "common/DateTime.h"
+#include "engine/ads/AdError.h"
+#include "engine/ads/AdSubscriptions.h"
+#include "engine/ads/AppOpenAd.h"
+#include "engine/ads/AppState.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
 #include "engine/core/Singletone.h"
-#include "engine/platform/AdError.h"
-#include "engine/platform/AdSubscriptions.h"
-#include "engine/platform/AppOpenAd.h"
-#include "engine/platform/AppState.h"
-#include "engine/platform/BannerView.h"
-#include "engine/platform/InterstitialAd.h"
-#include "engine/platform/RewardedAd.h"
 
 #include <functional>
 #include <memory>

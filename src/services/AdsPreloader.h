@@ -17,4 +17,6 @@ public:
     void Show();
     void Close();
     void OnDestroy() override;
+
+    void References(ReferenceVisitor& v) override { v.Ref("Root", Root); }
 };

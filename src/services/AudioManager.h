@@ -14,4 +14,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+
+    void References(ReferenceVisitor& v) override { v.Ref("Music", Music); }
 };

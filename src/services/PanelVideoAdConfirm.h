@@ -39,6 +39,15 @@ public:
 
     void Awake() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Root", Root);
+        v.Ref("TextTitle", TextTitle);
+        v.Ref("TextInfo", TextInfo);
+        v.Ref("ButtonConfirm", ButtonConfirm);
+        v.Ref("ButtonClose", ButtonClose);
+    }
+
 private:
     Routine CheckServer();
     void OnButtonConfirmClick();

@@ -1,7 +1,6 @@
 #include "shop/ColorChangeItem.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Shown.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "services/AdsManager.h"

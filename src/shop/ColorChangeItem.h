@@ -22,9 +22,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Controller", Controller);
+        v.Ref("ObjLock", ObjLock);
+        v.Ref("ObjSelected", ObjSelected);
+        v.Ref("Button", Button);
+    }
+
 private:
     bool IsUnlocked() const;
     void Choose();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -18,4 +18,12 @@ public:
     void Setup();
 
     void OnEnable() override { Setup(); }
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Items", Items);
+        v.Ref("Area1", Area1);
+        v.Ref("Area2", Area2);
+        v.Ref("Area3", Area3);
+    }
 };

@@ -24,6 +24,15 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("ButtonMoneyAds", ButtonMoneyAds);
+        v.Ref("ButtonShop", ButtonShop);
+        v.Ref("ButtonClose", ButtonClose);
+        v.Ref("ObjShop", ObjShop);
+        v.Ref("OnUsedOneFreeUpgrade", OnUsedOneFreeUpgrade);
+    }
+
 private:
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

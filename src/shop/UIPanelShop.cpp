@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
@@ -68,7 +67,7 @@ void UIPanelShop::RefreshPacks()
                 game.TimeShopCoinsRewardUsed);
 }
 
-void UIPanelShop::RefreshPack(const PackView& view, DateTime& takenAt)
+void UIPanelShop::RefreshPack(const PackView& view, DateTime& takenAt) const
 {
     const DateTime now = DateTime::Now();
     FreePackCooldown::ClampToNow(takenAt, now);

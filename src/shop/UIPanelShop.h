@@ -52,6 +52,24 @@ public:
     void OnDisable() override { listeners.RemoveAll(); }
     void LateUpdate() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("buttonClose", buttonClose);
+        v.Ref("ButtonBuyGemsPackAds", ButtonBuyGemsPackAds);
+        v.Ref("ButtonBuyCoinsPackAds", ButtonBuyCoinsPackAds);
+        v.Ref("ObjVideoAdAvailable", ObjVideoAdAvailable);
+        v.Ref("ObjVideoAdUnavailable", ObjVideoAdUnavailable);
+        v.Ref("TextVideoAdTimer", TextVideoAdTimer);
+        v.Ref("ObjVideoAdAvailableCoins", ObjVideoAdAvailableCoins);
+        v.Ref("ObjVideoAdUnavailableCoins", ObjVideoAdUnavailableCoins);
+        v.Ref("TextVideoAdTimerCoins", TextVideoAdTimerCoins);
+        v.Ref("ButtonDiscord", ButtonDiscord);
+        v.Ref("ButtonRate", ButtonRate);
+        v.Refs("particles", particles);
+        v.Ref("rectTopPoint", rectTopPoint);
+        v.Ref("rectDownPoint", rectDownPoint);
+    }
+
 private:
     // The available and cooling-down looks of one pack.
     struct PackView {
@@ -62,13 +80,13 @@ private:
 
     // Pays a finished video: the currency, the time taken, the counters and the mission.
     static void GrantPack(DateTime& takenAt, int crystals, int coins);
-    static void RefreshPack(const PackView& view, DateTime& takenAt);
+    void RefreshPack(const PackView& view, DateTime& takenAt) const;
     void RefreshPacks();
     // An effect is active exactly while it lies strictly between the two edges.
     void ClipParticles();
     // Opens the link and pays once; a link that cannot be opened pays nothing.
     void OpenRewardLink(const std::string& url, bool& taken, Button* button);
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
     float timerAds = 0.0f;
 };

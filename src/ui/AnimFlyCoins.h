@@ -26,6 +26,13 @@ public:
     // Each start runs its own flight; several may run side by side.
     void StartAnim();
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Coins", Coins);
+        v.Optional("StartPoint", StartPoint);
+        v.Ref("EndPoint", EndPoint);
+    }
+
 private:
     Routine AnimCoroutine();
     void MoveIcon(RectTransform* icon, glm::vec2 to, float seconds, bool resize);

@@ -28,6 +28,8 @@ public:
     // The scene fills the fields after the component is made, so it acts on its first start.
     void Start() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("Rect", Rect); }
+
 private:
     template <typename T>
     static const T& For(ScreenClass shape, const T& normal, const T& iPad, const T& iPhoneX);

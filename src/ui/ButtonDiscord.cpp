@@ -1,7 +1,6 @@
 #include "ui/ButtonDiscord.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Shown.h"
 #include "progress/Progress.h"
 #include "services/ExternalLink.h"
 

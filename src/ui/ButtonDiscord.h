@@ -18,9 +18,15 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Button_", Button_);
+        v.Ref("ObjReward", ObjReward);
+    }
+
 private:
     void OnClick();
     void RefreshMarker() const;
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

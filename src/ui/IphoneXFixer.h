@@ -19,6 +19,8 @@ public:
     static bool HasNotch(float heightOverWidth);
     void OnEnable() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("Rect", Rect); }
+
 private:
     glm::vec2 laidOut{0.0f};
     bool laidOutKnown = false;

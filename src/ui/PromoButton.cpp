@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Shown.h"
 #include "services/Analytics.h"
 #include "services/ExternalLink.h"
 

@@ -46,9 +46,19 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Button_", Button_);
+        v.Ref("Fendu", Fendu);
+        v.Ref("Wexo", Wexo);
+        v.Ref("Karvo", Karvo);
+        v.Ref("Plimb", Plimb);
+        v.Ref("Gorrat", Gorrat);
+    }
+
 private:
     void OnClick();
     GameObject* ImageOf(App shown) const;
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -16,4 +16,11 @@ public:
 
     void SetSelected(bool selected);
     void SetClaimed(bool claimed);
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("PointAnimFlyStart", PointAnimFlyStart);
+        v.Ref("ObjSelected", ObjSelected);
+        v.Ref("ObjClaimed", ObjClaimed);
+    }
 };

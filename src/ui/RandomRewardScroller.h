@@ -36,6 +36,16 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Items", Items);
+        v.Ref("AnimCoins", AnimCoins);
+        v.Ref("AnimCrystals", AnimCrystals);
+        v.Ref("TextCoins", TextCoins);
+        v.Ref("TextCrystals", TextCrystals);
+        v.Ref("ObjParticleWin", ObjParticleWin);
+    }
+
 private:
     Routine ScrollCoroutine();
     Routine ClaimReward(RandomRewardItem* item);

@@ -1,6 +1,5 @@
 #include "ui/SettingsPanelMenu.h"
 
-#include "engine/ui/Shown.h"
 #include "progress/Progress.h"
 #include "services/AudioManager.h"
 #include "services/ExternalLink.h"

@@ -30,8 +30,22 @@ public:
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("buttonSettingsBack", buttonSettingsBack);
+        v.Ref("buttonSound", buttonSound);
+        v.Ref("buttonVibration", buttonVibration);
+        v.Ref("buttonRate", buttonRate);
+        v.Ref("GreyVibration", GreyVibration);
+        v.Ref("ObjVibrationOn", ObjVibrationOn);
+        v.Ref("ObjSoundOn", ObjSoundOn);
+        v.Ref("ObjSoundOn2", ObjSoundOn2);
+        v.Ref("ObjSoundOff", ObjSoundOff);
+        v.Ref("ObjSoundOff2", ObjSoundOff2);
+    }
+
 private:
     void RefreshIndicators();
 
-    ButtonListeners listeners;
+    ButtonListeners listeners{this};
 };

@@ -27,4 +27,11 @@ public:
     float coef = 1.3f;
     float OriginalSize = 0.0f;
     Camera* CameraForLevel = nullptr;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Areas", Areas);
+        v.Refs("States", States);
+        v.Ref("CameraForLevel", CameraForLevel);
+    }
 };

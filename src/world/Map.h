@@ -15,4 +15,10 @@ public:
     std::vector<std::string> SpritesBG;
     std::vector<std::string> SpritesOutline;
     Camera* CameraMap = nullptr;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Levels", Levels);
+        v.Ref("CameraMap", CameraMap);
+    }
 };

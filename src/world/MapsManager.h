@@ -14,4 +14,10 @@ public:
 
     // A campaign level by map and index, or nothing when the world has no such level.
     LevelSettings* Level(int map, int index) const;
+
+    void References(ReferenceVisitor& v) override
+    {
+        v.Refs("Maps", Maps);
+        v.Ref("MapPVP", MapPVP);
+    }
 };

@@ -12,6 +12,8 @@ public:
 
     void OnEnable() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("Particle", Particle); }
+
 private:
     Routine ShowAfterDelay();
 };

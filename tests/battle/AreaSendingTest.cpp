@@ -33,7 +33,7 @@ protected:
 
     void GivePlayerPerk(Perk perk, float value)
     {
-        UnitDataDetails& stats = gameplay->PlayerAbilitiesData;
+        UnitDataDetails& stats = gameplay->Roster.PlayerAbilitiesData;
         stats.Perks = {perk};
         stats.Values = {value};
         stats.DoubleUnit = perk == Perk::DoubleUnit ? value : 0.0f;

@@ -50,6 +50,40 @@ TEST_F(Battle, InitSetsTheLevelUpAndStartsItOneFrameLater)
     EXPECT_TRUE(gameplay->IsGameActive);
 }
 
+// The menu's units and spawn upgrades act on the player's areas of a campaign level only: more
+// units at the start, a shorter production interval. A PvP match ignores them.
+TEST_F(Battle, UpgradesGiveThePlayersCampaignAreasUnitsAndSpeed)
+{
+    struct Case {
+        int units, spawn;
+        bool single;
+        int playerStart;
+        int extraProduced; // by the player's area over an enemy's in six seconds
+    };
+    // Spawn level 5 makes a unit every 1/1.5 s instead of every second: 9 in six seconds, not 6.
+    const Case cases[] = {{0, 0, true, 10, 0}, {5, 0, true, 20, 0}, {0, 5, true, 10, 3}, {5, 5, false, 10, 0}};
+    for (const Case& c : cases) {
+        Progress::game().UpgradeUnits = c.units;
+        Progress::game().UpgradeSpawn = c.spawn;
+        gameplay->Init(c.single);
+        const Area* player = nullptr;
+        const Area* enemy = nullptr;
+        for (const Area* area : gameplay->Areas) {
+            if (area->GroupID == 1)
+                player = area;
+            else if (area->GroupID > 1)
+                enemy = area;
+        }
+        ASSERT_TRUE(player && enemy);
+        EXPECT_EQ(player->UnitsCount, c.playerStart) << c.units << " " << c.single;
+        EXPECT_EQ(enemy->UnitsCount, 10) << "the enemies' areas start as designed";
+        gameplay->IsGameActive = true;
+        Run(6.0f);
+        const int produced = player->UnitsCount - c.playerStart;
+        EXPECT_NEAR(produced - (enemy->UnitsCount - 10), c.extraProduced, 1) << c.spawn << " " << c.single;
+    }
+}
+
 TEST_F(Battle, ThePlayersCapFollowsTheHerosMaxUnitsPerk)
 {
     struct Case {
@@ -65,7 +99,7 @@ TEST_F(Battle, ThePlayersCapFollowsTheHerosMaxUnitsPerk)
             if (unit.ID == c.hero)
                 unit.SetLevel(c.level);
         gameplay->Init(true);
-        EXPECT_EQ(gameplay->MaxUnitsCount[1], c.cap) << c.hero << " at level " << c.level;
+        EXPECT_EQ(gameplay->Roster.MaxUnitsCount[1], c.cap) << c.hero << " at level " << c.level;
         EXPECT_EQ(areas[0]->MaxUnitsCount, c.cap);
     }
 }
@@ -204,8 +238,8 @@ TEST_F(Battle, APvPMatchPlaysAPvPLevelWithThePlayersStats)
     ASSERT_EQ(gameplay->Areas.size(), areas.size());
     EXPECT_NE(gameplay->Areas[0], areas[0]) << "the PvP level's own areas";
     EXPECT_TRUE(gameplay->Areas[0]->IsActivated);
-    ASSERT_EQ(gameplay->PlayersAbilitiesData.size(), 1u);
-    EXPECT_TRUE(gameplay->PlayersAbilitiesData[0].HasPerk(Perk::MoveSpeed)) << "Miner";
+    ASSERT_EQ(gameplay->Roster.PlayersAbilitiesData.size(), 1u);
+    EXPECT_TRUE(gameplay->Roster.PlayersAbilitiesData[0].HasPerk(Perk::MoveSpeed)) << "Miner";
     for (const Area* area : areas)
         EXPECT_FALSE(area->IsActivated);
 
@@ -225,7 +259,7 @@ TEST_F(Battle, HalfASecondOfflineEndsAPvPMatchAndTheStreak)
     Run(0.3f);
     internet.SetReachable(true);
     world.Step(Dt);
-    EXPECT_EQ(gameplay->timeOffline, 0.0f) << "one connected frame starts the count again";
+    EXPECT_EQ(gameplay->Watch.timeOffline, 0.0f) << "one connected frame starts the count again";
     internet.SetReachable(false);
     Run(0.4f);
     EXPECT_TRUE(gameplay->IsGameActive);

@@ -47,10 +47,10 @@ TEST_F(UnitWalk, WalkTimeIsPathLengthTimesSecondsPerUnitOverTheSpeedFactor)
     // 2 + 6 + 2 world units at 1.15 s each; a 50 % MoveSpeed perk walks 1.5 times as fast.
     for (const Case& c : {Case{0.0f, 11.5f}, Case{50.0f, 11.5f / 1.5f}}) {
         StartBattle();
-        gameplay->PlayerAbilitiesData = {};
+        gameplay->Roster.PlayerAbilitiesData = {};
         if (c.moveSpeedPerk > 0.0f) {
-            gameplay->PlayerAbilitiesData.Perks = {Perk::MoveSpeed};
-            gameplay->PlayerAbilitiesData.MoveSpeed = c.moveSpeedPerk;
+            gameplay->Roster.PlayerAbilitiesData.Perks = {Perk::MoveSpeed};
+            gameplay->Roster.PlayerAbilitiesData.MoveSpeed = c.moveSpeedPerk;
         }
         left->UnitsCount = 1;
         left->SendUnitsToArea(right);

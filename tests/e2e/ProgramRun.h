@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Runs the territories program with arguments (in the given working folder, if any) and gives
 // back its exit status and its standard output and error together.
@@ -14,4 +15,8 @@ struct ProgramRun {
     // Another program of the build (the score server), the same way.
     static ProgramRun StartProgram(const std::filesystem::path& program, const std::string& arguments,
                                    const std::filesystem::path& workingFolder = {}, const std::string& shellSetUp = "");
+    // Starts the program (with the dummy audio driver, so SDL's audio is open), sends it the
+    // signal a second after its output holds readyText and waits for it to end; a program still
+    // running a minute later is killed and its status is -1.
+    static ProgramRun Signalled(const std::vector<std::string>& arguments, const std::string& readyText, int signal);
 };

@@ -109,10 +109,26 @@ TEST_F(ResultPanels, TheMoneyPerkRoundsHalvesToEven)
     };
     const Case cases[] = {{0, 100, 100}, {25, 100, 125}, {50, 75, 112}, {50, 85, 128}, {50, 95, 142}, {20, 80, 96}};
     for (const Case& c : cases) {
-        UnitDataDetails& hero = gameplay->PlayerAbilitiesData;
+        UnitDataDetails& hero = gameplay->Roster.PlayerAbilitiesData;
         hero.Perks = c.money > 0 ? std::vector<Perk>{Perk::Money} : std::vector<Perk>{};
         hero.Money = c.money;
         EXPECT_EQ(UIPanelLevelComplete::WithMoneyPerk(c.reward), c.paid) << c.money << " % of " << c.reward;
+    }
+}
+
+// The profit upgrade adds a tenth of the coins per level, on top of the hero's money perk.
+TEST_F(ResultPanels, TheProfitUpgradeRaisesTheCoinsOfAWin)
+{
+    struct Case {
+        int profit;
+        int reward;
+        int paid;
+    };
+    for (const Case& c : {Case{0, 100, 100}, Case{1, 100, 110}, Case{5, 75, 112}, Case{5, 125, 188}}) {
+        Progress::game().UpgradeProfit = c.profit;
+        hud->PanelLevelComplete->Show(c.reward);
+        EXPECT_EQ(hud->PanelLevelComplete->rewardCoins, c.paid) << "profit " << c.profit << " of " << c.reward;
+        EXPECT_EQ(hud->PanelLevelComplete->TextCoins->text, std::to_string(c.paid));
     }
 }
 

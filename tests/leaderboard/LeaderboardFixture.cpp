@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceId.h"
-#include "engine/platform/PlatformServices.h"
+#include "engine/window/PlatformServices.h"
 
 #include <chrono>
 #include <thread>
@@ -11,7 +11,6 @@ LeaderboardFixture::LeaderboardFixture()
 {
     ScoreServerOptions options;
     options.port = 0;
-    options.threads = 4;
     server = std::make_unique<ScoreServer>(store, SubmitKey(Key), options);
     server->Start();
 }

@@ -6,11 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPanel.h"
 #include "hud/HUD.h"
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
 #include "progress/Progress.h"
+#include "progress/UpgradeRules.h"
 #include "services/AdsManager.h"
 #include "world/LevelSettings.h"
 #include "world/MapsManager.h"
@@ -54,16 +56,16 @@ protected:
             made->SetActive(false);
             return made;
         };
-        menu->PanelCharacters = panel("PanelCharacters");
-        menu->PanelPortal = panel("PanelPortal");
-        menu->ObjCards = object("ObjCards");
-        menu->PanelUnitsAvailable = object("PanelUnitsAvailable");
-        menu->ObjTutorialArrowPortal = object("ObjTutorialArrowPortal");
-        menu->ObjTutorialArrowPortalSelectCard = object("ObjTutorialArrowPortalSelectCard");
-        menu->ObjTutorialArrowUnits = object("ObjTutorialArrowUnits");
-        menu->ButtonsToDisableMenuTutorialUnits = {menu->ButtonShop, menu->ButtonPlay};
-        menu->ButtonsToDisableMenuTutorialUnits2 = {menu->ButtonShop};
-        return {menu->PanelUnitsAvailable};
+        menu->Screens.PanelCharacters = panel("PanelCharacters");
+        menu->Screens.PanelPortal = panel("PanelPortal");
+        menu->TutorialUnits.ObjCards = object("ObjCards");
+        menu->TutorialUnits.PanelUnitsAvailable = object("PanelUnitsAvailable");
+        menu->TutorialUnits.ObjTutorialArrowPortal = object("ObjTutorialArrowPortal");
+        menu->TutorialUnits.ObjTutorialArrowPortalSelectCard = object("ObjTutorialArrowPortalSelectCard");
+        menu->TutorialUnits.ObjTutorialArrowUnits = object("ObjTutorialArrowUnits");
+        menu->TutorialUnits.ButtonsToDisableMenuTutorialUnits = {menu->Screens.ButtonShop, menu->ButtonPlay};
+        menu->TutorialUnits.ButtonsToDisableMenuTutorialUnits2 = {menu->Screens.ButtonShop};
+        return {menu->TutorialUnits.PanelUnitsAvailable};
     }
     const Camera& LevelCamera() const { return *MapsManager::Instance()->Level(0, 0)->CameraForLevel; }
 };
@@ -96,6 +98,22 @@ TEST_F(MenuFlow, LeavingDuringTheFadeBringsTheMenuBack)
     EXPECT_TRUE(menu->CanvasMenu->gameObject->activeSelf());
     EXPECT_EQ(menu->CanvasMenu->alpha, 1.0f);
     EXPECT_FALSE(hud->gameObject->activeSelf());
+}
+
+// Pause -> menu within the battle's first second cuts the battle canvas's fade-in short, which
+// was the only thing that gave Play back: the menu that returns must start the next battle.
+TEST_F(MenuFlow, PlayWorksAgainAfterABattleLeftInItsFirstSecond)
+{
+    Press("CanvasMenu/ButtonPlay");
+    Run(0.3f);
+    Press("CanvasHUD/ButtonPause");
+    Press("CanvasHUD/PanelPause/Card/ButtonMenu");
+    Run(1.5f);
+    ASSERT_FALSE(gameplay->IsGameActive);
+    EXPECT_TRUE(menu->ButtonPlay->interactable);
+    Press("CanvasMenu/ButtonPlay");
+    Run(0.2f);
+    EXPECT_TRUE(gameplay->IsGameActive) << "the second Play starts a battle";
 }
 
 TEST_F(MenuFlow, FeaturesUnlockWithTheLevelsWon)
@@ -131,18 +149,35 @@ TEST(MenuFunnel, EveryEarlyLevelThenEveryFifth)
 {
     for (int number = 1; number <= 30; ++number) {
         const bool expected = number < 15 || number % 5 == 0;
-        EXPECT_EQ(Menu::IsFunnelLevel(number - 1), expected) << "level " << number;
+        EXPECT_EQ(MenuTransition::IsFunnelLevel(number - 1), expected) << "level " << number;
     }
 }
 
-TEST_F(MenuFlow, BuyingAnUpgradeCostsFiftyCoins)
+// Each purchase is a level the card shows and the save keeps, and the next one costs more.
+TEST_F(MenuFlow, BuyingAnUpgradeRaisesItsLevelAtARisingPrice)
 {
-    Progress::game().SetCoins(500);
+    Progress::game().SetCoins(1000);
     AdsManager::Instance()->AdvertCallback = nullptr;
-    for (int i = 0; i < 10; ++i)
-        Press("CanvasMenu/Upgrades/UpgradeUnits/ButtonUpgradeUnitsBuy");
-    EXPECT_EQ(Progress::game().Coins(), 0);
-    EXPECT_EQ(menu->textCurentLevel->text, "Level 1");
+    const char* buy = "CanvasMenu/Upgrades/UpgradeUnits/ButtonUpgradeUnitsBuy";
+    Text* level = menu->Upgrades.TextUpgradeUnitsLevel;
+    Text* price = UIFactory::LabelOf(*menu->Upgrades.ButtonUpgradeUnitsBuy);
+    EXPECT_EQ(level->text, "Lv 0/5");
+    EXPECT_EQ(price->text, "50");
+    const int prices[] = {50, 100, 150, 200, 250};
+    int coins = 1000;
+    for (int bought = 0; bought < UpgradeRules::MaxLevel; ++bought) {
+        Press(buy);
+        coins -= prices[bought];
+        EXPECT_EQ(Progress::game().Coins(), coins) << "level " << bought + 1;
+        EXPECT_EQ(Progress::game().UpgradeUnits, bought + 1);
+    }
+    EXPECT_EQ(level->text, "Max");
+    EXPECT_EQ(price->text, "Max");
+    EXPECT_FALSE(menu->Upgrades.ButtonUpgradeUnitsBuy->interactable);
+    menu->UpgradeUnitsBuy();
+    EXPECT_EQ(Progress::game().Coins(), coins) << "nothing is sold past the top level";
+    EXPECT_EQ(Progress::game().UpgradeSpawn, 0) << "the other upgrades keep their levels";
+    EXPECT_EQ(menu->Upgrades.TextUpgradeSpawnLevel->text, "Lv 0/5");
     EXPECT_FALSE(AdsManager::Instance()->AdvertCallback) << "no video while the coins reach";
 }
 
@@ -153,6 +188,7 @@ TEST_F(MenuFlow, WithoutTheCoinsAnUpgradeIsOfferedForAVideoOncePerBattle)
     EXPECT_EQ(Progress::game().Coins(), 49);
     ASSERT_TRUE(WatchVideo()) << "the buy button asks for a video";
     EXPECT_FALSE(GameplayManager::CAN_WATCH_VIDEO_UPGRADE_UNITS);
+    EXPECT_EQ(Progress::game().UpgradeUnits, 1) << "the video gives the level";
 
     Press("CanvasMenu/Upgrades/UpgradeUnits/ButtonUpgradeUnitsVideo");
     EXPECT_FALSE(WatchVideo()) << "the units video is used up";
@@ -182,21 +218,21 @@ TEST_F(MenuFlow, TheHeroTutorialLeadsThroughPortalAndHeroesOnce)
     ASSERT_TRUE(screens.notice->activeSelf());
     screens.notice->SetActive(false);
     Run(2 * Dt);
-    EXPECT_FALSE(menu->ButtonShop->interactable) << "the rest of the menu waits";
-    EXPECT_TRUE(menu->ObjTutorialArrowPortal->activeSelf());
+    EXPECT_FALSE(menu->Screens.ButtonShop->interactable) << "the rest of the menu waits";
+    EXPECT_TRUE(menu->TutorialUnits.ObjTutorialArrowPortal->activeSelf());
     Press("CanvasMenu/ButtonPortal");
     Run(Dt);
-    EXPECT_FALSE(menu->ObjTutorialArrowPortal->activeSelf());
-    EXPECT_TRUE(menu->ObjTutorialArrowPortalSelectCard->activeSelf());
-    menu->ObjCards->SetActive(true);
+    EXPECT_FALSE(menu->TutorialUnits.ObjTutorialArrowPortal->activeSelf());
+    EXPECT_TRUE(menu->TutorialUnits.ObjTutorialArrowPortalSelectCard->activeSelf());
+    menu->TutorialUnits.ObjCards->SetActive(true);
     Run(2 * Dt);
-    EXPECT_TRUE(menu->ButtonShop->interactable);
-    menu->PanelCharacters->Hide();
+    EXPECT_TRUE(menu->Screens.ButtonShop->interactable);
+    menu->Screens.PanelCharacters->Hide();
     Run(2 * Dt);
-    EXPECT_TRUE(menu->ObjTutorialArrowUnits->activeSelf());
+    EXPECT_TRUE(menu->TutorialUnits.ObjTutorialArrowUnits->activeSelf());
     Press("CanvasMenu/ButtonUnits");
     Run(2 * Dt);
-    EXPECT_FALSE(menu->ObjTutorialArrowUnits->activeSelf());
+    EXPECT_FALSE(menu->TutorialUnits.ObjTutorialArrowUnits->activeSelf());
     EXPECT_TRUE(Progress::game().TutorialUnitsDone);
 
     menu->ShowMenu(true);
@@ -208,8 +244,8 @@ TEST_F(MenuFlow, BadgesWaitForTheMissionsToOpen)
 {
     Progress::game().CurrentLevel = 1;
     Run(Dt);
-    EXPECT_FALSE(menu->ObjMissionDone->activeSelf());
-    EXPECT_FALSE(menu->ObjAchievementDone->activeSelf());
+    EXPECT_FALSE(menu->Screens.ObjMissionDone->activeSelf());
+    EXPECT_FALSE(menu->Screens.ObjAchievementDone->activeSelf());
 }
 
 }

@@ -32,6 +32,8 @@ TEST(GameRangesTest, StoredNumbersOutsideTheirRangeAreClampedWithOneLogLine)
         {"<PVPLeagueID>0</PVPLeagueID>", [](const Game& g) { return g.PVPLeagueID; }, 1},
         {"<PVPLeagueID>14</PVPLeagueID>", [](const Game& g) { return g.PVPLeagueID; }, 13},
         {"<PVPWinsInRow>-1</PVPWinsInRow>", [](const Game& g) { return g.PVPWinsInRow; }, 0},
+        {"<UpgradeUnits>-1</UpgradeUnits>", [](const Game& g) { return g.UpgradeUnits; }, 0},
+        {"<UpgradeSpawn>99</UpgradeSpawn>", [](const Game& g) { return g.UpgradeSpawn; }, 5},
         {"<Units><Unit><ID>Miner</ID><Level>0</Level></Unit></Units>", [](const Game& g) { return g.Units[0].Level(); },
          1},
         {"<Units><Unit><ID>Miner</ID><Level>26</Level><Duplicates>-3</Duplicates></Unit></Units>",

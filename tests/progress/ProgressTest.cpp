@@ -245,15 +245,38 @@ TEST(ProgressTest, ResetProgressLeavesTheFirstStartState)
     EXPECT_EQ(launch.world.log.CountContaining("Start Init completed"), 2u);
 }
 
-TEST(ProgressTest, RetiredUpgradesReadZero)
+TEST(ProgressTest, RetiredLooksReadZero)
 {
     World world;
     Game& game = Progress::game();
     game.SetCoins(5);
     game.CurrentLevel = 30;
-    for (int value :
-         {game.IdBuilding(), game.IdFighter(), game.UpgradeUnits(), game.UpgradeSpawn(), game.UpgradeProfit()})
-        EXPECT_EQ(value, 0);
+    EXPECT_EQ(game.IdBuilding(), 0);
+    EXPECT_EQ(game.IdFighter(), 0);
+}
+
+// The upgrades came after the first saves: a record without them reads level 0, one with them
+// keeps its levels across a restart.
+TEST(ProgressTest, UpgradeLevelsAreKeptAndOlderRecordsHaveNone)
+{
+    TempDataFolder folder;
+    {
+        GameLaunch launch(folder);
+        launch.store.SetString(GameKey, "<Game><Coins>75</Coins></Game>");
+        Game& game = Progress::game();
+        EXPECT_EQ(game.UpgradeUnits + game.UpgradeSpawn + game.UpgradeProfit, 0);
+        game.UpgradeUnits = 1;
+        game.UpgradeSpawn = 5;
+        game.UpgradeProfit = 3;
+        launch.world.Quit();
+        EXPECT_NE(launch.store.GetString(GameKey).find("<UpgradeSpawn>5</UpgradeSpawn>"), std::string::npos);
+    }
+    GameLaunch launch(folder);
+    const Game& game = Progress::game();
+    EXPECT_EQ(game.UpgradeLevel(UpgradeKind::Units), 1);
+    EXPECT_EQ(game.UpgradeLevel(UpgradeKind::Spawn), 5);
+    EXPECT_EQ(game.UpgradeLevel(UpgradeKind::Profit), 3);
+    EXPECT_EQ(game.Coins(), 75);
 }
 
 }

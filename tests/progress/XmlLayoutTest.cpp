@@ -82,6 +82,9 @@ TEST(XmlLayoutTest, GameWritesFieldsInOrderThenTheTrueAmounts)
                                                "PvpUsersData",
                                                "FreeUnitGifted",
                                                "TutorialUnitsDone",
+                                               "UpgradeUnits",
+                                               "UpgradeSpawn",
+                                               "UpgradeProfit",
                                                "Coins",
                                                "Crystals",
                                                "UserScore"};

@@ -21,24 +21,24 @@ TEST(PvpBattleSetUpTest, EachMatchUsesItsOwnOpponentsStatsAndCaps)
     GameplayManager* gameplay = GameplayManager::Instance();
     std::vector<PVP_UserData> players = {Opponent("Miner", 3), Opponent("Undead_Footman_02", 25),
                                          Opponent("Goblin_King", 10)};
-    gameplay->PVPPlayers = &players;
-    gameplay->SetUpOpponents();
+    gameplay->Roster.PVPPlayers = &players;
+    gameplay->Roster.SetUpOpponents();
 
-    ASSERT_EQ(gameplay->PlayersAbilitiesData.size(), 3u);
-    EXPECT_EQ(gameplay->MaxUnitsCount[2], 50);
+    ASSERT_EQ(gameplay->Roster.PlayersAbilitiesData.size(), 3u);
+    EXPECT_EQ(gameplay->Roster.MaxUnitsCount[2], 50);
     // The opponent's MaxUnits perk raises its group's cap by that percentage.
-    const float percent = gameplay->PlayersAbilitiesData[1].MaxUnits;
+    const float percent = gameplay->Roster.PlayersAbilitiesData[1].MaxUnits;
     EXPECT_GT(percent, 0.0f);
-    EXPECT_EQ(gameplay->MaxUnitsCount[3], static_cast<int>(std::nearbyint((percent / 100.0 + 1.0) * 50)));
-    EXPECT_GT(gameplay->MaxUnitsCount[3], 50);
-    EXPECT_GT(gameplay->MaxUnitsCount[4], 50);
+    EXPECT_EQ(gameplay->Roster.MaxUnitsCount[3], static_cast<int>(std::nearbyint((percent / 100.0 + 1.0) * 50)));
+    EXPECT_GT(gameplay->Roster.MaxUnitsCount[3], 50);
+    EXPECT_GT(gameplay->Roster.MaxUnitsCount[4], 50);
 
     players = {Opponent("Miner", 1), Opponent("Miner", 1), Opponent("Miner", 1)};
-    gameplay->PlayersAbilitiesData.clear();
-    gameplay->SetUpOpponents();
-    ASSERT_EQ(gameplay->PlayersAbilitiesData.size(), 3u);
-    EXPECT_EQ(gameplay->MaxUnitsCount[3], 50);
-    EXPECT_EQ(gameplay->MaxUnitsCount[4], 50);
+    gameplay->Roster.PlayersAbilitiesData.clear();
+    gameplay->Roster.SetUpOpponents();
+    ASSERT_EQ(gameplay->Roster.PlayersAbilitiesData.size(), 3u);
+    EXPECT_EQ(gameplay->Roster.MaxUnitsCount[3], 50);
+    EXPECT_EQ(gameplay->Roster.MaxUnitsCount[4], 50);
 }
 
 } // namespace

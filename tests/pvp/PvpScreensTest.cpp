@@ -43,8 +43,8 @@ protected:
         Progress::game().CurrentLevel = 4;
         BuildGame({{{0, 0}, 1}, {{4, 0}, 2}, {{0, 4}, 3}, {{4, 4}, 4}});
         ::PvpScreens::Build(*menu, *hud, *gameplay, *scene.pvp);
-        matchMaking = static_cast<PVPMatchMakingPanel*>(menu->PvpMatchMaking);
-        league = static_cast<PVPLeaderboard*>(menu->PVPLeaderboard);
+        matchMaking = static_cast<PVPMatchMakingPanel*>(menu->Screens.PvpMatchMaking);
+        league = static_cast<PVPLeaderboard*>(menu->Screens.PVPLeaderboard);
     }
 
     GameObject* Shown(const char* path) const
@@ -134,7 +134,7 @@ TEST_F(PvpScreens, AWonMatchFromTheMenuRaisesTheRatingAndPaysTheWheelAndCoins)
     EXPECT_FALSE(gameplay->IsGameActive) << "the countdown holds the battle";
     Run(4.0f);
     EXPECT_TRUE(gameplay->IsGameActive);
-    ASSERT_EQ(gameplay->PlayersAbilitiesData.size(), 4u);
+    ASSERT_EQ(gameplay->Roster.PlayersAbilitiesData.size(), 4u);
 
     gameplay->OnGameWin();
     world.Step(Dt);
@@ -275,9 +275,9 @@ TEST_F(PvpScreens, TheLeagueTablePlacesThePlayerAndPromotesAtTheTop)
 TEST_F(PvpScreens, TheProfileIgnoresABlankName)
 {
     Progress::game().UserName = "Kept";
-    menu->PanelUserInfo->Show();
+    menu->Screens.PanelUserInfo->Show();
     world.Step(Dt);
-    auto* profile = static_cast<PanelUserInfo*>(menu->PanelUserInfo);
+    auto* profile = static_cast<PanelUserInfo*>(menu->Screens.PanelUserInfo);
     // Spaces of any script are still nothing to read: no-break, ideographic, em, zero-width.
     for (const char* blank : {"", "   ", "\u00A0\u00A0", "\u3000", "\t\u2003\u200B"}) {
         profile->OnNameEdited(blank);

@@ -13,7 +13,6 @@ RunningScoreServer::RunningScoreServer(Backend backend, ScoreServerOptions optio
     }
     options.host = "127.0.0.1";
     options.port = 0;
-    options.threads = 4;
     server = std::make_unique<ScoreServer>(*store, SubmitKey(TestKey), options);
     server->Start();
     client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());

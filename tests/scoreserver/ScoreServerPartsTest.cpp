@@ -48,9 +48,10 @@ TEST(SubmitKey, MatchesOnlyTheWholeKeyAndReadsItFromTheFirstLineOfAFile)
 
 TEST(ScoresCommandLine, ReadsEveryOptionAndRefusesBadOnes)
 {
-    const ScoresCommandLine line = ScoresCommandLine::Parse(
-        {"--listen", "[::1]:8443", "--cert", "c.pem", "--key", "k.pem", "--key-file", "submit.key", "--redis",
-         "127.0.0.1:6379", "--redis-prefix", "eu:", "--threads", "64", "--confirm-videos", "off"});
+    const ScoresCommandLine line =
+        ScoresCommandLine::Parse({"--listen", "[::1]:8443", "--cert", "c.pem", "--key", "k.pem", "--key-file",
+                                  "submit.key", "--redis", "127.0.0.1:6379", "--redis-prefix", "eu:", "--threads", "64",
+                                  "--per-address", "8", "--confirm-videos", "off"});
     EXPECT_EQ(line.server.host, "::1");
     EXPECT_EQ(line.server.port, 8443);
     EXPECT_EQ(line.server.certificateFile, "c.pem");
@@ -60,6 +61,7 @@ TEST(ScoresCommandLine, ReadsEveryOptionAndRefusesBadOnes)
     EXPECT_EQ(line.redisPort, 6379);
     EXPECT_EQ(line.redisPrefix, "eu:");
     EXPECT_EQ(line.server.threads, 64);
+    EXPECT_EQ(line.server.connectionsPerAddress, 8);
     EXPECT_FALSE(line.server.confirmVideos);
     EXPECT_TRUE(ScoresCommandLine::Parse({"--help"}).help);
     EXPECT_EQ(ScoresCommandLine::Parse({"--db", "x.sqlite"}).database, "x.sqlite");
@@ -69,7 +71,7 @@ TEST(ScoresCommandLine, ReadsEveryOptionAndRefusesBadOnes)
         {"--listen", "host:"},       {"--threads", "0"},
         {"--confirm-videos", "yes"}, {"--db"},
         {"--unknown", "x"},          {"stray"},
-        {"--redis", "host:0"},
+        {"--redis", "host:0"},       {"--per-address", "0"},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ScoresCommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);

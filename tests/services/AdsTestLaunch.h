@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AdNetwork.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"

@@ -1,12 +1,12 @@
 #include "services/PanelVideoAdConfirm.h"
 
 #include "engine/platform/LoopbackHttpServer.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/window/PlatformServices.h"
 #include "scenes/AdsPanels.h"
 
 #include <gtest/gtest.h>

@@ -38,7 +38,7 @@ protected:
         Progress::game().CurrentLevel = ProgressionManager::HeroesFromLevel; // the shop is open
         BuildGame({{{0, 0}, 1}, {{4, 0}, 2}});
         ShopScreens::Build(*menu);
-        shop = static_cast<UIPanelShop*>(menu->PanelShop);
+        shop = static_cast<UIPanelShop*>(menu->Screens.PanelShop);
         notEnoughMoney = world.FindObjectOfType<UIPanelNotEnoughMoney>(true);
         SetClock(12, 0, 0);
     }

@@ -35,6 +35,7 @@ public:
     RedisProcess& operator=(const RedisProcess&) = delete;
 
     int Port() const { return port; }
+    pid_t Pid() const { return pid; }
 
 private:
     static int FreePort()

@@ -32,8 +32,8 @@ protected:
         music->clip = "music/theme.ogg";
         AudioManager::Instance()->Music = music;
         music->Play();
-        menu->PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
-        panel = static_cast<SettingsPanelMenu*>(menu->PanelSettings);
+        menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
+        panel = static_cast<SettingsPanelMenu*>(menu->Screens.PanelSettings);
         Press("CanvasMenu/buttonSettings");
     }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/GameArt.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ struct Wiggling : ::testing::Test {
 
     World world;
     GameObject* canvas = UIFactory::CreateCanvas(world, "Canvas")->gameObject;
-    Image* icon = UIFactory::CreateIcon(canvas, "Icon", SpriteLibrary::Crystal(), 80);
+    Image* icon = UIFactory::CreateIcon(canvas, "Icon", GameArt::Crystal(), 80);
     WiggleEffect* wiggle = nullptr;
 };
 

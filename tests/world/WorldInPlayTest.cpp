@@ -64,7 +64,7 @@ protected:
     std::vector<std::string> Painting(const Map& map)
     {
         const Color player = ToColor(ColorSettingsGlobal::Instance()->GetColor(1).colorAreaFull);
-        const Color idle = ToColor(scene.gameplay->ColorDefaultEarth);
+        const Color idle = ToColor(scene.gameplay->MapSettingsCached->ColorDefaultEarth);
         std::vector<std::string> result;
         for (const LevelSettings* level : map.Levels) {
             bool allPlayer = true, allOwners = true, allIdle = true;
@@ -179,7 +179,7 @@ TEST_F(WorldInPlay, AFirstPvPMatchShowsTheRestOfItsMapInTheIdleColour)
         if (level == played)
             continue;
         for (const Area* area : level->Areas)
-            EXPECT_TRUE(Near(area->AreaRenderer->color, ToColor(scene.gameplay->ColorDefaultEarth)));
+            EXPECT_TRUE(Near(area->AreaRenderer->color, ToColor(scene.gameplay->MapSettingsCached->ColorDefaultEarth)));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/audio/MusicDevice.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/SdlSubsystems.h"
+#include "engine/sdl/SdlSubsystems.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

@@ -1,6 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 Transform& Component::transform() const { return gameObject->transform; }
@@ -27,3 +29,22 @@ void Component::Invoke(std::function<void()> call, float seconds)
 }
 
 void Component::CancelInvoke() { world().routines.CancelInvokes(this); }
+
+void Component::SetShown(GameObject* object, bool shown) const
+{
+    if (object)
+        object->SetActive(shown);
+    else
+        WarnMissing(shown ? "an element to show" : "an element to hide");
+}
+
+void Component::SetShown(Component* component, bool shown) const
+{
+    SetShown(component ? component->gameObject : nullptr, shown);
+}
+
+void Component::WarnMissing(std::string_view what) const
+{
+    Log::Warning("[Scene] " + gameObject->Path() + " (" + UnqualifiedTypeName(typeid(*this)) +
+                 "): " + std::string(what) + " was never made");
+}

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 class GameObject;
-class ReferenceVisitor;
 class Transform;
 class World;
 
@@ -44,6 +46,13 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) { }
     virtual void OnApplicationQuit() { }
 
+    // Shows or hides an element of this component's screen. Handed nothing (an element its
+    // builder never made), they log a warning naming the component instead of passing silently.
+    void SetShown(GameObject* object, bool shown) const;
+    void SetShown(Component* component, bool shown) const;
+    // Logs that something this component was to be given is missing, with its path and class.
+    void WarnMissing(std::string_view what) const;
+
     // Lists the scene references the component reads, each by its field name (see
     // ReferenceVisitor); a component without any keeps this empty default.
     virtual void References(ReferenceVisitor& /*v*/) { }
@@ -51,6 +60,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class PhaseLists;
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;
@@ -58,4 +68,5 @@ private:
     // Whether the type has an Update or LateUpdate of its own, so the frame needs to call it.
     bool updates = false;
     bool lateUpdates = false;
+    std::uint32_t order = 0; // place in the tree, for the frame's phase lists
 };

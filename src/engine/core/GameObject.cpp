@@ -29,6 +29,14 @@ void GameObject::SetActive(bool value)
     RefreshHierarchy();
 }
 
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    owner->phases.ShapeChanging();
+    Component& c = *component;
+    components.push_back(std::move(component));
+    RefreshComponent(c);
+}
+
 void GameObject::RefreshComponent(Component& c)
 {
     const bool objectActive = activeInHierarchy() && !destroyRequested;
@@ -39,11 +47,11 @@ void GameObject::RefreshComponent(Component& c)
     const bool wanted = objectActive && c.enabledSelf && activeInHierarchy();
     if (wanted && !c.lifecycleEnabled) {
         c.lifecycleEnabled = true;
-        AdjustWork(WorkOf(c), +1);
+        owner->phases.Switched(c, true);
         c.OnEnable();
     } else if (!wanted && c.lifecycleEnabled) {
         c.lifecycleEnabled = false;
-        AdjustWork(WorkOf(c), -1);
+        owner->phases.Switched(c, false);
         c.OnDisable();
         owner->routines.StopAll(&c);
     }
@@ -86,27 +94,17 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child)
     auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children.end())
         return nullptr;
+    owner->phases.ShapeChanging();
     std::unique_ptr<GameObject> detached = std::move(*it);
     children.erase(it);
-    AdjustWork(detached->work, -1);
     return detached;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, bool first)
 {
-    const FrameWork childWork = child->work;
+    owner->phases.ShapeChanging();
     child->parentObject = this;
     children.insert(first ? children.begin() : children.end(), std::move(child));
-    AdjustWork(childWork, +1);
-}
-
-GameObject::FrameWork GameObject::WorkOf(const Component& c) { return {!c.started, c.updates, c.lateUpdates}; }
-
-void GameObject::AdjustWork(const FrameWork& delta, int sign)
-{
-    for (GameObject* o = this; o; o = o->parentObject)
-        for (int phase = 0; phase < FramePhaseCount; ++phase)
-            o->work[phase] += sign * delta[phase];
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)

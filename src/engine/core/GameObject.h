@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PhaseLists.h"
 #include "engine/core/Transform.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,9 +10,6 @@
 #include <vector>
 
 class World;
-
-// The steps of a frame that visit components, for counting what each has to do in a subtree.
-enum FramePhase { StartPhase, UpdatePhase, LateUpdatePhase, FramePhaseCount };
 
 // A scene object: a name, a transform, components and children it owns.
 class GameObject {
@@ -37,8 +34,7 @@ public:
         raw->gameObject = this;
         raw->updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         raw->lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        components.push_back(std::move(component));
-        RefreshComponent(*raw);
+        Attach(std::move(component));
         return raw;
     }
 
@@ -117,6 +113,7 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class PhaseLists;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
@@ -130,15 +127,13 @@ private:
             child->CollectInChildren(found, includeInactive);
     }
 
+    void Attach(std::unique_ptr<Component> component);
     void RefreshComponent(Component& component);
     void RefreshHierarchy();
     void DisableForDestroy();
     void SendDestroy();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void Adopt(std::unique_ptr<GameObject> child, bool first = false);
-    using FrameWork = std::array<int, FramePhaseCount>;
-    void AdjustWork(const FrameWork& delta, int sign);
-    static FrameWork WorkOf(const Component& component);
 
     World* owner;
     GameObject* parentObject = nullptr;
@@ -147,8 +142,4 @@ private:
     bool destroyRequested = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
-    // Per frame phase, the enabled components here and below that it has to visit: those still
-    // waiting for Start, those that update, those that late-update. The frame skips a subtree
-    // with none, such as a pool of inactive objects.
-    FrameWork work{};
 };

@@ -16,7 +16,7 @@ ReferenceAudit::ReferenceAudit(const World& world)
 void ReferenceAudit::Visit(const char* name, int index, bool filled, bool optional)
 {
     ++listed;
-    classes.insert(className);
+    fields.insert(className + "." + name);
     if (filled || optional)
         return;
     std::string field = owner + "." + name;

@@ -14,13 +14,13 @@ public:
     explicit ReferenceAudit(const World& world);
 
     std::vector<std::string> unfilled;
-    std::set<std::string> classes; // those that list at least one reference
+    std::set<std::string> fields; // each listed field once, as "UIPanelShop.buttonClose"
     int listed = 0; // references looked at, a list's items each counted
 
 protected:
     void Visit(const char* name, int index, bool filled, bool optional) override;
 
 private:
-    std::string owner; // the object's path and the class of the component being listed
+    std::string owner; // "Canvas/PanelShop: UIPanelShop", for the component being listed
     std::string className;
 };

@@ -1,6 +1,5 @@
 #pragma once
-#include <cstddef>
-#include <vector>
+#include <functional>
 
 // Walks the scene references of a component: the plain pointers its screen's builder fills and
 // the component only reads. A component lists each of them once, in its References override,
@@ -17,20 +16,29 @@ public:
         Visit(name, NoIndex, reference != nullptr, false);
     }
 
+    // A call the builder wires in, such as one up to a screen the component's folder cannot see.
+    template <typename Signature>
+    void Ref(const char* name, std::function<Signature>& call)
+    {
+        Visit(name, NoIndex, static_cast<bool>(call), false);
+    }
+
     template <typename T>
     void Optional(const char* name, T*& reference)
     {
         Visit(name, NoIndex, reference != nullptr, true);
     }
 
-    // A list must hold at least one reference, and none of them empty.
-    template <typename T>
-    void Refs(const char* name, std::vector<T*>& references)
+    // A list (a std::vector or std::array of pointers) must hold at least one reference, and none
+    // of them empty.
+    template <typename List>
+    void Refs(const char* name, List& references)
     {
         if (references.empty())
             Visit(name, NoIndex, false, false);
-        for (std::size_t i = 0; i < references.size(); ++i)
-            Visit(name, static_cast<int>(i), references[i] != nullptr, false);
+        int index = 0;
+        for (const auto* reference : references)
+            Visit(name, index++, reference != nullptr, false);
     }
 
 protected:

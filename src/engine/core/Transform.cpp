@@ -47,27 +47,38 @@ glm::vec3 Transform::position() const
 
 void Transform::SetPosition(const glm::vec3& worldPosition)
 {
-    const Transform* p = parent();
     // Walking units are placed every frame under parents that only hold them: taking their
-    // offsets off is enough there, and far cheaper than inverting the parents' matrix.
-    if (p && p->OffsetsOnly())
-        localPosition = worldPosition - p->OffsetFromTop();
-    else
-        localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
-}
-
-bool Transform::OffsetsOnly() const
-{
-    for (const Transform* t = this; t; t = t->parent())
-        if (t->localEulerAngles != glm::vec3(0.0f) || t->localScale != glm::vec3(1.0f))
-            return false;
-    return true;
+    // offsets off is enough there, and far cheaper than inverting the parents' matrix. The
+    // offsets are summed from the top down, the order in which the parents' matrices multiply,
+    // so that the result is the inverse's to the last bit; one walk up the chain finds them.
+    constexpr std::size_t MostParents = 32;
+    const Transform* chain[MostParents];
+    std::size_t depth = 0;
+    for (const Transform* t = parent(); t; t = t->parent()) {
+        if (t->localEulerAngles != glm::vec3(0.0f) || t->localScale != glm::vec3(1.0f)) {
+            localPosition = parent()->InverseTransformPoint(worldPosition);
+            return;
+        }
+        if (depth < MostParents)
+            chain[depth] = t;
+        ++depth;
+    }
+    if (depth == 0) {
+        localPosition = worldPosition;
+        return;
+    }
+    if (depth > MostParents) {
+        localPosition = worldPosition - parent()->OffsetFromTop();
+        return;
+    }
+    glm::vec3 offset = chain[depth - 1]->localPosition;
+    for (std::size_t i = depth - 1; i-- > 0;)
+        offset = chain[i]->localPosition + offset;
+    localPosition = worldPosition - offset;
 }
 
 glm::vec3 Transform::OffsetFromTop() const
 {
-    // Summed from the top down, the order in which the parents' matrices multiply, so that the
-    // result is the inverse's to the last bit.
     const Transform* p = parent();
     return p ? localPosition + p->OffsetFromTop() : localPosition;
 }

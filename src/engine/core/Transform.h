@@ -29,8 +29,6 @@ public:
     Transform* parent() const;
 
 private:
-    // This object and every parent only offset what they hold: no turn, no scale.
-    bool OffsetsOnly() const;
-    // The sum of the offsets of this object and its parents.
+    // The sum of the offsets of this object and its parents, from the top down.
     glm::vec3 OffsetFromTop() const;
 };

@@ -13,15 +13,14 @@ World::World(std::uint32_t seed) : random(seed)
     if (current)
         throw std::logic_error("only one World may exist at a time on a thread");
     current = this;
-    sceneRoot = std::make_unique<GameObject>(*this, "");
     sceneRoot->isSceneRoot = true;
-    persistentRoot = std::make_unique<GameObject>(*this, "");
     persistentRoot->isSceneRoot = true;
 }
 
 World::~World()
 {
     // Every component hears OnDisable and OnDestroy while all objects are still alive.
+    phases.ShapeChanging();
     for (GameObject* root : {sceneRoot.get(), persistentRoot.get()}) {
         root->DisableForDestroy();
         root->SendDestroy();
@@ -46,7 +45,10 @@ bool World::HasCurrent() { return current != nullptr; }
 std::size_t World::NewSingletonNumber()
 {
     static std::atomic<std::size_t> next{0};
-    return next++;
+    const std::size_t number = next++;
+    if (number >= MostSingletonTypes)
+        throw std::logic_error("more scene singleton types than World::MostSingletonTypes");
+    return number;
 }
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent)
@@ -80,6 +82,8 @@ void World::ProcessDestroys()
                     return true;
             return false;
         });
+        // They leave the tree: the lists are made again rather than edited for each component.
+        phases.ShapeChanging();
         for (GameObject* object : batch) {
             object->DisableForDestroy();
             object->SendDestroy();
@@ -190,7 +194,7 @@ GameObject* World::Instantiate(const std::string& path, GameObject* parent)
 void World::AddSystem(std::unique_ptr<FrameSystem> system) { systems.push_back(std::move(system)); }
 
 template <typename Fn>
-void World::ForEachEnabled(Fn&& fn, int phase)
+void World::ForEachEnabled(Fn&& fn)
 {
     // A walk may start another (a component that quits the game from its Update), so each depth
     // of nesting has its own stack, kept from frame to frame so that a frame allocates nothing.
@@ -208,9 +212,8 @@ void World::ForEachEnabled(Fn&& fn, int phase)
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            // Checked when the object's turn comes, as its activity is: what runs before it may
-            // still change either.
-            if (!object->activeFlag || (phase != AllComponents && object->work[phase] == 0))
+            // Checked when the object's turn comes: what runs before it may still change it.
+            if (!object->activeFlag)
                 continue;
             for (std::size_t i = 0; i < object->components.size(); ++i) {
                 Component& c = *object->components[i];
@@ -230,28 +233,22 @@ void World::Step(float realSeconds)
     // By index: a system may be added while the others run (the first tween or sprite of a frame).
     for (std::size_t i = 0; i < systems.size(); ++i)
         systems[i]->BeforeUpdate();
-    ForEachEnabled(
-        [](Component& c) {
-            if (!c.started) {
-                c.started = true;
-                c.gameObject->AdjustWork({1, 0, 0}, -1);
-                c.Start();
-            }
-        },
-        StartPhase);
-    ForEachEnabled(
-        [](Component& c) {
-            if (c.started && c.updates)
-                c.Update();
-        },
-        UpdatePhase);
+    phases.Walk(StartPhase, [](Component& c) {
+        if (!c.started) {
+            c.started = true;
+            c.world().phases.Started(c);
+            c.Start();
+        }
+    });
+    phases.Walk(UpdatePhase, [](Component& c) {
+        if (c.started && c.updates)
+            c.Update();
+    });
     routines.Tick();
-    ForEachEnabled(
-        [](Component& c) {
-            if (c.started && c.lateUpdates)
-                c.LateUpdate();
-        },
-        LateUpdatePhase);
+    phases.Walk(LateUpdatePhase, [](Component& c) {
+        if (c.started && c.lateUpdates)
+            c.LateUpdate();
+    });
     for (std::size_t i = 0; i < systems.size(); ++i)
         systems[i]->AfterLateUpdate();
     inFrame = false;

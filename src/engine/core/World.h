@@ -2,11 +2,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/PhaseLists.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -102,12 +104,9 @@ public:
         static const std::size_t number = NewSingletonNumber();
         return number;
     }
-    SingletonSlot& Singleton(std::size_t number)
-    {
-        if (number >= singletons.size())
-            singletons.resize(number + 1);
-        return singletons[number];
-    }
+    // The battle asks for its managers thousands of times a frame: a slot is a plain index.
+    static constexpr std::size_t MostSingletonTypes = 64;
+    SingletonSlot& Singleton(std::size_t number) { return singletons[number]; }
 
     // The run's copy of a class-level value (RunValue), made from initial on first use.
     template <typename T>
@@ -173,23 +172,24 @@ public:
     Event<> applicationQuit;
 
 private:
-    static constexpr int AllComponents = -1;
-    // Every enabled component in tree order; given a frame phase, only subtrees with work in it.
+    friend class GameObject;
+    // Every enabled component in tree order.
     template <typename Fn>
-    void ForEachEnabled(Fn&& fn, int phase = AllComponents);
+    void ForEachEnabled(Fn&& fn);
     void ProcessDestroys();
     void BuildScene(const std::string& name);
 
     static thread_local World* current;
-    std::unique_ptr<GameObject> sceneRoot;
-    std::unique_ptr<GameObject> persistentRoot;
+    std::unique_ptr<GameObject> sceneRoot = std::make_unique<GameObject>(*this, "");
+    std::unique_ptr<GameObject> persistentRoot = std::make_unique<GameObject>(*this, "");
+    PhaseLists phases{*persistentRoot, *sceneRoot};
     std::vector<GameObject*> pendingDestroy;
     std::map<std::string, SceneBuilder> scenes;
     std::map<std::string, TemplateFactory> templates;
     std::string activeScene;
     std::string pendingScene;
     static std::size_t NewSingletonNumber();
-    std::deque<SingletonSlot> singletons; // a deque: growing it leaves the slots where they are
+    std::array<SingletonSlot, MostSingletonTypes> singletons{};
     std::unordered_map<const void*, std::shared_ptr<void>> runState;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::type_index> serviceOrder;

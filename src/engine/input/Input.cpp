@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/Screen.h"
 
 namespace {
 // Reading creates nothing: a world without input simply has no pointer and no keys.
@@ -17,7 +16,6 @@ void SendPointer(InputEvent::Kind kind, glm::vec2 at)
 }
 
 glm::vec2 Input::mousePosition() { return State() ? State()->pointerPosition : glm::vec2(0.0f); }
-glm::vec2 Input::pointerReference() { return Screen::ScreenToReference(mousePosition()); }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && State() && State()->pointerDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && State() && State()->pointerHeld; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && State() && State()->pointerUp; }

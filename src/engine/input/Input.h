@@ -12,7 +12,6 @@
 class Input {
 public:
     static glm::vec2 mousePosition();
-    static glm::vec2 pointerReference(); // in UI reference units (1080 x 1920)
     // Only button 0 (the touch) exists.
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);

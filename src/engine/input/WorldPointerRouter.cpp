@@ -1,16 +1,19 @@
 #include "engine/input/WorldPointerRouter.h"
 
+#include "engine/core/RayHits.h"
+#include "engine/core/ScreenRays.h"
+#include "engine/core/World.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/SceneObjects.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 
 GameObject* WorldPointerRouter::HitObject(const PointerEvent& event) const
 {
-    Camera* camera = Camera::main();
-    if (!camera)
+    const ScreenRays* rays = world.System<ScreenRays>();
+    const RayHits* hits = world.System<RayHits>();
+    if (!rays || !hits)
         return nullptr;
-    return Physics2D::GetRayIntersection(*camera, event.position).gameObject();
+    const std::optional<Ray> ray = rays->RayAt(event.position);
+    return ray ? hits->FirstHit(*ray) : nullptr;
 }
 
 bool WorldPointerRouter::Press(const PointerEvent& event)

@@ -5,7 +5,8 @@ class GameObject;
 class World;
 
 // Pointer presses that the UI did not take go to the nearest collider under the pointer (through
-// the main camera): press to it, and the release to the same object wherever it happens.
+// the main camera, by the world's ScreenRays and RayHits): press to it, and the release to the
+// same object wherever it happens.
 class WorldPointerRouter {
 public:
     explicit WorldPointerRouter(World& world) : world(world) { }

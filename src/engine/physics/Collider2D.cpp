@@ -1,8 +1,12 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/ColliderHits.h"
 
 #include <glm/glm.hpp>
+
+void Collider2D::Awake() { world().SystemOrAdd<ColliderHits>(); } // the input finds it from the first collider on
 
 bool Collider2D::OverlapPoint(glm::vec2 worldPoint) const
 {

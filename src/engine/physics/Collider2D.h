@@ -8,6 +8,8 @@
 class Collider2D : public Component {
 public:
     glm::vec2 offset{0.0f};
+
+    void Awake() override;
     // Whether the world point (x, y) lies inside the shape, with the transform applied.
     bool OverlapPoint(glm::vec2 worldPoint) const;
 

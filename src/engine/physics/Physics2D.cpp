@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +39,9 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 worldPoint, const LayerMask& layers)
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-RaycastHit2D Physics2D::GetRayIntersection(const Camera& camera, glm::vec2 screenPoint, const LayerMask& layers)
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, const LayerMask& layers)
 {
-    const glm::vec3 world = camera.ScreenToWorldPoint({screenPoint, 0.0f});
-    std::vector<RaycastHit2D> hits = Cast({world.x, world.y}, world.z, layers);
+    std::vector<RaycastHit2D> hits = Cast({ray.origin.x, ray.origin.y}, ray.origin.z, layers);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraRays.h"
 #include "engine/render/Screen.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ Camera* Camera::main()
             return camera;
     return nullptr;
 }
+
+void Camera::Awake() { world().SystemOrAdd<CameraRays>(); } // the input finds it from the first camera on
 
 float Camera::aspect() const { return float(Screen::width()) / float(Screen::height()); }
 
@@ -33,6 +36,8 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const
     const glm::vec3 eye = transform().position();
     return {eye.x + local.x * c - local.y * s, eye.y + local.x * s + local.y * c, eye.z + screen.z};
 }
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const { return {ScreenToWorldPoint({screen, 0.0f})}; }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Color.h"
 
 #include <glm/vec2.hpp>
@@ -19,11 +20,15 @@ public:
 
     static Camera* main();
 
+    void Awake() override;
+
     float aspect() const; // width / height of the screen
     glm::vec2 ViewSize() const; // visible width and height in world units
 
     // screen.z is the distance in front of the camera; the result has z = camera z + screen.z.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+    // The ray from the screen point at the camera's depth into the world.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
     // x, y: pixels; z: the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     // World units to pixels at the current size.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 void SpritePainter::Fill(glm::vec2 min, glm::vec2 max, const Color& color, const Inside& inside)
 {
@@ -71,4 +72,28 @@ void SpritePainter::Line(glm::vec2 from, glm::vec2 to, float width, const Color&
         const glm::vec2 q = from + d * t - p;
         return glm::dot(q, q) <= r * r;
     });
+}
+
+void SpritePainter::Star(glm::vec2 center, float outer, float inner, const Color& color)
+{
+    constexpr float Pi = 3.14159265f;
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? outer : inner;
+        const float a = -Pi / 2 + i * Pi / 5;
+        points.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * r);
+    }
+    Polygon(points, color);
+}
+
+Sprite SpritePainter::Painted(std::string name, int width, int height, float pixelsPerUnit, int border,
+                              std::function<void(SpritePainter&)> paint)
+{
+    return Sprite(
+        std::move(name), width, height,
+        [paint = std::move(paint)](Bitmap& bitmap) {
+            SpritePainter painter(bitmap);
+            paint(painter);
+        },
+        pixelsPerUnit, border);
 }

@@ -6,6 +6,8 @@ void ButtonListeners::Add(Button* button, std::function<void()> listener)
 {
     if (button)
         added.emplace_back(button, button->onClick.AddListener(std::move(listener)));
+    else
+        owner->WarnMissing("a button to listen to");
 }
 
 void ButtonListeners::RemoveAll()

@@ -39,6 +39,14 @@ public:
     void OnApplicationFocus(bool focus) override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        Selectable::References(v);
+        v.Ref("textComponent", textComponent);
+        v.Ref("placeholder", placeholder);
+        v.Ref("caret", caret);
+    }
+
 private:
     void EndEdit();
     void Changed();

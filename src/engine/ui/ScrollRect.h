@@ -29,6 +29,12 @@ public:
     void OnScroll(const PointerEvent& event) override;
     void LateUpdate() override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("content", content);
+        v.Optional("viewport", viewport);
+    }
+
 private:
     RectTransform& View() const;
     float Offset() const; // how far the content's top is above the viewport's top

@@ -30,6 +30,8 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override { v.Optional("targetGraphic", targetGraphic); }
+
 protected:
     Graphic* Target() const;
 

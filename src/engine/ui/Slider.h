@@ -26,6 +26,13 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { }
 
+    void References(ReferenceVisitor& v) override
+    {
+        Selectable::References(v);
+        v.Ref("fillRect", fillRect);
+        v.Ref("handleRect", handleRect);
+    }
+
 private:
     void SetFromPointer(const PointerEvent& event);
     float Clamped(float value) const;

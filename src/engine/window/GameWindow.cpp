@@ -6,7 +6,7 @@
 #include "engine/input/SdlKeys.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlSubsystems.h"
+#include "engine/sdl/SdlSubsystems.h"
 
 #include <SDL2/SDL.h>
 

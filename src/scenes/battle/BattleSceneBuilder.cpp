@@ -92,14 +92,6 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     scene.gameplay->GameCamera = scene.camera;
     scene.gameplay->ObjLevelLight = world.CreateGameObject("LevelLight", gameplayObject);
     scene.gameplay->ObjLevelLight->SetActive(false);
-    if (const MapStyleData* earth = data.Palette.FindStyle("Earth")) {
-        scene.gameplay->ColorDefaultEarth = earth->Territory;
-        scene.gameplay->ColorDefaultIconEarth = earth->Icon;
-    }
-    if (const MapStyleData* mars = data.Palette.FindStyle("Mars")) {
-        scene.gameplay->ColorDefaultMars = mars->Territory;
-        scene.gameplay->ColorDefaultIconMars = mars->Icon;
-    }
 
     for (int group = GroupIds::FirstEnemy; group <= GroupIds::LastEnemy; ++group) {
         AIEnemy* enemy = world.CreateGameObject("AIEnemy_" + std::to_string(group))->AddComponent<AIEnemy>();
@@ -110,7 +102,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
         [gameplay = scene.gameplay](bool isMultiplayer) { AIEnemy::StartAll(gameplay->enemies, isMultiplayer); });
 
     scene.pvp = world.CreateGameObject("PVPManager")->AddComponent<PVPManager>();
-    scene.gameplay->PVPPlayers = &scene.pvp->Players;
+    scene.gameplay->Roster.PVPPlayers = &scene.pvp->Players;
 
     scene.mapSettings = world.CreateGameObject("MapSettings")->AddComponent<MapSettings>();
     scene.mapSettings->ColorSettings = ColorSettingsGlobal::Instance();
@@ -119,6 +111,14 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     if (Map* pvp = MapsManager::Instance()->MapPVP)
         scene.mapSettings->PVPLevelSettings = pvp->Levels;
     scene.gameplay->MapSettingsCached = scene.mapSettings;
+    if (const MapStyleData* earth = data.Palette.FindStyle("Earth")) {
+        scene.mapSettings->ColorDefaultEarth = earth->Territory;
+        scene.mapSettings->ColorDefaultIconEarth = earth->Icon;
+    }
+    if (const MapStyleData* mars = data.Palette.FindStyle("Mars")) {
+        scene.mapSettings->ColorDefaultMars = mars->Territory;
+        scene.mapSettings->ColorDefaultIconMars = mars->Icon;
+    }
     scene.gameplay->tutorial = TutorialHand::Build(world, data);
 
     // The play-time counter outlives scene loads; one is enough.

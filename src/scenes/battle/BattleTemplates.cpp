@@ -8,6 +8,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "ui/GameArt.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ GameObject* MakeTower(World& world, GameObject* parent)
     Tower* tower = object->AddComponent<Tower>();
     GameObject* building = world.CreateGameObject("Building", object);
     building->transform.localEulerAngles = FacingView;
-    AddSprite(building, SpriteLibrary::Tower(), TowerArtSize, BattleTemplates::LayerTowers)->pivot = {0.5f, 0.0f};
+    AddSprite(building, GameArt::Tower(), TowerArtSize, BattleTemplates::LayerTowers)->pivot = {0.5f, 0.0f};
     GameObject* flag = world.CreateGameObject("Flag", object);
     flag->transform.localEulerAngles = FacingView;
     flag->transform.localPosition = FlagPlace;
-    tower->FlagRenderer = AddSprite(flag, SpriteLibrary::Flag(), FlagArtSize, BattleTemplates::LayerTowers);
+    tower->FlagRenderer = AddSprite(flag, GameArt::Flag(), FlagArtSize, BattleTemplates::LayerTowers);
     tower->FlagRenderer->pivot = {0.0f, 0.0f};
     tower->FlagRenderer->sortingOrder = 1;
     tower->ObjFlag = flag;

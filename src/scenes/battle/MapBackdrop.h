@@ -12,4 +12,6 @@ public:
     Camera* View = nullptr;
 
     void Update() override;
+
+    void References(ReferenceVisitor& v) override { v.Ref("View", View); }
 };

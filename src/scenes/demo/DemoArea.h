@@ -24,6 +24,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    void References(ReferenceVisitor& v) override
+    {
+        v.Ref("Shape", Shape);
+        v.Ref("Flag", Flag);
+        v.Ref("Count", Count);
+    }
+
 private:
     void Show();
 };

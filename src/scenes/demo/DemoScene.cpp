@@ -26,6 +26,7 @@
 #include "engine/ui/UIPalette.h"
 #include "scenes/demo/DemoArea.h"
 #include "scenes/ui/RewardWheelLayout.h"
+#include "ui/GameArt.h"
 #include "ui/RandomRewardScroller.h"
 #include "ui/TextCurrency.h"
 
@@ -98,15 +99,13 @@ void AddTerritory(World& world, GameObject* map, const Territory& t)
     shape->sortingLayerName = "Areas";
     area->AddComponent<PolygonCollider2D>()->points = local;
 
-    SpriteRenderer* tower =
-        AddSprite(world, area, "Tower", {-0.43f, 0.43f},
-                  {SpriteLibrary::Tower(), {0.8f, 1.0f}, {0.5f, 0.1f}, Color::White(), "Buildings", 0});
+    SpriteRenderer* tower = AddSprite(world, area, "Tower", {-0.43f, 0.43f},
+                                      {GameArt::Tower(), {0.8f, 1.0f}, {0.5f, 0.1f}, Color::White(), "Buildings", 0});
     SpriteRenderer* pole =
         AddSprite(world, tower->gameObject, "Pole", {0.02f, 0.8f},
                   {SpriteLibrary::Square(), {0.06f, 0.62f}, {0.5f, 0.0f}, Color::Rgb(70, 76, 96), "Buildings", 0});
-    SpriteRenderer* flag =
-        AddSprite(world, pole->gameObject, "Flag", {0.03f, 0.62f},
-                  {SpriteLibrary::Flag(), {0.55f, 0.42f}, {0.0f, 1.0f}, Color::White(), "Buildings", 1});
+    SpriteRenderer* flag = AddSprite(world, pole->gameObject, "Flag", {0.03f, 0.62f},
+                                     {GameArt::Flag(), {0.55f, 0.42f}, {0.0f, 1.0f}, Color::White(), "Buildings", 1});
     TextLabel* count = AddLabel(world, area, "TextCount", {0.65f, -0.65f}, "", 0.7f, true);
     AddLabel(world, area, "TextRuler", {0.35f, 0.15f}, t.ruler, 0.42f, false);
 
@@ -150,8 +149,8 @@ void BuildTopBar(GameObject* canvas)
         const char* value;
         float x;
     };
-    const std::array<Counter, 3> counters{{{"Coins", SpriteLibrary::Coin(), "1 250", 28},
-                                           {"Crystals", SpriteLibrary::Crystal(), "36", 368},
+    const std::array<Counter, 3> counters{{{"Coins", GameArt::Coin(), "1 250", 28},
+                                           {"Crystals", GameArt::Crystal(), "36", 368},
                                            {"Level", SpriteLibrary::Star(), "Level 7", 668}}};
     for (const Counter& c : counters) {
         Image* icon = UIFactory::CreateIcon(bar->gameObject, std::string(c.name) + "Icon", c.icon, 88);
@@ -171,7 +170,7 @@ void BuildButtons(GameObject* panel, Text* clicks, Image* progress, Text* percen
     At(locked, {692, 24}, {310, 120});
     locked->interactable = false;
     UIFactory::LabelOf(*locked)->rectTransform().Stretch(96, 8, 20, 8);
-    Image* lockIcon = UIFactory::CreateIcon(locked->gameObject, "Lock", SpriteLibrary::Lock(), 72);
+    Image* lockIcon = UIFactory::CreateIcon(locked->gameObject, "Lock", GameArt::Lock(), 72);
     At(lockIcon, {24, 24}, {72, 72});
 
     GameObject* coin = panel->Find("Icon0");
@@ -252,8 +251,7 @@ CanvasGroup* BuildFadedCard(GameObject* panel)
     group->alpha = 0.5f;
     Text* text = UIFactory::CreateText(card->gameObject, "Text", "Group alpha 50%", 40, UIPalette::TextLight);
     text->bold = true;
-    std::array<const Sprite*, 4> icons{&SpriteLibrary::Coin(), &SpriteLibrary::Crystal(), &SpriteLibrary::Lock(),
-                                       &SpriteLibrary::Star()};
+    std::array<const Sprite*, 4> icons{&GameArt::Coin(), &GameArt::Crystal(), &GameArt::Lock(), &SpriteLibrary::Star()};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         Image* icon = UIFactory::CreateIcon(panel, "Icon" + std::to_string(i), *icons[i], 96);
         At(icon, {530.0f + 118.0f * i, 576}, {96, 96});
@@ -298,7 +296,7 @@ void BuildRewardWheel(GameObject* canvas)
     for (int i = 0; i < 2; ++i) {
         const bool premium = i == 1;
         Image* icon = UIFactory::CreateIcon(card, premium ? "IconCrystals" : "IconCoins",
-                                            premium ? SpriteLibrary::Crystal() : SpriteLibrary::Coin(), 80);
+                                            premium ? GameArt::Crystal() : GameArt::Coin(), 80);
         At(icon, {160.0f + 400 * i, 160}, {80, 80});
         Text* value = Label(card, premium ? "TextCrystals" : "TextCoins", "0", 56, {256.0f + 400 * i, 150}, {260, 100});
         value->bold = true;

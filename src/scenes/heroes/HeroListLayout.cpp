@@ -1,7 +1,6 @@
 #include "scenes/heroes/HeroListLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "heroes/UnitsAbilitiesManager.h"
 #include "scenes/heroes/QualityLook.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -59,7 +59,7 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     item->MeshRenderer->preserveAspect = true;
     item->MeshRenderer->raycastTarget = false;
     Layout::Centred(item->MeshRenderer, -6, glm::vec2(FigureSize));
-    Image* lock = UIFactory::CreateIcon(cell, "ObjLocked", SpriteLibrary::Lock(), 38);
+    Image* lock = UIFactory::CreateIcon(cell, "ObjLocked", GameArt::Lock(), 38);
     Layout::At(lock, {Cell.x - Gap - 50, 92}, {38, 38});
     item->ObjLocked = lock->gameObject;
 

@@ -19,11 +19,11 @@ void Build(Menu& menu)
     for (const UnitsManager::UnitData& look : UnitsManager::Instance()->UnitsData)
         figures.push_back({look.Quality, look.ID, look.MaterialMenu});
     UIPanelCharacters* heroes = HeroesLayout::Build(menu.CanvasMenu->gameObject, figures);
-    menu.PanelCharacters = heroes;
-    menu.PanelPortal = heroes->PanelPortal;
-    menu.ObjUnitsActive = heroes->ObjUnitsActive;
-    menu.ObjColorsActive = heroes->ObjColorsActive;
-    menu.ObjCards = heroes->PanelPortal->ObjCards;
+    menu.Screens.PanelCharacters = heroes;
+    menu.Screens.PanelPortal = heroes->PanelPortal;
+    menu.Screens.ObjUnitsActive = heroes->ObjUnitsActive;
+    menu.Screens.ObjColorsActive = heroes->ObjColorsActive;
+    menu.TutorialUnits.ObjCards = heroes->PanelPortal->ObjCards;
 }
 
 void ConnectNotEnoughMoney(Menu& menu)

@@ -14,6 +14,7 @@
 #include "scenes/heroes/PortalCardLayout.h"
 #include "scenes/heroes/QualityLook.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -85,7 +86,7 @@ GameObject* AddPrice(Button* button, const char* name, const Sprite& icon, const
 void BuildSummons(GameObject* view, UIPanelPortal& portal, float width)
 {
     portal.ButtonPortalX1 = AddSummon(view, "ButtonPortalX1", "1 hero", UIPalette::Blue, 0, width);
-    portal.ObjCard1PriceMoney = AddPrice(portal.ButtonPortalX1, "ObjCard1PriceMoney", SpriteLibrary::Crystal(),
+    portal.ObjCard1PriceMoney = AddPrice(portal.ButtonPortalX1, "ObjCard1PriceMoney", GameArt::Crystal(),
                                          std::to_string(UIPanelPortal::PriceCards1));
     Text* free = Layout::Label(portal.ButtonPortalX1->gameObject, "ObjCard1PriceFree", "Free", 60,
                                {SummonSize.x - 340, 0}, {300, SummonSize.y}, TextAnchor::MiddleRight);
@@ -100,8 +101,7 @@ void BuildSummons(GameObject* view, UIPanelPortal& portal, float width)
         Layout::Label(videos, "TextPriceCardsAds", "0/10", 60, {SummonSize.x - 190, 0}, {170, SummonSize.y});
 
     portal.ButtonPortalX10 = AddSummon(view, "ButtonPortalX10", "10 heroes", UIPalette::Blue, 2, width);
-    AddPrice(portal.ButtonPortalX10, "ObjCard10Price", SpriteLibrary::Crystal(),
-             std::to_string(UIPanelPortal::PriceCards10));
+    AddPrice(portal.ButtonPortalX10, "ObjCard10Price", GameArt::Crystal(), std::to_string(UIPanelPortal::PriceCards10));
 }
 
 }

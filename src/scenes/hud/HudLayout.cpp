@@ -2,7 +2,6 @@
 
 #include "common/DebugVORN.h"
 #include "engine/core/World.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +15,7 @@
 #include "scenes/hud/LevelLostLayout.h"
 #include "scenes/hud/PauseLayout.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -60,7 +60,7 @@ void BuildCornerButtons(GameObject* canvas, HUD& hud)
         bar->rectTransform().Place({0.5f, 0.5f}, {x, 0}, {22, 60});
     }
     hud.ButtonPVPRetreat = CornerButtonAt(canvas, "ButtonPVPRetreat", UIPalette::Red);
-    UIFactory::CreateIcon(hud.ButtonPVPRetreat->gameObject, "Icon", SpriteLibrary::Flag(), 70);
+    UIFactory::CreateIcon(hud.ButtonPVPRetreat->gameObject, "Icon", GameArt::Flag(), 70);
 }
 
 void BuildTestButtons(GameObject* canvas, HUD& hud)
@@ -112,9 +112,11 @@ namespace HudLayout {
 HUD* Build(World& world)
 {
     Canvas* canvas = UIFactory::CreateCanvas(world, "CanvasHUD", 1);
-    canvas->gameObject->AddComponent<CanvasGroup>();
-    HUD* hud = canvas->gameObject->AddComponent<HUD>();
     GameObject* root = canvas->gameObject;
+    // Hidden while it is built: the HUD and its panels hook their buttons when they first show.
+    root->SetActive(false);
+    root->AddComponent<CanvasGroup>();
+    HUD* hud = root->AddComponent<HUD>();
     BuildStrengthBar(root, *hud);
     BuildCornerButtons(root, *hud);
     BuildTestButtons(root, *hud);
@@ -122,7 +124,6 @@ HUD* Build(World& world)
     hud->PanelLevelComplete = LevelCompleteLayout::Build(root);
     hud->PanelLose = LevelLostLayout::Build(root);
     hud->PanelPause = PauseLayout::Build(root);
-    root->SetActive(false);
     return hud;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIPalette.h"
 #include "hud/UIPanelLevelComplete.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 namespace LevelCompleteLayout {
 
@@ -18,12 +19,12 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     const PanelFrame frame =
         UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!", {900, 1060}, false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelLevelComplete>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelComplete>();
 
     Image* glow = UIFactory::CreateIcon(card, "Glow", SpriteLibrary::Glow(), 420);
     glow->color = UIPalette::Gold.WithAlpha(0.55f);
     Layout::Centred(glow, 110, {420, 420});
-    Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 200);
+    Image* coin = UIFactory::CreateIcon(card, "IconCoin", GameArt::Coin(), 200);
     Layout::Centred(coin, 180, {200, 200});
     panel->TextCoins = Layout::Label(card, "TextCoins", "0", 150, {0, 390}, {900, 170}, TextAnchor::MiddleCenter);
     panel->TextCoins->color = UIPalette::Gold;
@@ -40,7 +41,6 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Collect", UIPalette::Green);
     Layout::At(panel->ButtonClose, {90, 900}, {720, 130});
 
-    frame.panel->SetActive(false);
     return panel;
 }
 

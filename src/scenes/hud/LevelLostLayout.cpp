@@ -17,7 +17,7 @@ UIPanelLevelLost* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLose", "Level failed", {900, 860}, false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelLevelLost>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLost>();
 
     Image* badge = UIFactory::CreateCircle(card, "Badge", UIPalette::Red, 220);
     Layout::Centred(badge, 150, {220, 220});
@@ -31,7 +31,6 @@ UIPanelLevelLost* Build(GameObject* canvas)
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);
     Layout::At(panel->ButtonClose, {90, 700}, {720, 120});
 
-    frame.panel->SetActive(false);
     return panel;
 }
 

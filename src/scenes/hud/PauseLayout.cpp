@@ -18,7 +18,7 @@ UIPanelPause* Build(GameObject* canvas)
 {
     const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelPause", "Paused", {820, 800}, false);
     GameObject* card = frame.card->gameObject;
-    auto* panel = frame.panel->AddComponent<UIPanelPause>();
+    auto* panel = frame.AddHiddenBehaviour<UIPanelPause>();
 
     panel->ButtonContinue = UIFactory::CreateButton(card, "ButtonContinue", "Continue", UIPalette::Green);
     Layout::At(panel->ButtonContinue, {80, 170}, {660, 130});
@@ -33,7 +33,6 @@ UIPanelPause* Build(GameObject* canvas)
     panel->ObjAudioOff =
         Layout::SwitchState(panel->ButtonAudio->gameObject, "ObjAudioOff", SpriteLibrary::Cross(), UIPalette::Red);
 
-    frame.panel->SetActive(false);
     return panel;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "ui/GameArt.h"
 #include "ui/TextCurrency.h"
 
 namespace Layout {
@@ -128,7 +129,7 @@ Button* VideoButton(GameObject* parent, const std::string& name, const std::stri
 
 Button* CoinButton(GameObject* parent, const std::string& name, const std::string& price)
 {
-    return IconButton(parent, name, price, UIPalette::Orange, SpriteLibrary::Coin(), 0.0f);
+    return IconButton(parent, name, price, UIPalette::Orange, GameArt::Coin(), 0.0f);
 }
 
 }

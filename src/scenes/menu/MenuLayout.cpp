@@ -1,22 +1,26 @@
 #include "scenes/menu/MenuLayout.h"
 
+#include "engine/ads/AdBanner.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdBanner.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFrame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "heroes/UIPanelPortal.h"
 #include "menu/Menu.h"
 #include "menu/ProgressionManager.h"
+#include "progress/UpgradeRules.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/ui/ButtonEffects.h"
 #include "ui/AspectRatioScaleFixer.h"
 #include "ui/CanvasIpad.h"
+#include "ui/GameArt.h"
 #include "ui/IphoneXFixer.h"
 
 #include <array>
@@ -41,6 +45,8 @@ constexpr float BottomClear = AdBanner::Height + 24.0f;
 constexpr float TabletColumnsShift = 100.0f;
 // Clear of the notch of the long phones.
 constexpr float NotchClear = 12.0f;
+constexpr float TutorialArrowSize = 110.0f;
+constexpr glm::vec2 NoticeCardSize{900, 720};
 
 struct ScreenButton {
     Button* button = nullptr;
@@ -59,7 +65,7 @@ struct ScreenButtonLook {
 // The padlock over a button's top-left corner, hidden until the feature locks show it.
 GameObject* AddLockBadge(GameObject* button, float size)
 {
-    Image* lock = UIFactory::CreateIcon(button, "ObjLocked", SpriteLibrary::Lock(), size);
+    Image* lock = UIFactory::CreateIcon(button, "ObjLocked", GameArt::Lock(), size);
     lock->rectTransform().Place({0, 0}, {-8, -8}, glm::vec2(size), {0, 0});
     lock->gameObject->SetActive(false);
     return lock->gameObject;
@@ -115,24 +121,29 @@ Button* BuildTopBar(GameObject* canvas)
     Layout::At(profile, {12, 12}, {100, 100});
     UIFactory::CreateIcon(profile->gameObject, "Icon", SpriteLibrary::Star(), 64);
     AddLockBadge(profile->gameObject, 48);
-    Layout::Balance(bar->gameObject, "TextCoins", SpriteLibrary::Coin(), false, {140, 20});
-    Layout::Balance(bar->gameObject, "TextCrystals", SpriteLibrary::Crystal(), true, {500, 20});
+    Layout::Balance(bar->gameObject, "TextCoins", GameArt::Coin(), false, {140, 20});
+    Layout::Balance(bar->gameObject, "TextCrystals", GameArt::Crystal(), true, {500, 20});
     return profile;
 }
 
 struct Upgrade {
     Button* buy = nullptr;
     Button* video = nullptr;
+    Text* level = nullptr;
 };
 
+// A card of the upgrade row: its name and level on top, the coin price of the next level, and
+// the same level for a video.
 Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x)
 {
     Image* card = UIFactory::CreatePanel(row, std::string("Upgrade") + kind, UIPalette::Panel.WithAlpha(0.92f));
     Layout::At(card, {x, 0}, {320, UpgradeCardHeight});
-    Layout::Label(card->gameObject, "TextTitle", title, 46, {0, 8}, {320, 70}, TextAnchor::MiddleCenter);
+    Layout::Label(card->gameObject, "TextTitle", title, 44, {18, 8}, {160, 70});
     Upgrade made;
+    made.level = Layout::Label(card->gameObject, "TextLevel", "", 34, {170, 8}, {134, 70}, TextAnchor::MiddleRight);
+    made.level->color = UIPalette::Gold;
     made.buy = Layout::CoinButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Buy",
-                                  std::to_string(Menu::UpgradePrice));
+                                  std::to_string(UpgradeRules::Price(0)));
     Layout::At(made.buy, {20, 86}, {280, 100});
     made.video = Layout::VideoButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Video", "Free");
     Layout::At(made.video, {20, 198}, {280, 100});
@@ -146,11 +157,11 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
     auto at = [](float x, int row) { return glm::vec2(x, ColumnsTop + ScreenButtonPitch * row); };
 
     const ScreenButton heroes =
-        AddScreenButton(canvas, {"ButtonUnits", "Heroes", SpriteLibrary::Flag(), UIPalette::Blue}, at(left, 0));
+        AddScreenButton(canvas, {"ButtonUnits", "Heroes", GameArt::Flag(), UIPalette::Blue}, at(left, 0));
     const ScreenButton portal =
         AddScreenButton(canvas, {"ButtonPortal", "Portal", SpriteLibrary::Ring(), UIPalette::Purple}, at(left, 1));
     const ScreenButton shop =
-        AddScreenButton(canvas, {"ButtonShop", "Shop", SpriteLibrary::Coin(), UIPalette::Orange}, at(left, 2));
+        AddScreenButton(canvas, {"ButtonShop", "Shop", GameArt::Coin(), UIPalette::Orange}, at(left, 2));
     const ScreenButton settings = AddScreenButton(
         canvas, {"buttonSettings", "Settings", SpriteLibrary::Chevron(), UIPalette::PanelLight}, at(left, 3));
     const ScreenButton missions =
@@ -159,19 +170,19 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
         canvas, {"ButtonAchievements", "Awards", SpriteLibrary::Star(), UIPalette::Orange}, at(right, 1));
     const ScreenButton pvp =
         AddScreenButton(canvas, {"ButtonStartPVP", "PvP", SpriteLibrary::Cross(), UIPalette::Red}, at(right, 2));
-    const ScreenButton league = AddScreenButton(
-        canvas, {"ButtonPVPLeaderboard", "League", SpriteLibrary::Tower(), UIPalette::Blue}, at(right, 3));
+    const ScreenButton league =
+        AddScreenButton(canvas, {"ButtonPVPLeaderboard", "League", GameArt::Tower(), UIPalette::Blue}, at(right, 3));
 
-    menu.ButtonUnits = heroes.button;
-    menu.ButtonPortal = portal.button;
-    menu.ButtonShop = shop.button;
-    menu.buttonSettings = settings.button;
-    menu.ButtonMissions = missions.button;
-    menu.ButtonAchievements = achievements.button;
-    menu.ButtonStartPVP = pvp.button;
-    menu.ButtonPVPLeaderboard = league.button;
-    menu.ObjMissionDone = missions.dot;
-    menu.ObjAchievementDone = achievements.dot;
+    menu.Screens.ButtonUnits = heroes.button;
+    menu.Screens.ButtonPortal = portal.button;
+    menu.Screens.ButtonShop = shop.button;
+    menu.Screens.buttonSettings = settings.button;
+    menu.Screens.ButtonMissions = missions.button;
+    menu.Screens.ButtonAchievements = achievements.button;
+    menu.Screens.ButtonStartPVP = pvp.button;
+    menu.Screens.ButtonPVPLeaderboard = league.button;
+    menu.Screens.ObjMissionDone = missions.dot;
+    menu.Screens.ObjAchievementDone = achievements.dot;
 
     locks.ButtonUnits = heroes.button;
     locks.ObjLockedUnits = heroes.lock;
@@ -201,12 +212,15 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
     const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
     const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);
-    menu.ButtonUpgradeUnitsBuy = units.buy;
-    menu.ButtonUpgradeUnitsVideo = units.video;
-    menu.ButtonUpgradeSpawnBuy = spawn.buy;
-    menu.ButtonUpgradeSpawnVideo = spawn.video;
-    menu.ButtonUpgradeProfitBuy = profit.buy;
-    menu.ButtonUpgradeProfitVideo = profit.video;
+    menu.Upgrades.ButtonUpgradeUnitsBuy = units.buy;
+    menu.Upgrades.ButtonUpgradeUnitsVideo = units.video;
+    menu.Upgrades.ButtonUpgradeSpawnBuy = spawn.buy;
+    menu.Upgrades.ButtonUpgradeSpawnVideo = spawn.video;
+    menu.Upgrades.ButtonUpgradeProfitBuy = profit.buy;
+    menu.Upgrades.ButtonUpgradeProfitVideo = profit.video;
+    menu.Upgrades.TextUpgradeUnitsLevel = units.level;
+    menu.Upgrades.TextUpgradeSpawnLevel = spawn.level;
+    menu.Upgrades.TextUpgradeProfitLevel = profit.level;
 
     // On a dark tag like the buttons' captions: the map under it is pale land and sea.
     Image* tag = UIFactory::CreatePanel(canvas, "LevelTag", UIPalette::Panel.WithAlpha(0.8f), 2.0f);
@@ -218,6 +232,40 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     UIFactory::LabelOf(*menu.ButtonPlay)->fontSize = 96;
     Layout::AtBottom(menu.ButtonPlay, {230, BottomClear}, {620, 180});
     ButtonEffects::Pulse(menu.ButtonPlay);
+}
+
+// A gold arrow beside a button, pointing at it; hidden until the tutorial shows it. `angle`
+// turns the arrow (drawn pointing up) counter-clockwise: 90 points left, 180 down.
+GameObject* AddTutorialArrow(Button* target, const char* name, glm::vec2 offset, float angle)
+{
+    Image* arrow = UIFactory::CreateIcon(target->gameObject, name, SpriteLibrary::Triangle(), TutorialArrowSize);
+    arrow->color = UIPalette::Gold;
+    arrow->raycastTarget = false;
+    arrow->rectTransform().Place({0.5f, 0.5f}, offset, glm::vec2(TutorialArrowSize), {0.5f, 0.5f});
+    arrow->transform().localEulerAngles = {0.0f, 0.0f, angle};
+    ButtonEffects::Wiggle(arrow);
+    arrow->gameObject->SetActive(false);
+    return arrow->gameObject;
+}
+
+// The notice that heroes are open; either of its buttons puts it away, which starts the walk.
+GameObject* BuildHeroesNotice(GameObject* canvas)
+{
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelUnitsAvailable", "Heroes are here!", NoticeCardSize);
+    GameObject* card = frame.card->gameObject;
+    Text* body = Layout::Label(card, "TextInfo",
+                               "Heroes lead your units and make them stronger.\nSummon your first hero for free "
+                               "at the portal, then find it in Heroes.",
+                               44, {60, 150}, {NoticeCardSize.x - 120, 300}, TextAnchor::MiddleCenter);
+    body->bestFit = true;
+    Button* ok = UIFactory::CreateButton(card, "ButtonOk", "Show me", UIPalette::Green);
+    Layout::At(ok, {(NoticeCardSize.x - 480) / 2, NoticeCardSize.y - 190}, {480, 140});
+    ButtonEffects::Pulse(ok);
+    for (Button* button : {frame.close, ok})
+        button->onClick.AddListener([notice = frame.panel] { notice->SetActive(false); });
+    frame.panel->SetActive(false);
+    return frame.panel;
 }
 
 }
@@ -236,13 +284,38 @@ Menu* Build(World& world)
     GameObject* locksObject = world.CreateGameObject("ProgressionManager");
     locksObject->SetActive(false);
     auto* locks = locksObject->AddComponent<ProgressionManager>();
-    menu->ButtonUserInfo = BuildTopBar(canvas->gameObject);
-    locks->ButtonProfile = menu->ButtonUserInfo;
-    locks->ObjLockedProfile = menu->ButtonUserInfo->gameObject->Find("ObjLocked");
+    menu->Screens.ButtonUserInfo = BuildTopBar(canvas->gameObject);
+    locks->ButtonProfile = menu->Screens.ButtonUserInfo;
+    locks->ObjLockedProfile = menu->Screens.ButtonUserInfo->gameObject->Find("ObjLocked");
     BuildColumns(canvas->gameObject, *menu, *locks);
     BuildBottom(canvas->gameObject, *menu);
     locksObject->SetActive(true);
     return menu;
+}
+
+void BuildTutorialUnits(Menu& menu)
+{
+    MenuTutorialUnits& tutorial = menu.TutorialUnits;
+    const MenuScreens& screens = menu.Screens;
+    auto* portal = dynamic_cast<UIPanelPortal*>(screens.PanelPortal);
+    tutorial.PanelUnitsAvailable = BuildHeroesNotice(menu.CanvasMenu->gameObject);
+    // Both buttons stand in the left column: the arrows point left at them from their right.
+    const float beside = ScreenButtonSize / 2 + TutorialArrowSize / 2 + 16;
+    tutorial.ObjTutorialArrowPortal = AddTutorialArrow(screens.ButtonPortal, "ObjTutorialArrow", {beside, 0}, 90);
+    tutorial.ObjTutorialArrowUnits = AddTutorialArrow(screens.ButtonUnits, "ObjTutorialArrow", {beside, 0}, 90);
+    if (portal) {
+        tutorial.ObjTutorialArrowPortalSelectCard =
+            AddTutorialArrow(portal->ButtonPortalX1, "ObjTutorialArrow", {0, -130}, 180);
+        // On the way to the first summon the portal stays open: the summon is free.
+        tutorial.ButtonsToDisableMenuTutorialUnits.push_back(portal->ButtonClose);
+    }
+    for (Button* button : {menu.ButtonPlay, screens.ButtonShop, screens.buttonSettings, screens.ButtonMissions,
+                           screens.ButtonAchievements}) {
+        tutorial.ButtonsToDisableMenuTutorialUnits.push_back(button);
+        tutorial.ButtonsToDisableMenuTutorialUnits2.push_back(button);
+    }
+    tutorial.ButtonsToDisableMenuTutorialUnits.push_back(screens.ButtonUnits);
+    tutorial.ButtonsToDisableMenuTutorialUnits2.push_back(screens.ButtonPortal);
 }
 
 }

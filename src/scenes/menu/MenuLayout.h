@@ -11,4 +11,8 @@ namespace MenuLayout {
 // The menu comes back inactive: activate it once the rest of its references are set.
 Menu* Build(World& world);
 
+// The hero tutorial's notice, its three arrows (at the portal button, at the portal's one-hero
+// summon, at the heroes button) and the buttons it locks at each step. Needs the heroes screen.
+void BuildTutorialUnits(Menu& menu);
+
 }

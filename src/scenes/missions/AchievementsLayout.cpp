@@ -12,6 +12,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/missions/MissionRowLayout.h"
 #include "scenes/missions/PanelBelowCurrencyBar.h"
+#include "ui/GameArt.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ UIPanelAchievements* Build(GameObject* canvas)
                                                          {CardWidth - 2 * Inset, RowPitch - 14});
         auto* row = object->AddComponent<UIPanelAchievementsItem>();
         row->Controller = panel;
-        MissionRowLayout::Fill(*row, SpriteLibrary::Crystal(), UIPalette::Purple);
+        MissionRowLayout::Fill(*row, GameArt::Crystal(), UIPalette::Purple);
         AddFrames(*row);
         panel->Achievements.push_back(row);
     }

@@ -21,6 +21,7 @@
 #include "scenes/ui/FlyingIconsLayout.h"
 #include "ui/AnimFlyCoins.h"
 #include "ui/ButtonAnimatorController.h"
+#include "ui/GameArt.h"
 #include "ui/TextCurrency.h"
 
 #include <string>
@@ -57,13 +58,12 @@ UIPanelDailyMissionsChestItem* BuildChest(GameObject* card, UIPanelDailyMissions
     Layout::Centred(glow, -ChestSize * 0.25f, glm::vec2(ChestSize * 1.5f));
     chest->ObjChestAnim = Hidden(glow->gameObject);
 
-    Image* spent =
-        UIFactory::CreateIcon(slot->gameObject, "ObjRewardChestCollected", SpriteLibrary::Chest(), ChestSize);
+    Image* spent = UIFactory::CreateIcon(slot->gameObject, "ObjRewardChestCollected", GameArt::Chest(), ChestSize);
     spent->color = Color(0.55f, 0.58f, 0.66f, 0.8f);
     Layout::Centred(spent, 0, glm::vec2(ChestSize));
     chest->ObjRewardChestCollected = Hidden(spent->gameObject);
 
-    Image* icon = UIFactory::CreateIcon(slot->gameObject, "ButtonInfo", SpriteLibrary::Chest(), ChestSize);
+    Image* icon = UIFactory::CreateIcon(slot->gameObject, "ButtonInfo", GameArt::Chest(), ChestSize);
     Layout::Centred(icon, 0, glm::vec2(ChestSize));
     icon->raycastTarget = true;
     chest->ButtonInfo = icon->gameObject->AddComponent<Button>();
@@ -109,8 +109,8 @@ UIPanelDailyMissionsRewardPopup* BuildPopup(GameObject* card)
     Image* tip = UIFactory::CreateIcon(box->gameObject, "Tip", SpriteLibrary::Triangle(), 40);
     tip->color = UIPalette::Field;
     tip->rectTransform().Place({0.5f, 0}, {0, -14}, {40, 40});
-    popup->TextCoins = Amount(box->gameObject, "TextCoins", SpriteLibrary::Coin(), 60, {30, 12});
-    popup->TextCrystals = Amount(box->gameObject, "TextCrystals", SpriteLibrary::Crystal(), 60, {30, 86});
+    popup->TextCoins = Amount(box->gameObject, "TextCoins", GameArt::Coin(), 60, {30, 12});
+    popup->TextCrystals = Amount(box->gameObject, "TextCrystals", GameArt::Crystal(), 60, {30, 86});
     for (Text* text : {popup->TextCoins, popup->TextCrystals}) {
         text->color = UIPalette::TextDark;
         text->shadowColor = Color::Clear();
@@ -129,20 +129,20 @@ UIPanelDailyMissionsChestRewardPanel* BuildPayout(GameObject* card, const DailyM
     Image* glow = UIFactory::CreateIcon(view, "Glow", SpriteLibrary::Glow(), 520);
     glow->color = UIPalette::Gold.WithAlpha(0.6f);
     Layout::Centred(glow, 400, {520, 520});
-    Image* chest = UIFactory::CreateIcon(view, "IconChest", SpriteLibrary::Chest(), 300);
+    Image* chest = UIFactory::CreateIcon(view, "IconChest", GameArt::Chest(), 300);
     Layout::Centred(chest, 510, {300, 300});
 
     Image* coinIcon = nullptr;
     Image* crystalIcon = nullptr;
-    payout->TextCoins = Amount(view, "TextCoins", SpriteLibrary::Coin(), 130, {250, 900}, &coinIcon);
+    payout->TextCoins = Amount(view, "TextCoins", GameArt::Coin(), 130, {250, 900}, &coinIcon);
     payout->TextCoins->color = UIPalette::Gold;
-    payout->TextCrystals = Amount(view, "TextCrystals", SpriteLibrary::Crystal(), 130, {250, 1070}, &crystalIcon);
+    payout->TextCrystals = Amount(view, "TextCrystals", GameArt::Crystal(), 130, {250, 1070}, &crystalIcon);
     payout->TextCrystals->color = UIPalette::Purple;
     payout->CurrencyCoins = balances.Coins;
     payout->CurrencyCrystals = balances.Crystals;
-    payout->AnimCoins = FlyingIconsLayout::Build(view, "AnimCoins", SpriteLibrary::Coin(), &coinIcon->rectTransform(),
-                                                 balances.Coins, 96);
-    payout->AnimCrystals = FlyingIconsLayout::Build(view, "AnimCrystals", SpriteLibrary::Crystal(),
+    payout->AnimCoins =
+        FlyingIconsLayout::Build(view, "AnimCoins", GameArt::Coin(), &coinIcon->rectTransform(), balances.Coins, 96);
+    payout->AnimCrystals = FlyingIconsLayout::Build(view, "AnimCrystals", GameArt::Crystal(),
                                                     &crystalIcon->rectTransform(), balances.Crystals, 96);
     Hidden(view);
     return payout;

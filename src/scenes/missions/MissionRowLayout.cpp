@@ -10,6 +10,7 @@
 #include "engine/ui/UIPalette.h"
 #include "missions/UIMissionRow.h"
 #include "scenes/layout/Layout.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -69,7 +70,7 @@ void Fill(UIMissionRow& row, const Sprite& rewardIcon, const Color& rewardColor)
 
     row.ButtonCollect = UIFactory::CreateButton(object, "ButtonCollect", "Collect", UIPalette::Green);
     Layout::At(row.ButtonCollect, {size.x - ButtonWidth - Inset * 0.5f, (size.y - 120) * 0.5f}, {ButtonWidth, 120});
-    Image* lock = UIFactory::CreateIcon(row.ButtonCollect->gameObject, "ObjNotCompleted", SpriteLibrary::Lock(), 44);
+    Image* lock = UIFactory::CreateIcon(row.ButtonCollect->gameObject, "ObjNotCompleted", GameArt::Lock(), 44);
     lock->rectTransform().Place({1, 0}, {6, -6}, {44, 44}, {1, 0});
     row.ObjsNotCompleted = {lock->gameObject};
 

@@ -1,7 +1,7 @@
 #include "scenes/missions/PanelBelowCurrencyBar.h"
 
+#include "engine/ads/AdBanner.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/AdBanner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 

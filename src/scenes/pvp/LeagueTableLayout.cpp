@@ -15,6 +15,7 @@
 #include "scenes/missions/PanelBelowCurrencyBar.h"
 #include "scenes/pvp/LeagueBadgeObjects.h"
 #include "scenes/ui/FlyingIconsLayout.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -82,11 +83,11 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
     panel->TextLeagueName =
         Layout::Label(card, "TextLeagueName", "", 64, {0, 470}, {860, 90}, TextAnchor::MiddleCenter);
 
-    Image* coinIcon = UIFactory::CreateIcon(card, "IconCoins", SpriteLibrary::Coin(), 110);
+    Image* coinIcon = UIFactory::CreateIcon(card, "IconCoins", GameArt::Coin(), 110);
     Layout::At(coinIcon, {120, 600}, {110, 110});
     panel->TextCoins = Layout::Label(card, "TextCoins", "0", 72, {240, 600}, {200, 110});
     panel->TextCoins->color = UIPalette::Gold;
-    Image* crystalIcon = UIFactory::CreateIcon(card, "IconCrystals", SpriteLibrary::Crystal(), 110);
+    Image* crystalIcon = UIFactory::CreateIcon(card, "IconCrystals", GameArt::Crystal(), 110);
     Layout::At(crystalIcon, {480, 600}, {110, 110});
     panel->TextCrystals = Layout::Label(card, "TextCrystals", "0", 72, {600, 600}, {200, 110});
     panel->TextCrystals->color = UIPalette::Purple;
@@ -97,9 +98,9 @@ PVPPanelNewLeague* BuildNewLeague(GameObject* canvas, TextCurrency* coins, TextC
     panel->CurrencyCoins = coins;
     panel->CurrencyCrystals = crystals;
     panel->AnimCoins =
-        FlyingIconsLayout::Build(card, "AnimCoins", SpriteLibrary::Coin(), &coinIcon->rectTransform(), coins, 72);
-    panel->AnimCrystals = FlyingIconsLayout::Build(card, "AnimCrystals", SpriteLibrary::Crystal(),
-                                                   &crystalIcon->rectTransform(), crystals, 72);
+        FlyingIconsLayout::Build(card, "AnimCoins", GameArt::Coin(), &coinIcon->rectTransform(), coins, 72);
+    panel->AnimCrystals =
+        FlyingIconsLayout::Build(card, "AnimCrystals", GameArt::Crystal(), &crystalIcon->rectTransform(), crystals, 72);
     return panel;
 }
 

@@ -15,6 +15,7 @@
 #include "pvp/UIPanelLevelLostPVP.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/ui/RewardWheelLayout.h"
+#include "ui/GameArt.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelCompletePVP>();
 
     // The balances the wheel pays into, since the menu's bar is hidden during a battle.
-    TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", SpriteLibrary::Coin(), false, {60, 120}, 72);
-    TextCurrency* crystals =
-        Layout::Balance(card, "TextBalanceCrystals", SpriteLibrary::Crystal(), true, {560, 120}, 72);
+    TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", GameArt::Coin(), false, {60, 120}, 72);
+    TextCurrency* crystals = Layout::Balance(card, "TextBalanceCrystals", GameArt::Crystal(), true, {560, 120}, 72);
 
     Badge(card, UIPalette::Gold, SpriteLibrary::Star(), 230);
     panel->TextWinScore =
@@ -63,7 +63,7 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
         Layout::Label(card, "CaptionRating", "rating", 40, {0, 560}, {VictoryWidth, 60}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
-    Image* coin = UIFactory::CreateIcon(card, "IconCoins", SpriteLibrary::Coin(), 90);
+    Image* coin = UIFactory::CreateIcon(card, "IconCoins", GameArt::Coin(), 90);
     Layout::At(coin, {VictoryWidth / 2 - 130, 640}, {90, 90});
     panel->TextCoins = Layout::Label(card, "TextCoins", "0", 76, {VictoryWidth / 2 - 20, 630}, {260, 110});
     panel->TextCoins->color = UIPalette::Gold;

@@ -55,10 +55,10 @@ void Build(Menu& menu, HUD& hud, GameplayManager& gameplay, PVPManager& roster)
     GameObject* menuCanvas = menu.CanvasMenu->gameObject;
     PVPMatchMakingPanel* matchMaking = MatchMakingLayout::Build(menuCanvas);
     matchMaking->Menu_ = [&menu](bool singlePlayer) { menu.Play(singlePlayer); };
-    menu.PvpMatchMaking = matchMaking;
-    menu.PVPLeaderboard = LeagueTableLayout::Build(menuCanvas, BalanceOf(menuCanvas, "TopBar/TextCoins"),
-                                                   BalanceOf(menuCanvas, "TopBar/TextCrystals"));
-    menu.PanelUserInfo = UserInfoLayout::Build(menuCanvas);
+    menu.Screens.PvpMatchMaking = matchMaking;
+    menu.Screens.PVPLeaderboard = LeagueTableLayout::Build(menuCanvas, BalanceOf(menuCanvas, "TopBar/TextCoins"),
+                                                           BalanceOf(menuCanvas, "TopBar/TextCrystals"));
+    menu.Screens.PanelUserInfo = UserInfoLayout::Build(menuCanvas);
     MatchMakingLayout::BuildNoInternet(menuCanvas);
     gameplay.PVPConnectionLost.Add([] { PVPNoInternet::Instance()->Show(); });
 

@@ -12,6 +12,7 @@
 #include "scenes/layout/Layout.h"
 #include "shop/ColorChangeItem.h"
 #include "shop/ColorChangePanel.h"
+#include "ui/GameArt.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ ColorChangeItem* BuildItem(GameObject* view, ColorChangePanel& panel, int index,
     Image* shade = UIFactory::CreatePanel(lock->gameObject, "Shade", Color(0, 0, 0, 0.35f));
     shade->rectTransform().Stretch();
     shade->raycastTarget = false;
-    Image* padlock = UIFactory::CreateIcon(lock->gameObject, "Icon", SpriteLibrary::Lock(), 76);
+    Image* padlock = UIFactory::CreateIcon(lock->gameObject, "Icon", GameArt::Lock(), 76);
     Layout::Centred(padlock, 22, {76, 76});
     Image* play = Layout::PlayMark(lock->gameObject, 44);
     Layout::Centred(play, 108, {44, 44});

@@ -1,7 +1,6 @@
 #include "scenes/shop/NotEnoughMoneyLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelFrame.h"
@@ -13,6 +12,7 @@
 #include "scenes/missions/PanelBelowCurrencyBar.h"
 #include "scenes/ui/ButtonEffects.h"
 #include "shop/UIPanelNotEnoughMoney.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ UIPanelNotEnoughMoney* Build(GameObject* canvas)
     auto* panel = frame.AddHiddenBehaviour<UIPanelNotEnoughMoney>();
     panel->ButtonClose = frame.close;
 
-    Image* coin = UIFactory::CreateIcon(card, "IconCoin", SpriteLibrary::Coin(), 120);
+    Image* coin = UIFactory::CreateIcon(card, "IconCoin", GameArt::Coin(), 120);
     Layout::At(coin, {CardWidth / 2 - 200, 150}, glm::vec2(120));
     Text* amount = Layout::Label(card, "TextVideoCoins",
                                  std::string(1, '+').append(std::to_string(UIPanelNotEnoughMoney::VideoCoins)), 80,

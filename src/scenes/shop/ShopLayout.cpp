@@ -1,7 +1,6 @@
 #include "scenes/shop/ShopLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelFrame.h"
@@ -17,6 +16,7 @@
 #include "scenes/missions/PanelBelowCurrencyBar.h"
 #include "scenes/ui/ButtonEffects.h"
 #include "shop/UIPanelShop.h"
+#include "ui/GameArt.h"
 
 #include <string>
 
@@ -126,7 +126,7 @@ Button* LinkReward(GameObject* content, const std::string& name, const std::stri
     Button* button = UIFactory::CreateButton(content, name, label, color);
     InList(button, LinkHeight);
     ButtonEffects::Press(button);
-    Image* icon = UIFactory::CreateIcon(button->gameObject, "Icon", SpriteLibrary::Crystal(), LinkIconSize);
+    Image* icon = UIFactory::CreateIcon(button->gameObject, "Icon", GameArt::Crystal(), LinkIconSize);
     icon->rectTransform().Place({1, 0.5f}, {-LinkRewardRoom + 13 + LinkIconSize / 2, 0}, glm::vec2(LinkIconSize));
     ButtonEffects::Wiggle(icon);
     Text* reward = UIFactory::CreateText(button->gameObject, "TextReward", "+10", 56, UIPalette::Gold);
@@ -181,13 +181,13 @@ UIPanelShop* Build(GameObject* canvas)
     GameObject* content = Offers(card, *panel);
 
     Section(content, "TextFreePacks", "Free for a video");
-    const PackRow gems = Pack(content, {"RowGemsPack", "ButtonBuyGemsPackAds", "", SpriteLibrary::Crystal(),
+    const PackRow gems = Pack(content, {"RowGemsPack", "ButtonBuyGemsPackAds", "", GameArt::Crystal(),
                                         Color(0.93f, 0.8f, 1.0f), UIPanelShop::GemsPackCrystals, "crystals"});
     panel->ObjVideoAdAvailable = gems.available;
     panel->ObjVideoAdUnavailable = gems.unavailable;
     panel->ButtonBuyGemsPackAds = gems.video;
     panel->TextVideoAdTimer = gems.countdown;
-    const PackRow coins = Pack(content, {"RowCoinsPack", "ButtonBuyCoinsPackAds", "Coins", SpriteLibrary::Coin(),
+    const PackRow coins = Pack(content, {"RowCoinsPack", "ButtonBuyCoinsPackAds", "Coins", GameArt::Coin(),
                                          UIPalette::Gold, UIPanelShop::CoinsPackCoins, "coins"});
     panel->ObjVideoAdAvailableCoins = coins.available;
     panel->ObjVideoAdUnavailableCoins = coins.unavailable;

@@ -18,7 +18,7 @@ void Build(Menu& menu)
     UIPanelShop* shop = ShopLayout::Build(canvas);
     shop->DiscordUrl = ConfiguredLink(canvas->world(), Settings::CommunityInviteLink);
     shop->RateUrl = ConfiguredLink(canvas->world(), Settings::StoreLinkGame);
-    menu.PanelShop = shop;
+    menu.Screens.PanelShop = shop;
     NotEnoughMoneyLayout::Build(canvas)->ObjShop = shop;
 }
 

@@ -8,8 +8,8 @@
 #include "common/GroupIds.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Settings.h"
+#include "engine/window/PlatformServices.h"
 #include "progress/Progress.h"
 #include "pvp/PVPLeague.h"
 #include "pvp/PVPManager.h"
@@ -111,13 +111,18 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 
     outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
     // A unit counts as sent when it walks at the end of a frame and did not at the end of the one
-    // before. Both lists are kept sorted, in buffers reused from frame to frame.
+    // before. Both lists are kept sorted, in buffers reused from frame to frame; most frames leave
+    // the list as it was.
     std::vector<const Unit*> walking, now;
+    std::optional<std::uint64_t> listed;
     const double startTime = world.time.time;
     while (!won && world.time.time < setup.timeLimitSeconds) {
         world.Step(setup.fixedDt);
         if (setup.pvp && !gameplay->IsGameActive && world.time.time - startTime >= PvpCountdownSeconds)
             gameplay->IsGameActive = true;
+        if (listed == gameplay->Units.Edits())
+            continue;
+        listed = gameplay->Units.Edits();
         now.assign(gameplay->Units.begin(), gameplay->Units.end());
         std::sort(now.begin(), now.end());
         now.erase(std::unique(now.begin(), now.end()), now.end());

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPalette.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/ui/FlyingIconsLayout.h"
+#include "ui/GameArt.h"
 #include "ui/RandomRewardItem.h"
 #include "ui/RandomRewardScroller.h"
 #include "ui/TextCurrency.h"
@@ -43,8 +44,8 @@ RandomRewardItem* BuildCell(GameObject* row, int index, RandomReward reward)
     cell->ObjSelected->SetActive(false);
 
     const bool crystals = IsCrystalReward(reward);
-    Image* icon = UIFactory::CreateIcon(background->gameObject, "Icon",
-                                        crystals ? SpriteLibrary::Crystal() : SpriteLibrary::Coin(), IconSize);
+    Image* icon = UIFactory::CreateIcon(background->gameObject, "Icon", crystals ? GameArt::Crystal() : GameArt::Coin(),
+                                        IconSize);
     Layout::Centred(icon, 30, glm::vec2(IconSize));
     cell->PointAnimFlyStart = &icon->rectTransform();
     Text* amount = Layout::Label(background->gameObject, "TextAmount", std::to_string(RewardAmount(reward)), 52,
@@ -104,9 +105,9 @@ RandomRewardScroller* Build(GameObject* parent, glm::vec2 topLeft, TextCurrency*
     scroller->TextCrystals = crystals;
     // Each spin points the flight at the winning cell before it starts.
     scroller->AnimCoins =
-        FlyingIconsLayout::Build(root->gameObject, "AnimCoins", SpriteLibrary::Coin(), nullptr, coins, IconSize);
-    scroller->AnimCrystals = FlyingIconsLayout::Build(root->gameObject, "AnimCrystals", SpriteLibrary::Crystal(),
-                                                      nullptr, crystals, IconSize);
+        FlyingIconsLayout::Build(root->gameObject, "AnimCoins", GameArt::Coin(), nullptr, coins, IconSize);
+    scroller->AnimCrystals =
+        FlyingIconsLayout::Build(root->gameObject, "AnimCrystals", GameArt::Crystal(), nullptr, crystals, IconSize);
     root->gameObject->SetActive(true);
     return scroller;
 }

@@ -14,6 +14,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/ui/ButtonEffects.h"
 #include "ui/ButtonDiscord.h"
+#include "ui/GameArt.h"
 #include "ui/PromoButton.h"
 #include "ui/SettingsPanelMenu.h"
 
@@ -121,10 +122,10 @@ void AddPromotion(GameObject* card, World& world)
     GameObject* object = button->gameObject;
     const std::array<AppLook, PromoButton::AppCount> looks = {{
         {"Wexo", "Link the hexagons", UIPalette::Blue, SpriteLibrary::Star(), Settings::StoreLinkPromo1},
-        {"Fendu", "Raise your banner", UIPalette::Orange, SpriteLibrary::Flag(), Settings::StoreLinkPromo2},
-        {"Karvo", "Stack the towers", UIPalette::Green, SpriteLibrary::Tower(), Settings::StoreLinkPromo3},
+        {"Fendu", "Raise your banner", UIPalette::Orange, GameArt::Flag(), Settings::StoreLinkPromo2},
+        {"Karvo", "Stack the towers", UIPalette::Green, GameArt::Tower(), Settings::StoreLinkPromo3},
         {"Plimb", "Ring after ring", UIPalette::Purple, SpriteLibrary::Ring(), Settings::StoreLinkPromo4},
-        {"Gorrat", "Dig for crystals", UIPalette::Red, SpriteLibrary::Crystal(), Settings::StoreLinkPromo5},
+        {"Gorrat", "Dig for crystals", UIPalette::Red, GameArt::Crystal(), Settings::StoreLinkPromo5},
     }};
     GameObject** faces[] = {&promo->Wexo, &promo->Fendu, &promo->Karvo, &promo->Plimb, &promo->Gorrat};
     for (std::size_t app = 0; app < looks.size(); ++app) {

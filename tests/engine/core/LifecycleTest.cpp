@@ -149,6 +149,101 @@ TEST_F(LifecycleTest, UpdatesFollowObjectsMovedAddedAndDestroyedInTreeOrder)
     EXPECT_EQ(calls, (std::vector<std::string>{"second.Update", "second.LateUpdate"}));
 }
 
+// A frame visits only what has work in each phase, yet a component switched on or off during a
+// phase is treated as a walk down the tree would: one later in the tree than the running one
+// gets its turn in that phase, one before it waits for the next frame.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPhaseRunInItOnlyWhenLaterInTheTree)
+{
+    Recorder* early = world.CreateGameObject("Early")->AddComponent<Recorder>("early");
+    class Switcher : public Component {
+    public:
+        std::vector<Component*> on, off;
+        bool armed = false;
+        void Update() override
+        {
+            if (!std::exchange(armed, false))
+                return;
+            calls.push_back("switch");
+            for (Component* c : on)
+                c->SetEnabled(true);
+            for (Component* c : off)
+                c->SetEnabled(false);
+        }
+    };
+    Switcher* switcher = world.CreateGameObject("Switcher")->AddComponent<Switcher>();
+    GameObject* lateObject = world.CreateGameObject("Late");
+    Recorder* late = lateObject->AddComponent<Recorder>("late");
+    Recorder* victim = world.CreateGameObject("Victim")->AddComponent<Recorder>("victim");
+    GameObject* sleeperObject = world.CreateGameObject("Sleeper");
+    sleeperObject->SetActive(false);
+    sleeperObject->AddComponent<Recorder>("sleeper");
+    world.Step(0.02f);
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+
+    switcher->on = {early, late};
+    switcher->off = {victim};
+    switcher->armed = true;
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"switch", "early.OnEnable", "late.OnEnable", "victim.OnDisable",
+                                               "late.Update", "early.LateUpdate", "late.LateUpdate"}));
+
+    // An object switched on during Update: its new component starts in the next frame, and one
+    // switched off and on again before its turn still gets it.
+    class Activator : public Component {
+    public:
+        GameObject* target = nullptr;
+        Component* flicker = nullptr;
+        bool armed = false;
+        void Update() override
+        {
+            if (!std::exchange(armed, false))
+                return;
+            target->SetActive(true);
+            flicker->SetEnabled(false);
+            flicker->SetEnabled(true);
+        }
+    };
+    Activator* activator = world.CreateGameObject("Activator", switcher->gameObject)->AddComponent<Activator>();
+    activator->target = sleeperObject;
+    activator->flicker = late;
+    activator->armed = true;
+    calls.clear();
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "sleeper.Awake", "sleeper.OnEnable", "late.OnDisable",
+                                               "late.OnEnable", "late.Update", "early.LateUpdate", "late.LateUpdate",
+                                               "sleeper.Start", "early.Update", "late.Update", "sleeper.Update",
+                                               "early.LateUpdate", "late.LateUpdate", "sleeper.LateUpdate"}));
+}
+
+// A phase in which the tree changes shape finishes as a walk down it would have: an object made
+// under the running one gets its turn, one made at the top of the tree (already passed) waits.
+TEST_F(LifecycleTest, ObjectsMadeDuringStartStartInTheSameFrameOnlyUnderTheRunningOne)
+{
+    class Maker : public Component {
+    public:
+        void Start() override
+        {
+            calls.push_back("maker.Start");
+            world().CreateGameObject("Child", gameObject)->AddComponent<Recorder>("child");
+            world().CreateGameObject("Top")->AddComponent<Recorder>("top");
+        }
+    };
+    world.CreateGameObject("Maker")->AddComponent<Maker>();
+    world.CreateGameObject("After")->AddComponent<Recorder>("after");
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"maker.Start", "child.Awake", "child.OnEnable", "top.Awake",
+                                               "top.OnEnable", "child.Start", "after.Start", "child.Update",
+                                               "after.Update", "child.LateUpdate", "after.LateUpdate"}));
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"top.Start", "child.Update", "after.Update", "top.Update",
+                                               "child.LateUpdate", "after.LateUpdate", "top.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
 {
     world.RegisterScene("One", [](World& w) {

@@ -1,6 +1,7 @@
 #include "engine/core/ReferenceAudit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/ButtonListeners.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,22 @@ TEST(ReferenceAuditTest, NamesEveryEmptyReferenceButTheOptionalOnes)
     EXPECT_EQ(audit.unfilled,
               (std::vector<std::string>{"Canvas/PanelShop: Panel.ButtonClose", "Canvas/PanelShop: Panel.Items[1]",
                                         "Canvas/PanelShop: Panel.Tabs"}));
-    EXPECT_EQ(audit.classes, std::set<std::string>{"Panel"});
+    EXPECT_EQ(audit.fields, (std::set<std::string>{"Panel.ButtonClose", "Panel.ButtonVideo", "Panel.Badge",
+                                                   "Panel.Items", "Panel.Tabs"}));
     EXPECT_EQ(audit.listed, 6);
+}
+
+// An element that was never built is reported where it is used, not passed over.
+TEST(ReferenceAuditTest, ShowingOrListeningToNothingLogsWhoAskedForIt)
+{
+    World world;
+    world.log.SetEcho(false);
+    auto* panel = world.CreateGameObject("PanelShop", world.CreateGameObject("Canvas"))->AddComponent<Panel>();
+    ButtonListeners listeners{panel};
+    listeners.Add(nullptr, [] {});
+    panel->SetShown(panel->Badge, true);
+    EXPECT_TRUE(world.log.Contains("[Scene] Canvas/PanelShop (Panel): a button to listen to was never made"));
+    EXPECT_TRUE(world.log.Contains("[Scene] Canvas/PanelShop (Panel): an element to show was never made"));
 }
 
 }

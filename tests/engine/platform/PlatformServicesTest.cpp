@@ -1,4 +1,4 @@
-#include "engine/platform/PlatformServices.h"
+#include "engine/window/PlatformServices.h"
 
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/HttpClient.h"

@@ -96,6 +96,10 @@ TEST(Physics2D, CastsByLayerNearestFirst)
         EXPECT_EQ(Physics2D::Raycast(c.point, c.layers).gameObject(), c.expected) << c.point.x << "," << c.point.y;
 
     EXPECT_EQ(Physics2D::RaycastAll({0.5f, 0.5f}).size(), 2u);
+    // A ray from an origin meets only what lies at or beyond its depth, and measures from there.
+    EXPECT_EQ(Physics2D::GetRayIntersection(Ray{{3.2f, 0.2f, -2.0f}}).gameObject(), tower);
+    EXPECT_FLOAT_EQ(Physics2D::GetRayIntersection(Ray{{3.2f, 0.2f, -2.0f}}).distance, 1.0f);
+    EXPECT_EQ(Physics2D::GetRayIntersection(Ray{{3.2f, 0.2f, -0.5f}}).gameObject(), ground);
     area->SetActive(false);
     EXPECT_EQ(Physics2D::Raycast({0.5f, 0.5f}, {"Area"}).gameObject(), nullptr);
     area->SetActive(true);

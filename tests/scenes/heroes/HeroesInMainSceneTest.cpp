@@ -67,6 +67,12 @@ protected:
         return object && object->activeInHierarchy();
     }
 
+    bool Interactable(const char* path) const
+    {
+        const GameObject* object = world.Find(path);
+        return object && object->GetComponent<Button>()->interactable;
+    }
+
     TempFolder folder{"territories-heroes-scene"};
     World world{3};
 };
@@ -129,6 +135,53 @@ TEST_F(HeroesInMainScene, TheNextBattleFieldsTheChosenHerosFigureInTheChosenColo
     EXPECT_EQ(unit->MeshRenderer->sprite, look->Mesh);
     const glm::vec4 fighter = ColorSettingsGlobal::Instance()->Colors[3].colorFighter;
     EXPECT_EQ(unit->MeshRenderer->color, Color(fighter.r, fighter.g, fighter.b, fighter.a));
+}
+
+// The third level won, the menu that comes back opens the hero tutorial: the notice, then arrows
+// to the portal, to its free summon and back to the heroes, each with the rest of the menu locked.
+TEST_F(HeroesInMainScene, AfterTheThirdWinTheHeroTutorialLeadsThroughPortalAndHeroes)
+{
+    Progress::Game& game = Progress::game();
+    game.CurrentLevel = ProgressionManager::HeroesFromLevel - 1;
+    game.TutorialUnitsDone = false;
+    Load();
+    Press("CanvasMenu/ButtonPlay");
+    Run(1.5f);
+    GameplayManager::Instance()->OnGameWin();
+    Press("CanvasHUD/PanelLevelComplete/Card/ButtonClose");
+    Run(1.5f);
+    ASSERT_EQ(game.CurrentLevel, ProgressionManager::HeroesFromLevel);
+    ASSERT_TRUE(Shown("CanvasMenu/PanelUnitsAvailable")) << "the notice opens the tutorial";
+
+    Press("CanvasMenu/PanelUnitsAvailable/Card/ButtonOk");
+    Run(0.1f);
+    EXPECT_TRUE(Shown("CanvasMenu/ButtonPortal/ObjTutorialArrow"));
+    EXPECT_FALSE(Interactable("CanvasMenu/ButtonShop"));
+    EXPECT_FALSE(Interactable("CanvasMenu/ButtonPlay"));
+
+    Press("CanvasMenu/ButtonPortal");
+    Run(0.6f);
+    const std::string summon = "CanvasMenu/PanelCharacters/PanelPortal/Card/ObjPortal/ButtonPortalX1";
+    EXPECT_FALSE(Shown("CanvasMenu/ButtonPortal/ObjTutorialArrow"));
+    EXPECT_TRUE(Shown((summon + "/ObjTutorialArrow").c_str()));
+    Press(summon.c_str());
+    Run(0.1f);
+    EXPECT_TRUE(Interactable("CanvasMenu/ButtonShop")) << "the summon frees the menu";
+    Run(4.0f);
+    Input::SimulatePointerDown({10, 10});
+    world.Step(Dt);
+    Input::SimulatePointerUp({10, 10});
+    world.Step(Dt);
+    Press("CanvasMenu/PanelCharacters/PanelPortal/Card/ButtonClose");
+    Run(0.1f);
+    EXPECT_TRUE(Shown("CanvasMenu/ButtonUnits/ObjTutorialArrow")) << "back in the menu, on to the heroes";
+    EXPECT_FALSE(Interactable("CanvasMenu/ButtonPortal"));
+
+    Press("CanvasMenu/ButtonUnits");
+    Run(0.1f);
+    EXPECT_FALSE(Shown("CanvasMenu/ButtonUnits/ObjTutorialArrow"));
+    EXPECT_TRUE(game.TutorialUnitsDone);
+    EXPECT_TRUE(Interactable("CanvasMenu/ButtonPortal"));
 }
 
 }

@@ -1,0 +1,3 @@
+#include "engine/ads/AppState.h"
+
+std::string_view AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
