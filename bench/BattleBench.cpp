@@ -8,6 +8,7 @@
 #include "battle/PoolManager.h"
 #include "battle/Unit.h"
 #include "battle/UnitsManager.h"
+#include "common/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
@@ -58,7 +59,7 @@ public:
     explicit RunningBattle(int walkingUnits, int level = BusyLevel) : world(7)
     {
         world.log.SetEcho(false);
-        PlatformServices::Install(world, ScratchFolder(), Settings{});
+        PlatformServices::Install(world, ScratchFolder(), GameSettings::Make());
         Progress::game().CurrentLevel = level;
         gameplay = BattleSceneBuilder::Build(world, Data()).gameplay;
         world.Step(Dt);

@@ -141,6 +141,15 @@ double ProcessCpu(pid_t pid)
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 double FileMegabytes(const std::filesystem::path& file)
 {
     std::error_code error;
@@ -233,7 +242,7 @@ Board MakeBoard(const std::string& backend, int rows)
     std::printf("# %s: %d rows filled in %.1f s", backend.c_str(), rows, took);
     if (backend == "sqlite")
         std::printf(", store opened in %.2f s, file %.0f MB", opened, FileMegabytes(*board.folder / "scores.sqlite"));
-    std::printf("\n");
+    std::printf(", bench resident %.0f MB\n", ResidentMegabytes());
     return board;
 }
 

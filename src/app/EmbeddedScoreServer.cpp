@@ -1,12 +1,23 @@
 #include "app/EmbeddedScoreServer.h"
 
 #include "engine/core/Logger.h"
+#include "engine/core/OwnerOnlyFile.h"
 #include "scoreserver/ScoreServer.h"
 #include "scoreserver/SqliteScoreStore.h"
 
+namespace {
+
+std::unique_ptr<ScoreStore> OpenStore(const std::filesystem::path& file)
+{
+    OwnerOnlyFile::Restrict(file, OwnerOnlyFile::Missing::Create);
+    return std::make_unique<SqliteScoreStore>(file);
+}
+
+}
+
 EmbeddedScoreServer::EmbeddedScoreServer(const std::filesystem::path& dataFolder, const std::string& submitKey,
                                          Logger& log)
-    : store(std::make_unique<SqliteScoreStore>(dataFolder / FileName))
+    : store(OpenStore(dataFolder / FileName))
 {
     ScoreServerOptions options;
     options.host = "127.0.0.1";

@@ -8,11 +8,13 @@
 #include "engine/core/GameDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolderLock.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
 
+#include <optional>
 #include <random>
 
 int GameApp::Run()
@@ -20,6 +22,13 @@ int GameApp::Run()
     StopSignals::Install();
     if (auto error = DataFolder::Prepare(options.dataDir)) {
         ConsoleError::Print(*error);
+        return 1;
+    }
+    std::optional<DataFolderLock> lock;
+    try {
+        lock.emplace(options.dataDir);
+    } catch (const std::runtime_error& error) {
+        ConsoleError::Print(error.what());
         return 1;
     }
     const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();

@@ -1,6 +1,7 @@
 #include "app/PlatformSetup.h"
 
 #include "app/EmbeddedScoreServer.h"
+#include "common/GameSettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/window/PlatformServices.h"
@@ -10,7 +11,7 @@
 
 std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOptions& options)
 {
-    Settings settings;
+    Settings settings = GameSettings::Make();
     try {
         if (options.configFile)
             settings.LoadFile(*options.configFile);
@@ -25,10 +26,10 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
     try {
         // Set before the platform services, so that it outlives the HTTP client: stopped while the
         // client still held a connection open, it would wait out the connection's keep-alive time.
-        if (settings.SourceOf(Settings::ScoreServerHost) == Settings::Source::Default) {
+        if (settings.SourceOf(GameSettings::ScoreServerHost) == Settings::Source::Default) {
             auto& scores = world.SetService(std::make_unique<EmbeddedScoreServer>(
-                options.dataDir, settings.String(Settings::ScoreSubmitKey), world.log));
-            settings.Override(Settings::ScoreServerHost, scores.Url(), "the embedded score server");
+                options.dataDir, settings.String(GameSettings::ScoreSubmitKey), world.log));
+            settings.Override(GameSettings::ScoreServerHost, scores.Url(), "the embedded score server");
         }
     } catch (const std::exception& e) {
         return std::string("cannot start the embedded score server: ") + e.what();

@@ -1,5 +1,6 @@
 #include "leaderboard/Leaderboard.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/HttpClient.h"
@@ -50,7 +51,7 @@ std::optional<ScoreServerAddress> Leaderboard::Server(const std::string& operati
     }
     std::string problem;
     std::optional<ScoreServerAddress> address =
-        ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem);
+        ScoreServerAddress::From(settings->String(GameSettings::ScoreServerHost), &problem);
     if (!address)
         LogError(operation, problem);
     return address;
@@ -79,7 +80,7 @@ Routine Leaderboard::Request(std::string operation, std::string url, std::string
     // pointer to it.
     const auto reply = std::make_shared<std::optional<HttpResponse>>();
     const std::optional<HttpResponse>* answer = reply.get();
-    http->Get(url, settings->String(Settings::ScoreServerCertificate),
+    http->Get(url, settings->String(GameSettings::ScoreServerCertificate),
               [reply](const HttpResponse& response) { *reply = response; });
     co_await Until{[answer] { return answer->has_value(); }};
     const HttpResponse& response = **answer;
@@ -178,7 +179,7 @@ Routine Leaderboard::SaveScore(std::string deviceID, std::string userName, int s
             ScoreProtocol::Submit,
             {{"key", key}, {"deviceid", deviceID}, {"username", userName}, {"score", scoreText}, {"kills", killsText}});
     };
-    Routine request = Request(operation, address(settings->String(Settings::ScoreSubmitKey)), address(""),
+    Routine request = Request(operation, address(settings->String(GameSettings::ScoreSubmitKey)), address(""),
                               Logging::Full, [](const std::string&) {});
     co_await std::move(request);
 }

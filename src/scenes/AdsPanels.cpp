@@ -1,5 +1,6 @@
 #include "scenes/AdsPanels.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteLibrary.h"
@@ -46,9 +47,9 @@ void FillSwitchAddress(World& world, PanelVideoAdConfirm& panel)
     if (!settings)
         return;
     std::string problem;
-    if (auto server = ScoreServerAddress::From(settings->String(Settings::ScoreServerHost), &problem)) {
+    if (auto server = ScoreServerAddress::From(settings->String(GameSettings::ScoreServerHost), &problem)) {
         panel.SwitchAddress = server->Root(ScoreProtocol::ConfirmSwitch);
-        panel.SwitchCertificates = settings->String(Settings::ScoreServerCertificate);
+        panel.SwitchCertificates = settings->String(GameSettings::ScoreServerCertificate);
     } else {
         panel.SwitchAddressProblem = problem;
     }

@@ -1,5 +1,6 @@
 #include "scenes/InitScene.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Color.h"
@@ -69,7 +70,7 @@ void Build(World& world)
     }
     // The ad test buttons are for development builds: shown only with the AdTestButtons setting.
     const Settings* settings = world.Service<Settings>();
-    tests->gameObject->SetActive(settings && settings->Flag(Settings::AdTestButtons));
+    tests->gameObject->SetActive(settings && settings->Flag(GameSettings::AdTestButtons));
 }
 
 }

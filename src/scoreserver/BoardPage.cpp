@@ -21,13 +21,14 @@ button{padding:12px 18px;border-radius:12px;border:0;background:#4CCC54;color:#f
 table{width:100%;border-collapse:separate;border-spacing:0 6px;table-layout:fixed}
 th{color:#96A0BE;font-size:14px;text-align:left;padding:0 10px}
 td{background:#344482;padding:12px 10px;font-size:17px;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
-td:first-child{border-radius:12px 0 0 12px;font-weight:bold;width:64px}
+td:first-child{border-radius:12px 0 0 12px;font-weight:bold}
 td:last-child{border-radius:0 12px 12px 0}
-th.n,td.n{text-align:right;width:96px}
+th.n,td.n{text-align:right}
+col.place{width:64px}col.n{width:96px}
 tr.gold td:first-child{color:#FFCC28}
 tr.found td{background:#FF9E24;color:#222840}
 p.note{color:#96A0BE;font-size:15px}
-@media (max-width:480px){th.n,td.n{width:72px}td{font-size:15px;padding:10px 6px}td:first-child{width:48px}}
+@media (max-width:480px){col.place{width:44px}col.n{width:64px}td{font-size:15px;padding:10px 6px}th{padding:0 6px}}
 )";
 
 std::string Row(int place, const ScoreRow& row, const char* kind)
@@ -108,7 +109,9 @@ std::string BoardPage::Html(const Content& content)
             "<input type=\"search\" name=\"name\" maxlength=\"32\" placeholder=\"Find a player by name\" " +
             "aria-label=\"Player name\" value=\"" + EscapeHtml(content.searched) +
             "\"><button type=\"submit\">Find</button></form>\n";
-    html += "<table><thead><tr><th>Place</th><th>Name</th><th class=\"n\">Score</th><th class=\"n\">Kills</th>"
+    html += "<table><colgroup><col class=\"place\"><col><col class=\"n\"><col "
+            "class=\"n\"></colgroup><thead><tr><th>Place</th><th>Name</th><th class=\"n\">Score</th><th "
+            "class=\"n\">Kills</th>"
             "</tr></thead>\n<tbody>\n";
     // A player found in the top is marked where it stands; one below it is shown first.
     auto found = [&](int place) {

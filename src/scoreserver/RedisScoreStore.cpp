@@ -7,7 +7,8 @@
 #include <charconv>
 
 namespace {
-// KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker.
+// KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker, the
+// prefix of the name sets (the devices that go by a name, for the web page's search).
 constexpr const char* SubmitScript = R"(
 local old = redis.call('HMGET', KEYS[1], 'name', 'score', 'kills')
 local name, score, kills = ARGV[2], tonumber(ARGV[3]), tonumber(ARGV[4])
@@ -16,21 +17,12 @@ if old[1] then
   score = math.max(score, tonumber(old[2]))
   kills = math.max(kills, tonumber(old[3]))
 end
+if old[1] and old[1] ~= name then redis.call('SREM', ARGV[6] .. old[1], ARGV[1]) end
+redis.call('SADD', ARGV[6] .. name, ARGV[1])
 redis.call('HSET', KEYS[1], 'name', name, 'score', score, 'kills', kills)
 redis.call('ZADD', KEYS[2], -score, ARGV[1])
 redis.call('ZADD', KEYS[3], -kills, ARGV[1])
 return 1)";
-
-// KEYS: the ranking's set. ARGV: the prefix of the player hashes, the count. Answers device,
-// name, score, kills for each row in rank order (a missing hash answers nils).
-constexpr const char* TopScript = R"(
-local rows = {}
-for _, device in ipairs(redis.call('ZRANGE', KEYS[1], 0, tonumber(ARGV[2]) - 1)) do
-  local fields = redis.call('HMGET', ARGV[1] .. device, 'name', 'score', 'kills')
-  rows[#rows + 1] = device
-  for i = 1, 3 do rows[#rows + 1] = fields[i] end
-end
-return rows)";
 
 std::int32_t Integer(const redisReply& reply)
 {
@@ -55,6 +47,9 @@ RedisScoreStore::RedisScoreStore(std::string host, int port, std::string prefix)
       prefix(std::move(prefix)),
       connections(MaxConnections, [this] { return std::make_unique<RedisConnection>(this->host, this->port); })
 {
+    // A top list names the player hashes by a pattern in which the first '*' stands for the device.
+    if (this->prefix.find('*') != std::string::npos)
+        throw std::runtime_error("the Redis key prefix may not contain '*': '" + this->prefix + "'");
     connections.Take(); // fails here, not in a request, when Redis is out of reach
 }
 
@@ -83,8 +78,24 @@ std::vector<ScoreRow> RedisScoreStore::Top(Ranking ranking, int count)
 {
     if (count <= 0)
         return {}; // a stop of -1 would ask for the whole set
+    return SortedRows(RankingKey(ranking), count);
+}
+
+std::vector<ScoreRow> RedisScoreStore::Named(const std::string& name, int count)
+{
+    if (count <= 0)
+        return {};
+    return SortedRows(prefix + "name:" + name, count);
+}
+
+std::vector<ScoreRow> RedisScoreStore::SortedRows(const std::string& key, int count)
+{
+    // One command: SORT BY nosort keeps a sorted set's order (a plain set's own), takes the range
+    // directly, and fetches each row's fields (nil for a missing hash) by pattern.
+    const std::string player = PlayerKey("*");
     const RedisConnection::Reply reply =
-        Command({"EVAL", TopScript, "1", RankingKey(ranking), prefix + "player:", std::to_string(count)});
+        Command({"SORT", key, "BY", "nosort", "LIMIT", "0", std::to_string(count), "GET", "#", "GET", player + "->name",
+                 "GET", player + "->score", "GET", player + "->kills"});
     std::vector<ScoreRow> rows;
     for (std::size_t i = 0; i + 4 <= reply->elements; i += 4)
         if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply->element[i]), reply->element + i + 1))
@@ -110,5 +121,5 @@ void RedisScoreStore::Submit(const ScoreRow& row)
 {
     Command({"EVAL", SubmitScript, "3", PlayerKey(row.deviceId), RankingKey(Ranking::Score), RankingKey(Ranking::Kills),
              row.deviceId, row.userName, std::to_string(row.score), std::to_string(row.kills),
-             std::string(ScoreProtocol::BanMarker)});
+             std::string(ScoreProtocol::BanMarker), prefix + "name:"});
 }

@@ -8,20 +8,22 @@
 // The scores in Redis: a hash <prefix>player:<device> (name, score, kills) per device and two
 // sorted sets <prefix>score and <prefix>kills holding the negated values, so that ascending
 // order with ties by member is our rank order. Every operation is one round trip on a connection
-// of a small pool; a submission and a top list are Lua scripts, atomic against every other
-// server process that shares the Redis. The scripts name the player hashes themselves, so the
-// keys must live on one Redis (not a cluster).
+// of a small pool. A submission is a Lua script, atomic against every other server process that
+// shares the Redis; a top list is one SORT. Both reach the player hashes by names they build
+// themselves, so the keys must live on one Redis (not a cluster), and the prefix holds no '*'.
 class RedisScoreStore : public ScoreStore {
 public:
-    static constexpr std::size_t MaxConnections = 16;
+    static constexpr std::size_t MaxConnections = 64;
 
-    // Connects at once; throws std::runtime_error when Redis cannot be reached.
+    // Connects at once; throws std::runtime_error when Redis cannot be reached or the prefix
+    // holds a '*'.
     RedisScoreStore(std::string host, int port, std::string prefix);
 
     std::vector<ScoreRow> Top(Ranking ranking, int count) override;
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     // The reply of one command on a pooled connection. A connection found broken (Redis
@@ -30,6 +32,8 @@ private:
     RedisConnection::Reply Command(const std::vector<std::string>& arguments);
     std::string RankingKey(Ranking ranking) const;
     std::string PlayerKey(const std::string& deviceId) const;
+    // The rows of the devices in a set (a ranking, or those of one name), at most count.
+    std::vector<ScoreRow> SortedRows(const std::string& key, int count);
 
     std::string host;
     int port;

@@ -1,5 +1,6 @@
 #include "scoreserver/ScoreServer.h"
 
+#include "scoreserver/BoardRoutes.h"
 #include "scoreserver/GuardedHttpServer.h"
 #include "scoreserver/LoopbackHost.h"
 #include "scoreserver/ScoreProtocol.h"
@@ -88,6 +89,7 @@ public:
         http->Get(Pattern(ScriptFolder, Submit), [this](const httplib::Request& request, httplib::Response& response) {
             HandleSubmit(request, response);
         });
+        BoardRoutes::Add(*http, store);
         http->Get(Pattern("", ConfirmSwitch), [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(this->options.confirmVideos ? "value=1" : "value=0", TextType);
         });

@@ -19,4 +19,6 @@ public:
     // Keeps the better of the stored and the given score and kills, and the given name, unless
     // the stored name carries the ban marker: a ban outlives a new name.
     virtual void Submit(const ScoreRow& row) = 0;
+    // The rows whose name is exactly `name`, at most `count` of them (the web page's search).
+    virtual std::vector<ScoreRow> Named(const std::string& name, int count) = 0;
 };

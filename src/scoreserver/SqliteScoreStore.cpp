@@ -23,6 +23,7 @@ std::filesystem::path Prepared(const std::filesystem::path& file)
                   " score INTEGER NOT NULL, kills INTEGER NOT NULL)");
     setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_score ON scores(score DESC, device_id)");
     setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_kills ON scores(kills DESC, device_id)");
+    setup.Execute("CREATE INDEX IF NOT EXISTS scores_by_name ON scores(user_name)");
     return file;
 }
 }
@@ -31,7 +32,8 @@ SqliteScoreStore::Reader::Reader(const std::filesystem::path& file)
     : connection(file, false),
       topByScore(connection.Prepare(TopSql("score"))),
       topByKills(connection.Prepare(TopSql("kills"))),
-      find(connection.Prepare(std::string(Columns) + " WHERE device_id = ?1"))
+      find(connection.Prepare(std::string(Columns) + " WHERE device_id = ?1")),
+      named(connection.Prepare(std::string(Columns) + " WHERE user_name = ?1 LIMIT ?2"))
 {
 }
 
@@ -40,7 +42,9 @@ SqliteScoreStore::SqliteScoreStore(const std::filesystem::path& file)
       readers(MaxReaders, [file] { return std::make_unique<Reader>(file); }),
       checkpointer(file, true)
 {
-    // A log that once grew (a long reader held checkpoints back) shrinks when it starts over.
+    // The writer still checkpoints itself when the log passes 4 MB, which bounds it under any
+    // load; the thread below has copied most of it by then. A log that once grew (a long reader
+    // held checkpoints back) shrinks when it starts over.
     writer.Execute("PRAGMA journal_size_limit=16777216");
     begin = writer.Prepare("BEGIN IMMEDIATE");
     commit = writer.Prepare("COMMIT");
@@ -89,7 +93,7 @@ void SqliteScoreStore::Refill()
 void SqliteScoreStore::Maintain()
 {
     std::unique_lock lock(maintenance);
-    while (!stopping.wait_for(lock, std::chrono::seconds(1), [this] { return stopped; })) {
+    while (!stopping.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopped; })) {
         // Passive: it copies what no reader still needs and never blocks a request. The
         // writer's own automatic checkpoint then finds little left to copy.
         sqlite3_wal_checkpoint_v2(checkpointer.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -122,6 +126,18 @@ std::optional<ScoreRow> SqliteScoreStore::Find(const std::string& deviceId)
     if (!query.Next("cannot read a row"))
         return std::nullopt;
     return ReadRow(query);
+}
+
+std::vector<ScoreRow> SqliteScoreStore::Named(const std::string& name, int count)
+{
+    const auto reader = readers.Take();
+    Query query(reader->connection, reader->named);
+    query.Bind(1, name);
+    query.Bind(2, count);
+    std::vector<ScoreRow> rows;
+    while (query.Next("cannot look a name up"))
+        rows.push_back(ReadRow(query));
+    return rows;
 }
 
 int SqliteScoreStore::Place(const std::string& deviceId, Ranking ranking) { return places.Place(deviceId, ranking); }

@@ -15,8 +15,9 @@
 // while a transaction is being written go together into the next one, so that one sync of the
 // log serves them all. Reads take connections of their own from a pool, so a submission never
 // waits for a list. Places come from
-// a PlaceIndex filled from the table at start. A thread of the store checkpoints the log every
-// second, so that it stays small, and refills the index when another program changed the file.
+// a PlaceIndex filled from the table at start. A thread of the store checkpoints the log four
+// times a second, so that it stays small, and refills the index when another program changed the
+// file.
 class SqliteScoreStore : public ScoreStore {
 public:
     static constexpr std::size_t MaxReaders = 16;
@@ -31,6 +32,7 @@ public:
     std::optional<ScoreRow> Find(const std::string& deviceId) override;
     int Place(const std::string& deviceId, Ranking ranking) override;
     void Submit(const ScoreRow& row) override;
+    std::vector<ScoreRow> Named(const std::string& name, int count) override;
 
 private:
     using Statement = SqliteConnection::Statement;
@@ -40,7 +42,7 @@ private:
     struct Reader {
         explicit Reader(const std::filesystem::path& file);
         SqliteConnection connection;
-        Statement topByScore, topByKills, find;
+        Statement topByScore, topByKills, find, named;
     };
 
     // A submission waiting for its transaction.

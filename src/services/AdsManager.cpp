@@ -1,5 +1,6 @@
 #include "services/AdsManager.h"
 
+#include "common/GameSettings.h"
 #include "common/SceneNames.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Log.h"
@@ -60,14 +61,14 @@ std::function<void(Args...)> AdsManager::OnMainThread(Handler handler)
 void AdsManager::Awake()
 {
     world().DontDestroyOnLoad(gameObject);
-    const Settings defaults;
+    const Settings defaults = GameSettings::Make();
     const Settings* settings = world().Service<Settings>();
     if (!settings)
         settings = &defaults;
-    bannerUnit = settings->String(Settings::AdUnitBanner);
-    interstitialUnit = settings->String(Settings::AdUnitInterstitial);
-    rewardedUnit = settings->String(Settings::AdUnitRewarded);
-    appOpenUnit = settings->String(Settings::AdUnitAppOpen);
+    bannerUnit = settings->String(GameSettings::AdUnitBanner);
+    interstitialUnit = settings->String(GameSettings::AdUnitInterstitial);
+    rewardedUnit = settings->String(GameSettings::AdUnitRewarded);
+    appOpenUnit = settings->String(GameSettings::AdUnitAppOpen);
     expireTime = DateTime::Now().AddSeconds(AppOpenLifetimeSeconds);
     try {
         if (auto* dispatcher = world().System<MainThreadDispatcher>())

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 
+#include "common/GameSettings.h"
 #include "world/MapFileParser.h"
 #include "world/PaletteFileParser.h"
 #include "world/WorldDataError.h"
@@ -45,8 +46,9 @@ const WorldData& WorldDataLoader::Of(World& world)
     if (const WorldData* loaded = world.Service<WorldData>())
         return *loaded;
     const Settings* settings = world.Service<Settings>();
-    const std::filesystem::path folder = settings ? std::filesystem::path(settings->String(Settings::WorldDataFolder))
-                                                  : GameDataFolder::Path() / "world";
+    const std::filesystem::path folder = settings
+                                             ? std::filesystem::path(settings->String(GameSettings::WorldDataFolder))
+                                             : GameDataFolder::Path() / "world";
     return world.SetService(std::make_unique<WorldData>(Load(folder)));
 }
 

@@ -1,6 +1,7 @@
 #include "battle/Area.h"
 #include "battle/CameraTransitionBetweenLevels.h"
 #include "battle/MapSettings.h"
+#include "common/GameSettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TempFolder.h"
@@ -24,7 +25,7 @@ protected:
     CameraTransitionTest()
     {
         world.log.SetEcho(false);
-        PlatformServices::Install(world, saves.path(), Settings{});
+        PlatformServices::Install(world, saves.path(), GameSettings::Make());
         scene = BattleSceneBuilder::Build(world, WorldDataLoader::Load(TERRITORIES_DATA_DIR "/world"));
         world.Step(0.02f);
         levels = MapsManager::Instance()->Maps.front()->Levels;

@@ -1,5 +1,6 @@
 #include "LeaderboardFixture.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/window/PlatformServices.h"
@@ -23,9 +24,9 @@ LeaderboardFixture::~LeaderboardFixture()
 
 void LeaderboardFixture::StartGame(const std::function<void(Settings&)>& adjust)
 {
-    Settings settings;
-    settings.Set(Settings::ScoreServerHost, server->Url());
-    settings.Set(Settings::ScoreSubmitKey, Key);
+    Settings settings = GameSettings::Make();
+    settings.Set(GameSettings::ScoreServerHost, server->Url());
+    settings.Set(GameSettings::ScoreSubmitKey, Key);
     if (adjust)
         adjust(settings);
     world.reset();

@@ -1,5 +1,6 @@
 #include "LeaderboardFixture.h"
 
+#include "common/GameSettings.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Reachability.h"
 #include "progress/Progress.h"
@@ -137,7 +138,7 @@ TEST_F(LeaderboardTest, WaitsForTheInternetWithoutATimeLimitAndErrorsLeaveTheFie
 
 TEST_F(LeaderboardTest, SendsNothingOverPlainHttpToAHostBeyondThisMachine)
 {
-    StartGame([](Settings& settings) { settings.Set(Settings::ScoreServerHost, "http://scores.example.org"); });
+    StartGame([](Settings& settings) { settings.Set(GameSettings::ScoreServerHost, "http://scores.example.org"); });
     caller->StartRoutine(leaderboard->GetTopScores_Score());
     RunFrames(2);
     EXPECT_TRUE(Logged("[Server] ERROR GetTopScores_Score: 'plain http is accepted only for a loopback score server"));
@@ -155,14 +156,14 @@ TEST_F(LeaderboardTest, TrustsASelfMadeCertificateOnlyThroughTheSetting)
     secure.Start();
     store.Submit({"dev-a", "Ann", 300, 2});
 
-    StartGame([&](Settings& settings) { settings.Set(Settings::ScoreServerHost, secure.Url()); });
+    StartGame([&](Settings& settings) { settings.Set(GameSettings::ScoreServerHost, secure.Url()); });
     caller->StartRoutine(leaderboard->GetTopScores_Score());
     ASSERT_TRUE(RunUntil([&] { return Logged("[Server] ERROR GetTopScores_Score: '"); }));
     EXPECT_TRUE(leaderboard->UsersData.empty());
 
     StartGame([&](Settings& settings) {
-        settings.Set(Settings::ScoreServerHost, secure.Url());
-        settings.Set(Settings::ScoreServerCertificate, made.certificate.string());
+        settings.Set(GameSettings::ScoreServerHost, secure.Url());
+        settings.Set(GameSettings::ScoreServerCertificate, made.certificate.string());
     });
     caller->StartRoutine(leaderboard->GetTopScores_Score());
     ASSERT_TRUE(RunUntil([&] { return !leaderboard->UsersData.empty(); }));

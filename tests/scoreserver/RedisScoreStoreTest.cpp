@@ -61,6 +61,7 @@ TEST(RedisScoreStoreTest, ReplacesConnectionsThatRedisClosedAndReportsARedisThat
     EXPECT_EQ(store.Top(Ranking::Score, 50), (std::vector<ScoreRow>{{"dev", "Ann", 12, 2}}));
     EXPECT_EQ(store.Place("dev", Ranking::Kills), 1);
 
+    EXPECT_THROW(RedisScoreStore("127.0.0.1", redis->Port(), "a*:"), std::runtime_error) << "a pattern in the prefix";
     redis.reset();
     EXPECT_THROW(store.Find("dev"), std::runtime_error);
     EXPECT_THROW(store.Submit({"dev", "Ann", 13, 2}), std::runtime_error);

@@ -128,6 +128,35 @@ TEST_P(ScoreServerTest, RefusesOverlongRequestsAndServesTheConfirmationSwitch)
     EXPECT_EQ(server.Get("/scripts/getvalue.php").status, 404);
 }
 
+// The public rankings: a page a browser shows and JSON for others, both from the same rows.
+TEST_P(ScoreServerTest, ServesTheRankingsAsAPageAndAsJson)
+{
+    server.Submit("dev-a", "Ann", "100", "9");
+    server.Submit("dev-b", "%3Cb%3EBo%3C%2Fb%3E", "300", "1");
+    server.Submit("dev-c", "Ann", "50", "4");
+    server.Submit("dev-c", "Cleo", "50", "4"); // a new name leaves the old one's search
+
+    const Answer page = server.Get("/");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_LT(page.body.find("<bdi>&lt;b&gt;Bo&lt;/b&gt;</bdi>"), page.body.find("<bdi>Ann</bdi>"));
+    EXPECT_EQ(page.body, server.Get("/board/score").body);
+    const Answer kills = server.Get("/board/kills?name=Ann");
+    EXPECT_NE(kills.body.find("<tr class=\"found\"><td>1</td><td class=\"name\"><bdi>Ann</bdi>"), std::string::npos)
+        << kills.body;
+    EXPECT_EQ(kills.body.find("<tr class=\"found\"><td>2</td>"), std::string::npos) << "Cleo is no Ann any more";
+
+    EXPECT_EQ(server.Get("/api/v1/top?board=kills&limit=2"),
+              (Answer{200, "{\"board\":\"kills\",\"rows\":[{\"place\":1,\"name\":\"Ann\",\"score\":100,"
+                           "\"kills\":9},{\"place\":2,\"name\":\"Cleo\",\"score\":50,\"kills\":4}]}"}));
+    EXPECT_EQ(server.Get("/api/v1/top")
+                  .body.find("{\"board\":\"score\",\"rows\":[{\"place\":1,\"name\":"
+                             "\"\\u003cb\\u003eBo"),
+              0u);
+    for (const char* bad :
+         {"/api/v1/top?limit=0", "/api/v1/top?limit=101", "/api/v1/top?limit=5x", "/api/v1/top?board=gold"})
+        EXPECT_EQ(server.Get(bad).status, 400) << bad;
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreServerTest, ::testing::Values(Backend::Sqlite, Backend::Redis),
                          [](const auto& info) { return info.param == Backend::Sqlite ? "Sqlite" : "Redis"; });
 

@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include "AdsTestLaunch.h"
+#include "common/GameSettings.h"
 #include "engine/core/Time.h"
 #include "progress/Progress.h"
 
@@ -84,7 +85,7 @@ TEST(AdsManagerTest, AnInterstitialStandsInForAMissingVideoAndItsClosePays)
 {
     TempDataFolder folder;
     // A rewarded ad unit without an id never fills, so only the interstitial is there.
-    AdsTestLaunch launch(folder, {{Settings::AdFillRate, "1"}, {Settings::AdUnitRewarded, ""}});
+    AdsTestLaunch launch(folder, {{Settings::AdFillRate, "1"}, {GameSettings::AdUnitRewarded, ""}});
     AdsManager& ads = *launch.ads;
     launch.Run(1.0f);
     ASSERT_TRUE(ads.IsInterstitialAdLoaded());

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/GameSettings.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -24,7 +25,7 @@ struct AdsTestLaunch : GameLaunch {
                   std::initializer_list<std::pair<std::string_view, std::string_view>> overrides)
         : GameLaunch(folder)
     {
-        Settings settings;
+        Settings settings = GameSettings::Make();
         settings.Set(Settings::AdLatencySeconds, "0.5");
         settings.Set(Settings::AdVideoSeconds, "5");
         settings.Set(Settings::AdInterstitialSeconds, "2");

@@ -1,5 +1,6 @@
 #include "services/PanelVideoAdConfirm.h"
 
+#include "common/GameSettings.h"
 #include "engine/platform/LoopbackHttpServer.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
@@ -21,8 +22,8 @@ struct ConfirmLaunch {
     explicit ConfirmLaunch(const std::string& host, bool online = true)
     {
         world.log.SetEcho(false);
-        Settings settings;
-        settings.Set(Settings::ScoreServerHost, host);
+        Settings settings = GameSettings::Make();
+        settings.Set(GameSettings::ScoreServerHost, host);
         settings.Set(Settings::Offline, online ? "false" : "true");
         PlatformServices::Install(world, folder.path(), settings);
         AdsPanels::BuildVideoAdConfirm(world);

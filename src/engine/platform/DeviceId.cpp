@@ -1,14 +1,17 @@
 #include "engine/platform/DeviceId.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnlyFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,7 +60,7 @@ std::optional<std::string> ReadId(const std::filesystem::path& file)
 std::filesystem::path WriteTemporary(const std::filesystem::path& file, const std::string& id)
 {
     std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         Fail(file, errno);
     const std::string line = id + "\n";
@@ -70,14 +73,37 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& file, const st
     }
     return temporary;
 }
+
+// A run killed between writing its temporary file and linking it leaves the file behind; one whose
+// process is gone is removed. A live process's is its own business (it may be storing its id now).
+void RemoveStaleTemporaries(const std::filesystem::path& file)
+{
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp"))
+            continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+            continue;
+        const pid_t pid = std::stoi(digits);
+        if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), error);
+    }
+}
 }
 
 DeviceId DeviceId::LoadOrCreate(const std::filesystem::path& dataFolder)
 {
     const std::filesystem::path file = dataFolder / FileName;
+    RemoveStaleTemporaries(file);
     const std::optional<std::string> stored = ReadId(file);
-    if (stored && IsValidId(*stored))
+    if (stored && IsValidId(*stored)) {
+        // Stored by an older version, readable by everyone.
+        OwnerOnlyFile::Restrict(file, OwnerOnlyFile::Missing::Leave);
         return DeviceId(*stored);
+    }
 
     const std::string id = RandomId();
     const std::filesystem::path temporary = WriteTemporary(file, id);

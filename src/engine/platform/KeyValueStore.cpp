@@ -1,5 +1,7 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include "engine/core/OwnerOnlyFile.h"
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -19,6 +21,8 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file, int busyMilliseconds) : file(file)
 {
+    // SQLite gives its journal files the rights of the database file.
+    OwnerOnlyFile::Restrict(file, OwnerOnlyFile::Missing::Create);
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         if (opened != SQLITE_OK)

@@ -1,6 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include "engine/core/GameDataFolder.h"
 #include "engine/core/LimitedFile.h"
 
 #include <algorithm>
@@ -66,35 +65,26 @@ std::string FormatNumber(double value)
 }
 }
 
-Settings::Settings()
+Settings::Settings() : Settings(std::vector<Declaration>{}) { }
+
+Settings::Settings(const std::vector<Declaration>& more)
 {
     const double NoBound = 0;
     entries = {
-        {AdUnitBanner, Kind::Text, false, NoBound, NoBound, "sim-banner-1"},
-        {AdUnitInterstitial, Kind::Text, false, NoBound, NoBound, "sim-interstitial-1"},
-        {AdUnitRewarded, Kind::Text, false, NoBound, NoBound, "sim-rewarded-1"},
-        {AdUnitAppOpen, Kind::Text, false, NoBound, NoBound, "sim-app-open-1"},
-        {ScoreServerHost, Kind::Link, false, NoBound, NoBound, "https://scores.territories.example"},
-        {ScoreSubmitKey, Kind::Text, true, NoBound, NoBound, "quirn"},
-        {ScoreServerCertificate, Kind::Text, false, NoBound, NoBound, ""},
-        {StoreLinkGame, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/territories"},
-        {StoreLinkPromo1, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-1"},
-        {StoreLinkPromo2, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-2"},
-        {StoreLinkPromo3, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-3"},
-        {StoreLinkPromo4, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-4"},
-        {StoreLinkPromo5, Kind::Link, false, NoBound, NoBound, "https://store.territories.example/promo-5"},
-        {CommunityInviteLink, Kind::Link, false, NoBound, NoBound, "https://community.territories.example/invite"},
         {AdFillRate, Kind::Number, false, 0, 1, "0.9"},
         {AdLatencySeconds, Kind::Number, false, 0, 60, "1"},
         {AdVideoSeconds, Kind::Number, false, 0, 600, "15"},
         {AdInterstitialSeconds, Kind::Number, false, 0, 600, "5"},
-        {AdTestButtons, Kind::Flag, false, NoBound, NoBound, "false"},
         {HttpConnectTimeoutSeconds, Kind::Number, false, 0.1, 3600, "10"},
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
-        {WorldDataFolder, Kind::Text, false, NoBound, NoBound, (GameDataFolder::Path() / "world").string()},
         {FrameStatsSeconds, Kind::Number, false, 0, 3600, "0"},
     };
+    for (const Declaration& d : more) {
+        if (Find(d.key))
+            throw std::logic_error("the setting '" + std::string(d.key) + "' is declared twice");
+        entries.push_back({d.key, d.kind, d.secret, d.minimum, d.maximum, d.defaultValue});
+    }
     // The defaults pass the same checks as any other value.
     for (Entry& entry : entries)
         Assign(entry, std::string(entry.text), Source::Default, "default");

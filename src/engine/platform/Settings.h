@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The build's configuration values. Each has a compiled-in default; a settings file, the
+// The build's configuration values: the engine's below, and those a program declares beside them
+// (the game's are in common/GameSettings). Each has a compiled-in default; a settings file, the
 // environment (TERRITORIES_<KEY IN CAPITALS>) and the command line override it, in that rising
 // order whatever order they are applied in. Secrets are never shown: Describe() and every error
 // message leave their values out.
@@ -15,39 +16,35 @@
 // file and line.
 class Settings {
 public:
-    static constexpr std::string_view AdUnitBanner = "AdUnitBanner";
-    static constexpr std::string_view AdUnitInterstitial = "AdUnitInterstitial";
-    static constexpr std::string_view AdUnitRewarded = "AdUnitRewarded";
-    static constexpr std::string_view AdUnitAppOpen = "AdUnitAppOpen";
-    static constexpr std::string_view ScoreServerHost = "ScoreServerHost";
-    static constexpr std::string_view ScoreSubmitKey = "ScoreSubmitKey";
-    // A PEM file that the score server's certificate must chain to, for a server with a
-    // self-made certificate; empty means the system's authorities.
-    static constexpr std::string_view ScoreServerCertificate = "ScoreServerCertificate";
-    static constexpr std::string_view StoreLinkGame = "StoreLinkGame";
-    static constexpr std::string_view StoreLinkPromo1 = "StoreLinkPromo1";
-    static constexpr std::string_view StoreLinkPromo2 = "StoreLinkPromo2";
-    static constexpr std::string_view StoreLinkPromo3 = "StoreLinkPromo3";
-    static constexpr std::string_view StoreLinkPromo4 = "StoreLinkPromo4";
-    static constexpr std::string_view StoreLinkPromo5 = "StoreLinkPromo5";
-    static constexpr std::string_view CommunityInviteLink = "CommunityInviteLink";
     static constexpr std::string_view AdFillRate = "AdFillRate";
     static constexpr std::string_view AdLatencySeconds = "AdLatencySeconds";
     static constexpr std::string_view AdVideoSeconds = "AdVideoSeconds";
     static constexpr std::string_view AdInterstitialSeconds = "AdInterstitialSeconds";
-    static constexpr std::string_view AdTestButtons = "AdTestButtons";
     static constexpr std::string_view HttpConnectTimeoutSeconds = "HttpConnectTimeoutSeconds";
     static constexpr std::string_view HttpTotalTimeoutSeconds = "HttpTotalTimeoutSeconds";
     static constexpr std::string_view Offline = "Offline";
-    static constexpr std::string_view WorldDataFolder = "WorldDataFolder"; // maps, levels and palette
     // Every this many seconds the window logs its frame rate and frame times; 0 logs none.
     static constexpr std::string_view FrameStatsSeconds = "FrameStatsSeconds";
 
     enum class Source { Default, File, Environment, CommandLine };
+    enum class Kind { Text, Link, Number, Flag };
+    // A setting of the program's own: its key (kept by the program, a constant), kind, whether
+    // it is secret, the bounds of a number and the compiled-in default.
+    struct Declaration {
+        std::string_view key;
+        Kind kind = Kind::Text;
+        bool secret = false;
+        double minimum = 0;
+        double maximum = 0;
+        std::string defaultValue;
+    };
     // Returns the variable's value or null when it is not set.
     using EnvironmentLookup = std::function<const char*(const std::string& name)>;
 
     Settings();
+    // The engine's settings and then the program's own; a key declared twice is a programming
+    // error (std::logic_error).
+    explicit Settings(const std::vector<Declaration>& more);
 
     // Each throws std::runtime_error naming the file and line, variable or key at fault.
     void LoadFile(const std::filesystem::path& file);
@@ -71,7 +68,6 @@ public:
     static const char* SystemEnvironment(const std::string& name);
 
 private:
-    enum class Kind { Text, Link, Number, Flag };
     struct Entry {
         std::string_view key;
         Kind kind;

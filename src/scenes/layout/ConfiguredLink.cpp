@@ -1,5 +1,6 @@
 #include "scenes/layout/ConfiguredLink.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 
@@ -7,5 +8,5 @@ std::string ConfiguredLink(World& world, std::string_view key)
 {
     if (const Settings* settings = world.Service<Settings>())
         return settings->String(key);
-    return Settings().String(key);
+    return GameSettings::Make().String(key);
 }

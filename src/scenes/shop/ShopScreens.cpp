@@ -1,5 +1,6 @@
 #include "scenes/shop/ShopScreens.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,8 +17,8 @@ void Build(Menu& menu)
 {
     GameObject* canvas = menu.CanvasMenu->gameObject;
     UIPanelShop* shop = ShopLayout::Build(canvas);
-    shop->DiscordUrl = ConfiguredLink(canvas->world(), Settings::CommunityInviteLink);
-    shop->RateUrl = ConfiguredLink(canvas->world(), Settings::StoreLinkGame);
+    shop->DiscordUrl = ConfiguredLink(canvas->world(), GameSettings::CommunityInviteLink);
+    shop->RateUrl = ConfiguredLink(canvas->world(), GameSettings::StoreLinkGame);
     menu.Screens.PanelShop = shop;
     NotEnoughMoneyLayout::Build(canvas)->ObjShop = shop;
 }

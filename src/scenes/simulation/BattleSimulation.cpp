@@ -5,6 +5,7 @@
 #include "ai/StrongPlayerBot.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "common/GameSettings.h"
 #include "common/GroupIds.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
@@ -84,7 +85,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 {
     World world(setup.seed);
     world.log.SetEcho(false);
-    PlatformServices::Install(world, saveFolder, Settings{});
+    PlatformServices::Install(world, saveFolder, GameSettings::Make());
     // Every battle starts from a first launch, whatever the one before it saved.
     world.Service<KeyValueStore>()->DeleteAll();
     Progress::Game& game = Progress::game();

@@ -1,5 +1,6 @@
 #include "scenes/ui/SettingsLayout.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteLibrary.h"
@@ -75,7 +76,7 @@ void AddCommunity(GameObject* card, World& world)
     ButtonEffects::Press(button);
     auto* community = button->gameObject->AddComponent<ButtonDiscord>();
     community->Button_ = button;
-    community->InviteUrl = ConfiguredLink(world, Settings::CommunityInviteLink);
+    community->InviteUrl = ConfiguredLink(world, GameSettings::CommunityInviteLink);
     Image* marker = UIFactory::CreateCircle(button->gameObject, "ObjReward", UIPalette::Red, 52);
     marker->raycastTarget = false;
     marker->rectTransform().Place({1, 0}, {14, -14}, {52, 52}, {1, 0});
@@ -121,11 +122,11 @@ void AddPromotion(GameObject* card, World& world)
     promo->Button_ = button;
     GameObject* object = button->gameObject;
     const std::array<AppLook, PromoButton::AppCount> looks = {{
-        {"Wexo", "Link the hexagons", UIPalette::Blue, SpriteLibrary::Star(), Settings::StoreLinkPromo1},
-        {"Fendu", "Raise your banner", UIPalette::Orange, GameArt::Flag(), Settings::StoreLinkPromo2},
-        {"Karvo", "Stack the towers", UIPalette::Green, GameArt::Tower(), Settings::StoreLinkPromo3},
-        {"Plimb", "Ring after ring", UIPalette::Purple, SpriteLibrary::Ring(), Settings::StoreLinkPromo4},
-        {"Gorrat", "Dig for crystals", UIPalette::Red, GameArt::Crystal(), Settings::StoreLinkPromo5},
+        {"Wexo", "Link the hexagons", UIPalette::Blue, SpriteLibrary::Star(), GameSettings::StoreLinkPromo1},
+        {"Fendu", "Raise your banner", UIPalette::Orange, GameArt::Flag(), GameSettings::StoreLinkPromo2},
+        {"Karvo", "Stack the towers", UIPalette::Green, GameArt::Tower(), GameSettings::StoreLinkPromo3},
+        {"Plimb", "Ring after ring", UIPalette::Purple, SpriteLibrary::Ring(), GameSettings::StoreLinkPromo4},
+        {"Gorrat", "Dig for crystals", UIPalette::Red, GameArt::Crystal(), GameSettings::StoreLinkPromo5},
     }};
     GameObject** faces[] = {&promo->Wexo, &promo->Fendu, &promo->Karvo, &promo->Plimb, &promo->Gorrat};
     for (std::size_t app = 0; app < looks.size(); ++app) {
@@ -164,7 +165,7 @@ SettingsPanelMenu* Build(GameObject* canvas)
     panel->buttonRate = UIFactory::CreateButton(card, "buttonRate", "Rate the game", UIPalette::Green);
     Layout::At(panel->buttonRate, {Inset, ButtonTop(2)}, ButtonSize);
     ButtonEffects::Press(panel->buttonRate);
-    panel->RateUrl = ConfiguredLink(canvas->world(), Settings::StoreLinkGame);
+    panel->RateUrl = ConfiguredLink(canvas->world(), GameSettings::StoreLinkGame);
 
     AddCommunity(card, canvas->world());
     AddPromotion(card, canvas->world());

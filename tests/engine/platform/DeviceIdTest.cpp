@@ -8,6 +8,9 @@
 
 #include <fstream>
 #include <regex>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,5 +42,34 @@ TEST(DeviceIdTest, ReplacesAnInvalidIdAndReportsAFolderItCannotWrite)
     EXPECT_TRUE(world.log.Contains("holds no valid device id"));
 
     EXPECT_THROW(DeviceId::LoadOrCreate(folder / "missing"), std::runtime_error);
+}
+
+TEST(DeviceIdTest, IsReadableByItsOwnerOnlyAndTheTemporariesOfDeadRunsGo)
+{
+    TempFolder folder;
+    const auto rights = [&](const char* name) {
+        struct stat status { };
+        return ::stat((folder / name).c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+    };
+    DeviceId::LoadOrCreate(folder.path());
+    EXPECT_EQ(rights("device-id"), 0600u);
+    ASSERT_EQ(::chmod((folder / "device-id").c_str(), 0644), 0); // as an older version stored it
+    DeviceId::LoadOrCreate(folder.path());
+    EXPECT_EQ(rights("device-id"), 0600u);
+
+    // A process that has ended, whose number nothing uses for now.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "device-id." + std::to_string(gone) + ".tmp";
+    const std::string alive = "device-id." + std::to_string(::getppid()) + ".tmp";
+    for (const std::string& name : {dead, alive, std::string("device-id.notes.tmp")})
+        std::ofstream(folder / name) << "0123\n";
+    DeviceId::LoadOrCreate(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(folder / dead)) << "left by a run that was killed";
+    EXPECT_TRUE(std::filesystem::exists(folder / alive)) << "a running process may be storing its id";
+    EXPECT_TRUE(std::filesystem::exists(folder / "device-id.notes.tmp")) << "not one of ours";
 }
 }

@@ -23,7 +23,7 @@ TEST(PlatformServicesTest, FitsAWorldWhoseFramesDeliverHttpAnswers)
     LoopbackHttpServer server;
     server.Reply("/value", 200, "value=1");
     World world;
-    Settings settings;
+    Settings settings({{"Secret", Settings::Kind::Text, true, 0, 0, "quirn"}});
     settings.Set(Settings::Offline, "true");
     PlatformServices::Install(world, folder.path(), settings);
 
@@ -34,7 +34,7 @@ TEST(PlatformServicesTest, FitsAWorldWhoseFramesDeliverHttpAnswers)
     EXPECT_TRUE(world.Service<Settings>()->Flag(Settings::Offline));
     EXPECT_NE(world.Service<UrlOpener>(), nullptr);
     EXPECT_NE(world.System<MainThreadDispatcher>(), nullptr);
-    EXPECT_TRUE(world.log.Contains("[Settings] ScoreSubmitKey = *** (default)"));
+    EXPECT_TRUE(world.log.Contains("[Settings] Secret = *** (default)"));
     EXPECT_FALSE(world.log.Contains("quirn"));
 
     std::string body;

@@ -1,4 +1,4 @@
-#include "engine/platform/Settings.h"
+#include "common/GameSettings.h"
 
 #include "engine/platform/TempFolder.h"
 
@@ -29,13 +29,13 @@ std::string ErrorOf(const std::function<void()>& action)
     return "no error";
 }
 
-TEST(SettingsTest, DefaultsAreCompiledIn)
+TEST(GameSettingsTest, DefaultsAreCompiledIn)
 {
-    const Settings settings;
-    EXPECT_EQ(settings.String(Settings::AdUnitRewarded), "sim-rewarded-1");
-    EXPECT_EQ(settings.String(Settings::ScoreServerHost), "https://scores.territories.example");
-    EXPECT_EQ(settings.String(Settings::ScoreSubmitKey), "quirn");
-    EXPECT_TRUE(settings.IsSecret(Settings::ScoreSubmitKey));
+    const Settings settings = GameSettings::Make();
+    EXPECT_EQ(settings.String(GameSettings::AdUnitRewarded), "sim-rewarded-1");
+    EXPECT_EQ(settings.String(GameSettings::ScoreServerHost), "https://scores.territories.example");
+    EXPECT_EQ(settings.String(GameSettings::ScoreSubmitKey), "quirn");
+    EXPECT_TRUE(settings.IsSecret(GameSettings::ScoreSubmitKey));
     EXPECT_DOUBLE_EQ(settings.Number(Settings::AdFillRate), 0.9);
     EXPECT_DOUBLE_EQ(settings.Number(Settings::HttpTotalTimeoutSeconds), 30);
     EXPECT_FALSE(settings.Flag(Settings::Offline));
@@ -43,7 +43,17 @@ TEST(SettingsTest, DefaultsAreCompiledIn)
     EXPECT_THROW(settings.String("NoSuchSetting"), std::logic_error);
 }
 
-TEST(SettingsTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefaultInAnyOrder)
+TEST(GameSettingsTest, TheGamesKeysJoinTheEnginesOnceEach)
+{
+    const Settings engineOnly;
+    EXPECT_THROW(engineOnly.String(GameSettings::ScoreServerHost), std::logic_error);
+    EXPECT_DOUBLE_EQ(engineOnly.Number(Settings::AdFillRate), 0.9);
+    std::vector<Settings::Declaration> twice = GameSettings::Declarations();
+    twice.push_back({Settings::Offline, Settings::Kind::Flag, false, 0, 0, "true"});
+    EXPECT_THROW(Settings settings(twice), std::logic_error);
+}
+
+TEST(GameSettingsTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefaultInAnyOrder)
 {
     TempFolder folder;
     Write(folder / "game.cfg", "# comment line\n\n"
@@ -56,24 +66,24 @@ TEST(SettingsTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefaultInAnyOrder)
                                               {"TERRITORIES_ADUNITREWARDED", "from-env"},
                                               {"TERRITORIES_ADFILLRATE", "0.25"}});
     const auto check = [](const Settings& s) {
-        EXPECT_EQ(s.String(Settings::AdUnitBanner), "from-file");
-        EXPECT_EQ(s.String(Settings::AdUnitInterstitial), "from-env");
-        EXPECT_EQ(s.String(Settings::AdUnitRewarded), "from-command-line");
-        EXPECT_EQ(s.String(Settings::AdUnitAppOpen), "sim-app-open-1");
-        EXPECT_EQ(s.String(Settings::CommunityInviteLink), "https://example.org/invite#anchor");
+        EXPECT_EQ(s.String(GameSettings::AdUnitBanner), "from-file");
+        EXPECT_EQ(s.String(GameSettings::AdUnitInterstitial), "from-env");
+        EXPECT_EQ(s.String(GameSettings::AdUnitRewarded), "from-command-line");
+        EXPECT_EQ(s.String(GameSettings::AdUnitAppOpen), "sim-app-open-1");
+        EXPECT_EQ(s.String(GameSettings::CommunityInviteLink), "https://example.org/invite#anchor");
         EXPECT_TRUE(s.Flag(Settings::Offline));
         EXPECT_DOUBLE_EQ(s.Number(Settings::AdFillRate), 0.25);
-        EXPECT_EQ(s.SourceOf(Settings::AdUnitInterstitial), Settings::Source::Environment);
+        EXPECT_EQ(s.SourceOf(GameSettings::AdUnitInterstitial), Settings::Source::Environment);
     };
 
-    Settings inOrder;
+    Settings inOrder = GameSettings::Make();
     inOrder.LoadFile(folder / "game.cfg");
     inOrder.ApplyEnvironment(environment);
-    inOrder.Set(Settings::AdUnitRewarded, "from-command-line");
+    inOrder.Set(GameSettings::AdUnitRewarded, "from-command-line");
     check(inOrder);
 
-    Settings reversed;
-    reversed.Set(Settings::AdUnitRewarded, "from-command-line");
+    Settings reversed = GameSettings::Make();
+    reversed.Set(GameSettings::AdUnitRewarded, "from-command-line");
     reversed.ApplyEnvironment(environment);
     reversed.LoadFile(folder / "game.cfg");
     check(reversed);
@@ -82,7 +92,7 @@ TEST(SettingsTest, CommandLineBeatsEnvironmentBeatsFileBeatsDefaultInAnyOrder)
         << reversed.Describe();
 }
 
-TEST(SettingsTest, BadInputNamesWhereItCameFrom)
+TEST(GameSettingsTest, BadInputNamesWhereItCameFrom)
 {
     TempFolder folder;
     const std::string file = (folder / "bad.cfg").string();
@@ -102,11 +112,11 @@ TEST(SettingsTest, BadInputNamesWhereItCameFrom)
     };
     for (const auto& c : cases) {
         Write(file, c.content);
-        Settings settings;
+        Settings settings = GameSettings::Make();
         EXPECT_EQ(ErrorOf([&] { settings.LoadFile(file); }).substr(0, c.error.size()), c.error) << c.content;
     }
 
-    Settings settings;
+    Settings settings = GameSettings::Make();
     EXPECT_EQ(ErrorOf([&] { settings.LoadFile(folder / "missing.cfg"); }),
               "cannot read settings file '" + (folder / "missing.cfg").string() + "': No such file or directory");
     EXPECT_EQ(ErrorOf([&] {
@@ -117,13 +127,13 @@ TEST(SettingsTest, BadInputNamesWhereItCameFrom)
     EXPECT_FALSE(settings.Flag(Settings::Offline)) << "a rejected value changes nothing";
 }
 
-TEST(SettingsTest, TheSecretNeverAppearsInDescriptionsOrErrors)
+TEST(GameSettingsTest, TheSecretNeverAppearsInDescriptionsOrErrors)
 {
     TempFolder folder;
-    Settings settings;
+    Settings settings = GameSettings::Make();
     EXPECT_EQ(settings.Describe().find("quirn"), std::string::npos);
     settings.ApplyEnvironment(FakeEnvironment({{"TERRITORIES_SCORESUBMITKEY", "zxqvb"}}));
-    EXPECT_EQ(settings.String(Settings::ScoreSubmitKey), "zxqvb");
+    EXPECT_EQ(settings.String(GameSettings::ScoreSubmitKey), "zxqvb");
     const std::string description = settings.Describe();
     EXPECT_NE(description.find("ScoreSubmitKey = *** (environment variable TERRITORIES_SCORESUBMITKEY)"),
               std::string::npos)
