@@ -30,14 +30,14 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        // Asked for once the port is bound, when the server starts to accept. The library listens
-        // with a backlog of 5, so a burst of clients connecting at once saw handshakes dropped
-        // and retried a second later.
         this->new_task_queue = [this] {
-            listen(this->svr_sock_, SOMAXCONN);
             return new ConnectionThreads(static_cast<std::size_t>(this->options.threads) + RefusingThreads);
         };
     }
+
+    // Once bound: the library listens with a backlog of 5, so a burst of clients connecting at
+    // once saw handshakes dropped and retried a second later.
+    void WidenBacklog() { listen(this->svr_sock_, SOMAXCONN); }
 
 private:
     // Threads beyond the connection cap, which refuse the connections above it without delay.

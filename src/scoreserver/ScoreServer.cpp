@@ -24,14 +24,17 @@ std::string Pattern(std::string_view folder, std::string_view script)
     return std::regex_replace(std::string(folder) + std::string(script), std::regex(R"(\.)"), R"(\.)");
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const ScoreServerOptions& options)
+// The server for the options, and how to widen its backlog once it is bound.
+std::unique_ptr<httplib::Server> MakeServer(const ScoreServerOptions& options, std::function<void()>& widenBacklog)
 {
     const bool secure = !options.certificateFile.empty() || !options.privateKeyFile.empty();
     if (!secure) {
         if (!LoopbackHost::Is(options.host))
             throw std::runtime_error(
                 "plain HTTP is served only on a loopback address; give --cert and --key to serve " + options.host);
-        return std::make_unique<GuardedHttpServer<httplib::Server>>(options);
+        auto server = std::make_unique<GuardedHttpServer<httplib::Server>>(options);
+        widenBacklog = [raw = server.get()] { raw->WidenBacklog(); };
+        return server;
     }
     if (options.certificateFile.empty() || options.privateKeyFile.empty())
         throw std::runtime_error("HTTPS needs both a certificate and its private key");
@@ -40,15 +43,16 @@ std::unique_ptr<httplib::Server> MakeServer(const ScoreServerOptions& options)
     if (!server->is_valid())
         throw std::runtime_error("cannot load the certificate '" + options.certificateFile.string() +
                                  "' with the key '" + options.privateKeyFile.string() + "'");
+    widenBacklog = [raw = server.get()] { raw->WidenBacklog(); };
     return server;
 }
 }
 
-// The handlers, kept apart from the header so that only this file sees cpp-httplib.
+// The handlers, kept apart from the header so that users of the server never see cpp-httplib.
 class ScoreServer::Routes {
 public:
     Routes(ScoreStore& store, SubmitKey key, const ScoreServerOptions& options)
-        : store(store), key(std::move(key)), options(options), http(MakeServer(options))
+        : store(store), key(std::move(key)), options(options), http(MakeServer(options, widenBacklog))
     {
         http->set_payload_max_length(1024);
         // Small answers on kept-alive connections: without this each waits for a delayed ack.
@@ -96,6 +100,7 @@ public:
     }
 
     httplib::Server& Http() { return *http; }
+    void WidenBacklog() { widenBacklog(); }
 
 private:
     using Answer = std::function<std::string(const httplib::Request&)>;
@@ -152,6 +157,7 @@ private:
     ScoreStore& store;
     SubmitKey key;
     const ScoreServerOptions& options;
+    std::function<void()> widenBacklog;
     std::unique_ptr<httplib::Server> http;
 };
 
@@ -175,6 +181,7 @@ ScoreServer::ScoreServer(ScoreStore& store, SubmitKey key, ScoreServerOptions op
         throw std::runtime_error("cannot listen on " + this->options.host + ":" + std::to_string(this->options.port) +
                                  ": " + why);
     }
+    routes->WidenBacklog();
 }
 
 ScoreServer::~ScoreServer() { Stop(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -18,6 +19,16 @@ SubmitKey SubmitKey::FromFile(const std::filesystem::path& file)
     if (!in || std::filesystem::is_directory(file))
         throw std::runtime_error("cannot read the key file '" + file.string() +
                                  "': " + (in ? "it is a folder" : std::strerror(errno)));
+    // As ssh does with a private key: a key others may read is no secret any more, and one they may
+    // write is not ours.
+    namespace fs = std::filesystem;
+    const fs::perms permissions = fs::status(file).permissions();
+    if ((permissions & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(permissions));
+        throw std::runtime_error("the key file '" + file.string() + "' may be used by other users (mode " + mode +
+                                 "): make it private with chmod 600 '" + file.string() + "'");
+    }
     std::string line;
     std::getline(in, line);
     const auto first = line.find_first_not_of(" \t\r");

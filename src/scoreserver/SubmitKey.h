@@ -9,7 +9,7 @@ class SubmitKey {
 public:
     explicit SubmitKey(std::string value);
     // The first line of the file, surrounding blanks left out; throws std::runtime_error when the
-    // file cannot be read or holds no key.
+    // file cannot be read, holds no key, or other users than its owner may read or write it.
     static SubmitKey FromFile(const std::filesystem::path& file);
 
     bool Matches(std::string_view candidate) const;

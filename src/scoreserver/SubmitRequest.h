@@ -10,7 +10,8 @@
 // Reads the fields of a score submission and refuses what would corrupt the records every reader
 // gets or does not fit them: a missing or empty device id or name, a name longer than
 // MaxNameLength characters, text that is not UTF-8 or that carries a record, field or ban marker
-// (only the operator bans), and numbers that are not decimal 32-bit integers. The key is checked apart (SubmitKey).
+// (only the operator bans), text that other players' screens cannot show as it is (PrintableText),
+// and numbers that are not decimal 32-bit integers. The key is checked apart (SubmitKey).
 class SubmitRequest {
 public:
     static constexpr std::size_t MaxNameLength = 32;

@@ -1,6 +1,6 @@
 #include "scoreserver/ScoresCommandLine.h"
 #include "scoreserver/SubmitKey.h"
-#include "scoreserver/Utf8.h"
+#include "scoreserver/WellFormedUtf8.h"
 
 #include "engine/platform/TempFolder.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Utf8, CountsCodePointsOfWellFormedTextOnly)
+TEST(WellFormedUtf8, DecodesWellFormedTextOnly)
 {
     const struct {
         std::string text;
@@ -27,8 +27,10 @@ TEST(Utf8, CountsCodePointsOfWellFormedTextOnly)
         {"\xF4\x90\x80\x80", std::nullopt}, // above U+10FFFF
         {"\xFF", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Utf8::CodePoints(c.text), c.count) << testing::PrintToString(c.text);
+    for (const auto& c : cases) {
+        const std::optional<std::u32string> points = WellFormedUtf8::Decode(c.text);
+        EXPECT_EQ(points ? std::optional(points->size()) : std::nullopt, c.count) << testing::PrintToString(c.text);
+    }
 }
 
 TEST(SubmitKey, MatchesOnlyTheWholeKeyAndReadsItFromTheFirstLineOfAFile)
@@ -39,11 +41,27 @@ TEST(SubmitKey, MatchesOnlyTheWholeKeyAndReadsItFromTheFirstLineOfAFile)
         EXPECT_FALSE(key.Matches(wrong)) << wrong;
 
     TempFolder folder("territories-scores-test");
-    std::ofstream(folder / "key") << "  s3cret \nsecond line\n";
-    std::ofstream(folder / "blank") << "\n";
+    namespace fs = std::filesystem;
+    const auto write = [&](const char* name, const char* text, fs::perms mode) {
+        std::ofstream(folder / name) << text;
+        fs::permissions(folder / name, mode);
+    };
+    write("key", "  s3cret \nsecond line\n", fs::perms::owner_read | fs::perms::owner_write);
+    write("blank", "\n", fs::perms::owner_read);
     EXPECT_TRUE(SubmitKey::FromFile(folder / "key").Matches("s3cret"));
     EXPECT_THROW(SubmitKey::FromFile(folder / "blank"), std::runtime_error);
     EXPECT_THROW(SubmitKey::FromFile(folder / "missing"), std::runtime_error);
+
+    // A key other users may read or change is refused, saying how to make it private.
+    for (const fs::perms shared : {fs::perms::group_read, fs::perms::others_read, fs::perms::others_write}) {
+        write("shared", "s3cret\n", fs::perms::owner_read | shared);
+        try {
+            SubmitKey::FromFile(folder / "shared");
+            ADD_FAILURE() << "mode " << std::oct << static_cast<unsigned>(shared) << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("chmod 600"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(ScoresCommandLine, ReadsEveryOptionAndRefusesBadOnes)

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const std::string TopScore = "/scripts/karvo_getvalues_50_score.php";
+const std::string SlowTarget = "/scripts/karvo_getvalues_50_score.php";
 
 // Connections from 127.0.0.2 that send a request head one line every `pause`, never finishing it,
 // and reconnect whenever the server drops them: what it takes to hold a thread per connection.
@@ -45,7 +45,7 @@ private:
                 if (connection && connection->Send("X-Slow-" + std::to_string(line) + ": 1\r\n"))
                     continue;
                 connection = std::make_unique<RawConnection>("127.0.0.2", port);
-                connection->Send("GET " + TopScore + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+                connection->Send("GET " + SlowTarget + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
             }
             connected = count;
             for (auto waited = 0ms; waited < pause && !stop; waited += 10ms)
@@ -68,7 +68,7 @@ TEST(ScoreServerSlowClients, OthersAreAnsweredWhileSixtyFourSlowClientsHoldTheir
     client.set_connection_timeout(GiveUp);
     client.set_read_timeout(GiveUp);
     const std::string kinds[] = {
-        TopScore,
+        SlowTarget,
         "/scripts/karvo_get_score_and_position_score.php?device=d1",
         "/scripts/karvo_setvalue_update.php?key=" + std::string(TestKey) + "&deviceid=d1&username=n&score=1&kills=1",
     };

@@ -106,6 +106,21 @@ TEST_P(ScoreServerTest, RefusesBadSubmissionsAndStoresNothing)
         {"kills below 32 bits", "key=quirn&deviceid=d&username=n&score=1&kills=-2147483649", 400},
         {"score not a number", "key=quirn&deviceid=d&username=n&score=12a&kills=1", 400},
         {"no kills", "key=quirn&deviceid=d&username=n&score=1", 400},
+        // Text that would steer the terminals or break the lines of the players who see it.
+        {"NUL", "key=quirn&deviceid=d&username=a%00b&score=1&kills=1", 400},
+        {"escape sequence", "key=quirn&deviceid=d&username=%1B%5B2J%1B%5D0%3Bhi%07&score=1&kills=1", 400},
+        {"line feed", "key=quirn&deviceid=d&username=a%0Ab&score=1&kills=1", 400},
+        {"carriage return", "key=quirn&deviceid=d&username=a%0Db&score=1&kills=1", 400},
+        {"tab", "key=quirn&deviceid=d&username=a%09b&score=1&kills=1", 400},
+        {"DEL", "key=quirn&deviceid=d&username=a%7F&score=1&kills=1", 400},
+        {"C1 CSI", "key=quirn&deviceid=d&username=a%C2%9B31m&score=1&kills=1", 400},
+        {"next line", "key=quirn&deviceid=d&username=a%C2%85b&score=1&kills=1", 400},
+        {"line separator", "key=quirn&deviceid=d&username=a%E2%80%A8b&score=1&kills=1", 400},
+        {"five combining marks", "key=quirn&deviceid=d&username=Z%CC%81%CC%82%CC%83%CC%84%CC%85&score=1&kills=1", 400},
+        {"only spaces", "key=quirn&deviceid=d&username=%20%20%20&score=1&kills=1", 400},
+        {"only wide and invisible spaces", "key=quirn&deviceid=d&username=%E3%80%80%E2%80%8B%C2%A0&score=1&kills=1",
+         400},
+        {"escape in the device", "key=quirn&deviceid=d%1B%5B2J&username=n&score=1&kills=1", 400},
     };
     for (const auto& c : cases)
         EXPECT_EQ(server.Get("/scripts/karvo_setvalue_update.php?" + c.query).status, c.status) << c.what;
@@ -118,6 +133,9 @@ TEST_P(ScoreServerTest, RefusesBadSubmissionsAndStoresNothing)
         wide += "%C3%A9";
     EXPECT_EQ(server.Submit("d", wide, "2147483647", "-2147483648").status, 200);
     EXPECT_EQ(server.Submit("e", longest, "1", "1").status, 200);
+    // Marks as names carry them (four on one letter at most), spaces inside a name.
+    EXPECT_EQ(server.Submit("f", "Vi%E1%BB%87t%20e%CC%A3%CC%82%CC%81%CC%80", "1", "1").status, 200);
+    EXPECT_EQ(server.Submit("g", "%E0%A4%95%E0%A5%8D%E0%A4%B7%E0%A4%BF", "1", "1").status, 200);
     EXPECT_EQ(server.Get(PlayerKills + "d").body.substr(0, 9), "d[delim]\xC3");
 }
 

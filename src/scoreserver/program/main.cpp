@@ -4,7 +4,11 @@
 #include "scoreserver/ScoresCommandLine.h"
 #include "scoreserver/SqliteScoreStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -28,7 +32,18 @@ std::unique_ptr<ScoreStore> OpenStore(const ScoresCommandLine& line)
 {
     if (!line.redisHost.empty())
         return std::make_unique<RedisScoreStore>(line.redisHost, line.redisPort, line.redisPrefix);
+    // The board lists every player's device id, so a new one is for the server's user alone;
+    // SQLite gives its journal and write-ahead log the mode of the database.
+    if (const int made = open(line.database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0)
+        close(made);
     return std::make_unique<SqliteScoreStore>(line.database);
+}
+
+// Request threads log at once: each line goes out in one write, whole.
+void Log(const std::string& message)
+{
+    const std::string line = "territories-scores: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 }
 
@@ -56,7 +71,7 @@ int main(int argc, char** argv)
 
     try {
         const std::unique_ptr<ScoreStore> store = OpenStore(line);
-        line.server.log = [](const std::string& message) { std::cerr << "territories-scores: " << message << "\n"; };
+        line.server.log = Log;
         ScoreServer server(*store, ReadKey(line), line.server);
         std::cout << "territories-scores: serving " << server.Url() << std::endl;
         std::thread stopper([&] {

@@ -1,11 +1,11 @@
-#include "scoreserver/Utf8.h"
+#include "scoreserver/WellFormedUtf8.h"
 
-namespace Utf8 {
+namespace WellFormedUtf8 {
 
-std::optional<std::size_t> CodePoints(std::string_view text)
+std::optional<std::u32string> Decode(std::string_view text)
 {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length;
         char32_t point;
@@ -31,9 +31,10 @@ std::optional<std::size_t> CodePoints(std::string_view text)
         constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
             return std::nullopt;
+        points.push_back(point);
         i += length;
     }
-    return count;
+    return points;
 }
 
 }
