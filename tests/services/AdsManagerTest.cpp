@@ -48,6 +48,11 @@ TEST(AdsManagerTest, InterstitialPacingRunsOnScaledTimeWhetherOrNotAnAdvertShows
         launch.Run(120.0f);
         EXPECT_FALSE(ads.CanShowInterstitial()) << "the pause menu holds the pacing";
         Time::SetTimeScale(1.0f);
+        if (fill == std::string("1")) {
+            launch.Run(60.0f);
+            EXPECT_FALSE(ads.CanShowInterstitial()) << "so does the advert on screen";
+            EXPECT_TRUE(launch.CloseAdvert());
+        }
         launch.Run(49.8f);
         EXPECT_FALSE(ads.CanShowInterstitial());
         launch.Run(0.3f);
