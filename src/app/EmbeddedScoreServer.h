@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Logger;
@@ -14,13 +15,17 @@ class EmbeddedScoreServer {
 public:
     static constexpr const char* FileName = "scores.sqlite";
 
-    // Throws std::runtime_error when the database cannot be opened or no port bound.
+    // A damaged database is set aside (KeptAs) and a fresh one made. Throws std::runtime_error
+    // when the database cannot be opened or set aside, or no port bound.
     EmbeddedScoreServer(const std::filesystem::path& dataFolder, const std::string& submitKey, Logger& log);
     ~EmbeddedScoreServer();
 
     std::string Url() const;
+    // Where the damaged board found at start is kept, if one was.
+    const std::optional<std::filesystem::path>& KeptAs() const { return keptAs; }
 
 private:
+    std::optional<std::filesystem::path> keptAs;
     std::unique_ptr<ScoreStore> store;
     std::unique_ptr<ScoreServer> server;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/window/PlatformServices.h"
+#include "leaderboard/LocalBoardReset.h"
 
 #include <memory>
 #include <stdexcept>
@@ -30,6 +31,8 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
             auto& scores = world.SetService(std::make_unique<EmbeddedScoreServer>(
                 options.dataDir, settings.String(GameSettings::ScoreSubmitKey), world.log));
             settings.Override(GameSettings::ScoreServerHost, scores.Url(), "the embedded score server");
+            if (scores.KeptAs())
+                world.SetService(std::make_unique<LocalBoardReset>(LocalBoardReset{*scores.KeptAs()}));
         }
     } catch (const std::exception& e) {
         return std::string("cannot start the embedded score server: ") + e.what();

@@ -42,6 +42,7 @@ std::vector<BattleSimulation::Setup> SimulateCommand::BattlesOf(const SimulateOp
     setup.league = options.league;
     setup.pvpWins = options.pvpWins.value_or(BattleSimulation::FewestWinsToReach(options.league));
     setup.bot = bot;
+    setup.upgrades = options.upgrades;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
     std::vector<BattleSimulation::Setup> battles;
@@ -71,9 +72,11 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         errors << "territories simulate: the world data cannot be loaded: " << error.what() << "\n";
         return 1;
     }
-    const std::size_t battlesPerBot = BattlesOf(options, options.players.front()).size();
-    SimulationProgress progress(errors, static_cast<int>(battlesPerBot * options.players.size()), showProgress);
     const bool table = options.format == SimulateOptions::Format::Table;
+    // A table of upgraded battles has the same battles without the upgrades beside them.
+    const bool compare = table && options.upgrades > 0;
+    const std::size_t battlesPerBot = BattlesOf(options, options.players.front()).size() * (compare ? 2 : 1);
+    SimulationProgress progress(errors, static_cast<int>(battlesPerBot * options.players.size()), showProgress);
     const int jobs =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<SimulationChart::BotReport> reports;
@@ -98,8 +101,16 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             timeouts += outcome.winner == "timeout";
             progress.BattleDone();
         };
+        SimulationReport upgraded;
         try {
             ParallelBattles::Play(data, battles, jobs, reportBattle);
+            if (compare) {
+                std::swap(report, upgraded);
+                std::vector<BattleSimulation::Setup> plain = battles;
+                for (BattleSimulation::Setup& battle : plain)
+                    battle.upgrades = 0;
+                ParallelBattles::Play(data, plain, jobs, reportBattle);
+            }
         } catch (const std::exception& error) {
             progress.Clear();
             errors << "territories simulate: " << error.what() << "\n";
@@ -107,7 +118,7 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         }
         progress.Clear();
         if (table) {
-            report.WriteTable(out);
+            report.WriteTable(out, compare ? &upgraded : nullptr);
         } else {
             report.WriteJsonLines(out, options.pvp);
             out << "{\"summary\":true,\"player\":\"" << NameOf(bot) << "\",\"battles\":" << battles.size()

@@ -2,6 +2,7 @@
 
 #include "app/NumberArgument.h"
 #include "engine/core/Logger.h"
+#include "progress/UpgradeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,8 @@ std::string SimulateCommandLine::Usage()
            "  --time-limit S       game seconds before a battle counts as a timeout (default 600)\n"
            "  --fixed-dt S         frame length in seconds (default 0.02)\n"
            "  --format F           json (default) or table: the levels' figures as a table\n"
+           "  --upgrades N         the player's three menu upgrades at level N, 0 to 5 (default 0); a\n"
+           "                       table plays each battle without them too and shows both\n"
            "  --world DIR          the world data to play (default: the game's own)\n"
            "  --jobs N             battles played at once, each on its own thread (default: one per\n"
            "                       core); the output is the same whatever the number\n"
@@ -119,6 +122,11 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
             if (!value() || v.empty())
                 return Bad("--chart needs a file");
             options.chartFile = v;
+        } else if (arg == "--upgrades") {
+            if (!value() || !ParseNumberArgument(v, options.upgrades) || options.upgrades < 0 ||
+                options.upgrades > UpgradeRules::MaxLevel)
+                return Bad("--upgrades needs a level from 0 to " + std::to_string(UpgradeRules::MaxLevel) + ", got '" +
+                           v + "'");
         } else if (arg == "--format") {
             if (!value() || (v != "json" && v != "table"))
                 return Bad("--format needs json or table, got '" + v + "'");

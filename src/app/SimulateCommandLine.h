@@ -24,6 +24,7 @@ struct SimulateOptions {
     float timeLimitSeconds = 600.0f;
     float fixedDt = 0.02f;
     Format format = Format::Json;
+    int upgrades = 0; // the level of each of the player's three menu upgrades, 0 to 5
     int jobs = 0; // battles played at once; 0 for one per core
     std::optional<std::string> chartFile; // an SVG of the levels' figures
     std::string worldFolder = (GameDataFolder::Path() / "world").string();

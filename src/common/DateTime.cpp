@@ -172,6 +172,13 @@ double DateTime::SecondsSince(const DateTime& earlier) const
     return static_cast<double>(ticks - earlier.ticks) / static_cast<double>(TicksPerSecond);
 }
 
+std::string DateTime::ToCompactString() const
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return text;
+}
+
 std::string DateTime::ToIsoString() const
 {
     const CivilDate date = DateOf(ticks);

@@ -56,6 +56,8 @@ public:
     // unspecified bare; the fraction loses trailing zeros and is dropped when zero. The minimum
     // is always "0001-01-01T00:00:00".
     std::string ToIsoString() const;
+    // "20240501T102030", to the second: the names of kept copies (a record, a file) sort by it.
+    std::string ToCompactString() const;
     // The same forms back; a value with an offset becomes local time. Nothing on bad text.
     static std::optional<DateTime> ParseIso(std::string_view text);
 

@@ -10,6 +10,7 @@
 #include "leaderboard/Leaderboard.h"
 #include "leaderboard/LeaderboardRows.h"
 #include "leaderboard/LeaderboardUIItem.h"
+#include "leaderboard/LocalBoardReset.h"
 #include "progress/Progress.h"
 
 #include <algorithm>
@@ -19,7 +20,18 @@ void LeaderboardUI::OnEnable()
     wired = {{ButtonScore, ButtonScore->onClick.AddListener([this] { OnButtonScoreClick(); })},
              {ButtonKills, ButtonKills->onClick.AddListener([this] { OnButtonKillsClick(); })},
              {ButtonClose, ButtonClose->onClick.AddListener([this] { gameObject->SetActive(false); })}};
+    ShowBoardReset();
     Setup();
+}
+
+void LeaderboardUI::ShowBoardReset()
+{
+    const LocalBoardReset* reset = world().Service<LocalBoardReset>();
+    ObjBoardReset->SetActive(reset != nullptr);
+    if (reset)
+        TextBoardReset->text = "The score board on this computer was damaged and starts again empty. The old one is "
+                               "kept as " +
+                               reset->keptAs.filename().string() + " in the data folder.";
 }
 
 void LeaderboardUI::OnDisable()

@@ -24,6 +24,8 @@ public:
     GameObject* ObjNotLoaded = nullptr;
     GameObject* ObjLoader = nullptr;
     Text* TextLoader = nullptr; // the loader's dots
+    GameObject* ObjBoardReset = nullptr; // shown when the local board was found damaged at start
+    Text* TextBoardReset = nullptr;
     Button* ButtonScore = nullptr;
     Button* ButtonKills = nullptr;
     Button* ButtonClose = nullptr;
@@ -44,6 +46,8 @@ public:
         v.Ref("ObjNotLoaded", ObjNotLoaded);
         v.Ref("ObjLoader", ObjLoader);
         v.Ref("TextLoader", TextLoader);
+        v.Ref("ObjBoardReset", ObjBoardReset);
+        v.Ref("TextBoardReset", TextBoardReset);
         v.Ref("ButtonScore", ButtonScore);
         v.Ref("ButtonKills", ButtonKills);
         v.Ref("ButtonClose", ButtonClose);
@@ -54,6 +58,7 @@ public:
     }
 
 private:
+    void ShowBoardReset();
     void OnButtonScoreClick();
     void OnButtonKillsClick();
     Routine Load(bool byScore);

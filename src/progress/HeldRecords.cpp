@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progress/ProgressStore.h"
-#include "progress/UnsavedNotice.h"
+#include "progress/UnsavedProgress.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ void HeldRecords::Hold(Held record, const std::string& logLine)
 {
     Log::Error(logLine);
     held.push_back(std::move(record));
-    UpdateNotice();
+    ReportUnsaved();
 }
 
 bool HeldRecords::MayWrite(const std::string& key)
@@ -36,20 +36,14 @@ bool HeldRecords::MayWrite(const std::string& key)
     if (!found->text || !ProgressStore::KeepUnreadable(key, *found->text, found->problem))
         return false;
     held.erase(found);
-    UpdateNotice();
+    ReportUnsaved();
     return true;
 }
 
 void HeldRecords::Clear()
 {
     held.clear();
-    UpdateNotice();
+    ReportUnsaved();
 }
 
-void HeldRecords::UpdateNotice() const
-{
-    if (held.empty())
-        UnsavedNotice::Hide(World::Current());
-    else
-        UnsavedNotice::Show(World::Current());
-}
+void HeldRecords::ReportUnsaved() const { UnsavedProgress::Of(World::Current()).Set(!held.empty()); }

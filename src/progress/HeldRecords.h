@@ -6,7 +6,7 @@
 // Stored records that this run must not overwrite, because they were not safely set aside: text
 // that could not be read and whose backup failed (the backup is retried before every save), and
 // records the store could not hand over at all (kept as they are for the whole run; the next
-// start reads them again). While any is held the game says so on screen and in the log.
+// start reads them again). While any is held the game says so in the log and on screen (UnsavedProgress).
 class HeldRecords {
 public:
     void HoldUnreachable(const std::string& key, const std::string& problem);
@@ -26,7 +26,7 @@ private:
     };
 
     void Hold(Held record, const std::string& logLine);
-    void UpdateNotice() const;
+    void ReportUnsaved() const;
 
     std::vector<Held> held;
 };

@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -35,14 +34,6 @@ std::optional<std::string> Attempt(const std::string& what, const std::function<
         return error.what();
     }
     return std::nullopt;
-}
-
-std::string CompactTimestamp(const DateTime& time)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", time.Year(), time.Month(), time.Day(), time.Hour(),
-                  time.Minute(), time.Second());
-    return text;
 }
 
 } // namespace
@@ -81,7 +72,7 @@ bool ProgressStore::DeleteAll()
 bool ProgressStore::KeepUnreadable(const std::string& key, const std::string& text, const std::string& problem)
 {
     return !Attempt("Keeping the unreadable \"" + key + "\"", [&](KeyValueStore& store) {
-        const std::string base = key + "+unreadable-" + CompactTimestamp(DateTime::Now());
+        const std::string base = key + "+unreadable-" + DateTime::Now().ToCompactString();
         std::string backup = base;
         for (int n = 2; store.HasKey(backup); ++n)
             backup = base + "-" + std::to_string(n);

@@ -1,17 +1,17 @@
 #pragma once
 #include "progress/UpgradeKind.h"
 
-// What an upgrade costs and gives at each level. Each level is a small step a player feels in the
-// next battle: two more units in each of the player's areas at the start, production a tenth
-// faster, a tenth more coins for a won level. Five levels of each, so the last one is worth a few
-// wins of coins and a fully upgraded player still has to play well.
+// What an upgrade costs and gives at each level: one more unit in each of the player's areas at
+// the start, production 3 % faster, a tenth more coins for a won level. Five levels of each; the
+// last costs a few wins of coins. The steps are small on purpose: with all three at the top a
+// beginner's play still loses a battle now and then on the later levels (CampaignCurveTest).
 class UpgradeRules {
 public:
     static constexpr int MaxLevel = 5;
     static constexpr int FirstPrice = 50;
     static constexpr int PriceStep = 50;
-    static constexpr int StartUnitsPerLevel = 2;
-    static constexpr float SpawnSpeedPerLevel = 0.1f;
+    static constexpr int StartUnitsPerLevel = 1;
+    static constexpr float SpawnSpeedPerLevel = 0.03f;
     static constexpr int ProfitPercentPerLevel = 10;
 
     // The coins for the step from `level` to the next one; 0 at the top level.

@@ -5,6 +5,7 @@
 #include "scenes/InitScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "ui/UnsavedNotice.h"
 
 namespace Scenes {
 
@@ -14,6 +15,7 @@ void RegisterAll(World& world)
     AdsPanels::RegisterLoadingOverlay(world);
     MainScene::Register(world);
     DemoScene::Register(world);
+    UnsavedNotice::Follow(world);
 }
 
 }

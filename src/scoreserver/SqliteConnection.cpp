@@ -23,7 +23,11 @@ SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db); }
 
 void SqliteConnection::Fail(const char* doing) const
 {
-    throw std::runtime_error(std::string("score database: ") + doing + ": " + sqlite3_errmsg(db));
+    const std::string message = std::string("score database: ") + doing + ": " + sqlite3_errmsg(db);
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw Damaged(message);
+    throw std::runtime_error(message);
 }
 
 SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 struct sqlite3;
@@ -10,6 +11,12 @@ struct sqlite3_stmt;
 // One connection to the score file. Errors throw std::runtime_error with SQLite's message.
 class SqliteConnection {
 public:
+    // What is thrown when SQLite finds that the file is no database or a damaged one.
+    class Damaged : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

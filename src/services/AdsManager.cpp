@@ -9,6 +9,7 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Settings.h"
 #include "progress/Progress.h"
+#include "services/ShortNotice.h"
 
 #include <cstdio>
 #include <exception>
@@ -269,6 +270,8 @@ void AdsManager::ShowRewarded(Callback callback)
             ShowInterstitial(std::move(callback));
         } else {
             RequestRewarded();
+            // Offline or unfilled: the press is answered, so the player knows it was not lost.
+            ShortNotice::Show(NoVideoNotice);
         }
     });
 }

@@ -27,6 +27,7 @@ class AdsManager : public Singletone<AdsManager> {
 public:
     using Callback = std::function<void(bool)>;
     static constexpr float InterstitialPacingSeconds = 50.0f;
+    static constexpr const char* NoVideoNotice = "No video available right now";
     static constexpr double RequestThrottleSeconds = 3.0;
     static constexpr double AppOpenLifetimeSeconds = 4 * 3600.0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -28,18 +29,20 @@ AdsPreloader* AdsPreloader::Instance()
 
 void AdsPreloader::Show()
 {
-    if (Root)
-        Root->SetActive(true);
+    // The game waits under the overlay, as it will under the advert.
+    Time::Hold(this);
+    SetShown(Root, true);
 }
 
 void AdsPreloader::Close()
 {
-    if (Root)
-        Root->SetActive(false);
+    Time::Release(this);
+    SetShown(Root, false);
 }
 
 void AdsPreloader::OnDestroy()
 {
+    Time::Release(this);
     World::SingletonSlot& slot = Slot();
     if (slot.instance == this)
         slot.instance = nullptr;

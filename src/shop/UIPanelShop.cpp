@@ -115,10 +115,10 @@ void UIPanelShop::OpenRewardLink(const std::string& url, bool& taken, Button* bu
 {
     if (taken)
         return;
-    if (!ExternalLink::Open(url))
-        return;
+    // Paid on the press, whatever becomes of the link; one that cannot open tells the player.
     Progress::Game& game = Progress::game();
     game.SetCrystals(game.Crystals() + LinkRewardCrystals);
     taken = true;
     SetShown(button, false);
+    ExternalLink::Open(url);
 }

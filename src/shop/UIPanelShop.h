@@ -84,7 +84,7 @@ private:
     void RefreshPacks();
     // An effect is active exactly while it lies strictly between the two edges.
     void ClipParticles();
-    // Opens the link and pays once; a link that cannot be opened pays nothing.
+    // Pays once on the press, then opens the link.
     void OpenRewardLink(const std::string& url, bool& taken, Button* button);
 
     ButtonListeners listeners{this};

@@ -12,11 +12,10 @@ void ButtonDiscord::OnEnable()
 
 void ButtonDiscord::OnClick()
 {
-    // An invite that could not be opened leaves the marker, so the player is still asked.
-    if (!ExternalLink::Open(InviteUrl))
-        return;
+    // The press is what counts; an invite that cannot open tells the player.
     Progress::game().IsDiscordReward = true;
     RefreshMarker();
+    ExternalLink::Open(InviteUrl);
 }
 
 void ButtonDiscord::RefreshMarker() const { SetShown(ObjReward, !Progress::game().IsDiscordReward); }

@@ -58,10 +58,10 @@ TEST_F(Battle, UpgradesGiveThePlayersCampaignAreasUnitsAndSpeed)
         int units, spawn;
         bool single;
         int playerStart;
-        int extraProduced; // by the player's area over an enemy's in six seconds
+        bool faster;
     };
-    // Spawn level 5 makes a unit every 1/1.5 s instead of every second: 9 in six seconds, not 6.
-    const Case cases[] = {{0, 0, true, 10, 0}, {5, 0, true, 20, 0}, {0, 5, true, 10, 3}, {5, 5, false, 10, 0}};
+    const Case cases[] = {
+        {0, 0, true, 10, false}, {5, 0, true, 15, false}, {0, 5, true, 10, true}, {5, 5, false, 10, false}};
     for (const Case& c : cases) {
         Progress::game().UpgradeUnits = c.units;
         Progress::game().UpgradeSpawn = c.spawn;
@@ -78,9 +78,13 @@ TEST_F(Battle, UpgradesGiveThePlayersCampaignAreasUnitsAndSpeed)
         EXPECT_EQ(player->UnitsCount, c.playerStart) << c.units << " " << c.single;
         EXPECT_EQ(enemy->UnitsCount, 10) << "the enemies' areas start as designed";
         gameplay->IsGameActive = true;
-        Run(6.0f);
-        const int produced = player->UnitsCount - c.playerStart;
-        EXPECT_NEAR(produced - (enemy->UnitsCount - 10), c.extraProduced, 1) << c.spawn << " " << c.single;
+        // 1.15 productions a second instead of one: two more than an enemy's area in 15 s.
+        Run(15.0f);
+        const int extra = (player->UnitsCount - c.playerStart) - (enemy->UnitsCount - 10);
+        if (c.faster)
+            EXPECT_GE(extra, 2) << c.spawn;
+        else
+            EXPECT_LE(std::abs(extra), 1) << c.spawn << " " << c.single;
     }
 }
 

@@ -93,6 +93,31 @@ TEST(SimulateTest, TheTableHasARowPerLevelAndOneForAllInsteadOfTheLines)
     EXPECT_EQ(run.output.find('{'), std::string::npos) << run.output;
 }
 
+// With upgrades the table puts the same battles without them first, and the upgraded wins and
+// lengths in two more columns: the upgraded player wins sooner.
+TEST(SimulateTest, AnUpgradedTableComparesWithTheSameBattlesWithoutUpgrades)
+{
+    const char* plain = "simulate --levels 1-2 --runs 2 --player greedy --format table --seed 3";
+    ProgramRun without = ProgramRun::Start(plain);
+    ProgramRun with = ProgramRun::Start(std::string(plain) + " --upgrades 5");
+    ASSERT_EQ(with.status, 0) << with.output;
+    EXPECT_EQ(with.output.rfind("level    wins  win rate  95% interval  median s  timeouts  upgraded  median s\n", 0),
+              0u)
+        << with.output;
+    std::istringstream plainRows(without.output), upgradedRows(with.output);
+    for (std::string plainRow, upgradedRow;
+         std::getline(plainRows, plainRow) && std::getline(upgradedRows, upgradedRow);) {
+        if (plainRow.rfind("level", 0) == 0)
+            continue;
+        ASSERT_EQ(upgradedRow.rfind(plainRow, 0), 0u) << "the first columns are the battles without upgrades";
+        std::istringstream extra(upgradedRow.substr(plainRow.size()));
+        std::string wins;
+        double median = 0, plainMedian = std::stod(plainRow.substr(plainRow.size() - 20, 10));
+        extra >> wins >> median;
+        EXPECT_LT(median, plainMedian) << upgradedRow;
+    }
+}
+
 TEST(SimulateTest, AnIdlePlayerRunsOutOfTimeOrLoses)
 {
     ProgramRun run = ProgramRun::Start("simulate --level 1 --player idle --time-limit 30 --seed 1");
@@ -157,6 +182,7 @@ TEST(SimulateTest, BadOptionsSayWhy)
         {"simulate --pvp --pvp-wins -1", "--pvp-wins needs a whole number from 0"},
         {"simulate --player expert", "--player needs idle, greedy, ai or strong"},
         {"simulate --format xml", "--format needs json or table"},
+        {"simulate --upgrades 6", "--upgrades needs a level from 0 to 5"},
         {"simulate --frames 3", "unknown option '--frames'"},
         {"simulate --jobs 0", "--jobs needs a whole number from 1 to 256"},
     };

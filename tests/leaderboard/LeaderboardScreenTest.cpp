@@ -11,6 +11,7 @@
 #include "engine/ui/UIFactory.h"
 #include "leaderboard/LeaderboardUI.h"
 #include "leaderboard/LeaderboardUIItem.h"
+#include "leaderboard/LocalBoardReset.h"
 #include "leaderboard/PanelLeaderboardName.h"
 #include "progress/Progress.h"
 #include "scenes/leaderboard/LeaderboardLayout.h"
@@ -87,6 +88,23 @@ TEST_F(LeaderboardScreenTest, AServerWithoutScoresShowsThePlayerAloneAndOfflineS
     EXPECT_TRUE(screen.leaderboard->ObjNotLoaded->activeInHierarchy());
     EXPECT_FALSE(screen.leaderboard->ObjLoader->activeInHierarchy());
     EXPECT_FALSE(Loaded());
+}
+
+TEST_F(LeaderboardScreenTest, ABoardSetAsideAtStartIsNamedOnTheScreen)
+{
+    StartGame();
+    Open();
+    EXPECT_FALSE(screen.leaderboard->ObjBoardReset->activeInHierarchy());
+
+    screen.leaderboard->gameObject->SetActive(false);
+    world->SetService(
+        std::make_unique<LocalBoardReset>(LocalBoardReset{folder / "scores.sqlite.damaged-20270103T170500"}));
+    screen.leaderboard->gameObject->SetActive(true);
+    EXPECT_TRUE(screen.leaderboard->ObjBoardReset->activeInHierarchy());
+    EXPECT_NE(screen.leaderboard->TextBoardReset->text.find("kept as scores.sqlite.damaged-20270103T170500"),
+              std::string::npos)
+        << screen.leaderboard->TextBoardReset->text;
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); })) << "the fresh board is read as any other";
 }
 
 TEST_F(LeaderboardScreenTest, TheNicknameKeepsNoBlankNameAndLocksABannedOne)

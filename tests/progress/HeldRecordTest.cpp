@@ -1,6 +1,6 @@
 #include "progress/Progress.h"
 
-#include "progress/UnsavedNotice.h"
+#include "progress/UnsavedProgress.h"
 #include "progress/XML.h"
 #include "support/GameLaunch.h"
 #include "support/SecondConnection.h"
@@ -22,7 +22,7 @@ bool AnyKeyHolds(const KeyValueStore& store, const std::string& text)
     return std::ranges::any_of(keys, [&](const std::string& key) { return store.GetString(key) == text; });
 }
 
-bool NoticeShown(const World& world) { return world.Find(UnsavedNotice::ObjectName) != nullptr; }
+bool Unsaved(World& world) { return UnsavedProgress::Of(world).IsUnsaved(); }
 
 TEST(HeldRecordTest, AnUnreadableRecordWhoseBackupFailsIsNeverSavedOver)
 {
@@ -35,7 +35,7 @@ TEST(HeldRecordTest, AnUnreadableRecordWhoseBackupFailsIsNeverSavedOver)
 
     EXPECT_EQ(Progress::game().UserName, "no_name_player") << "a fresh record is played";
     EXPECT_TRUE(launch.world.log.Contains("could not be set aside"));
-    EXPECT_TRUE(NoticeShown(launch.world));
+    EXPECT_TRUE(Unsaved(launch.world));
     Progress::Save();
     EXPECT_TRUE(Progress::UnsavedProblem());
 
@@ -47,7 +47,7 @@ TEST(HeldRecordTest, AnUnreadableRecordWhoseBackupFailsIsNeverSavedOver)
     EXPECT_EQ(XML::Deserialize<Progress::Game>(launch.store.GetString(GameKey)).Coins(), 7);
     EXPECT_FALSE(Progress::UnsavedProblem());
     launch.world.Step(0.02f);
-    EXPECT_FALSE(NoticeShown(launch.world)) << "saving is safe again";
+    EXPECT_FALSE(Unsaved(launch.world)) << "saving is safe again";
 }
 
 TEST(HeldRecordTest, ARecordTheStoreCannotHandOverIsNotSavedOverInThatRun)
@@ -67,7 +67,7 @@ TEST(HeldRecordTest, ARecordTheStoreCannotHandOverIsNotSavedOverInThatRun)
         other.Run("ALTER TABLE kv RENAME TO kv_away");
         EXPECT_EQ(Progress::game().Coins(), 0) << "the store threw while the record was read";
         other.Run("ALTER TABLE kv_away RENAME TO kv");
-        EXPECT_TRUE(NoticeShown(launch.world));
+        EXPECT_TRUE(Unsaved(launch.world));
         Progress::game().SetCoins(1);
         launch.world.Quit();
         EXPECT_EQ(launch.store.GetString(GameKey), stored) << "the store is free again, but the record was never read";
@@ -76,7 +76,7 @@ TEST(HeldRecordTest, ARecordTheStoreCannotHandOverIsNotSavedOverInThatRun)
     }
     GameLaunch launch(folder);
     EXPECT_EQ(Progress::game().Coins(), 40) << "the next start reads it";
-    EXPECT_FALSE(NoticeShown(launch.world));
+    EXPECT_FALSE(Unsaved(launch.world));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "common/GameSettings.h"
 #include "engine/core/Time.h"
 #include "progress/Progress.h"
+#include "support/NoticeShown.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,39 @@ TEST(AdsManagerTest, InterstitialPacingRunsOnScaledTimeWhetherOrNotAnAdvertShows
         launch.Run(120.0f);
         EXPECT_FALSE(ads.CanShowInterstitial()) << "the pause menu holds the pacing";
         Time::SetTimeScale(1.0f);
+        if (fill == std::string("1")) {
+            launch.Run(60.0f);
+            EXPECT_FALSE(ads.CanShowInterstitial()) << "so does the advert on screen";
+            EXPECT_TRUE(launch.CloseAdvert());
+        }
         launch.Run(49.8f);
         EXPECT_FALSE(ads.CanShowInterstitial());
         launch.Run(0.3f);
         EXPECT_TRUE(ads.CanShowInterstitial());
         EXPECT_TRUE(early.values.empty());
+    }
+}
+
+TEST(AdsManagerTest, AVideoAskedForWhenNoneCanBeShownSaysSoBriefly)
+{
+    struct Case {
+        const char* name;
+        const char* fill;
+        bool online;
+    };
+    for (const Case& c : {Case{"not filled", "0", true}, Case{"offline", "1", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDataFolder folder;
+        AdsTestLaunch launch(folder, {{Settings::AdFillRate, c.fill}});
+        launch.world.Service<Reachability>()->SetReachable(c.online);
+        launch.Run(2.0f);
+        CallbackLog log;
+        launch.ads->ShowRewarded(log.Take());
+        EXPECT_FALSE(launch.network().IsPresenting());
+        EXPECT_EQ(NoticeShown(launch.world), AdsManager::NoVideoNotice);
+        launch.Run(ShortNotice::ShownSeconds + 0.1f);
+        EXPECT_EQ(NoticeShown(launch.world), "") << "it goes by itself";
+        EXPECT_TRUE(log.values.empty()) << "and nothing is paid";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/GameLoopFixture.h"
+#include "support/NoticeShown.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/KeyValueStore.h"
@@ -12,6 +13,7 @@
 #include "progress/XML.h"
 #include "scenes/shop/ShopScreens.h"
 #include "services/AdsManager.h"
+#include "services/ExternalLink.h"
 #include "shop/UIPanelNotEnoughMoney.h"
 #include "shop/UIPanelShop.h"
 
@@ -178,15 +180,19 @@ TEST_F(ShopPanels, EachLinkRewardPaysOnceAndItsButtonStaysHidden)
     EXPECT_FALSE(Shown(std::string(Offers) + "/ButtonRate"));
 }
 
-TEST_F(ShopPanels, ALinkThatCannotBeOpenedPaysNothing)
+TEST_F(ShopPanels, ALinkThatCannotBeOpenedStillPaysAndTellsThePlayer)
 {
     shop->DiscordUrl = "file:///etc/passwd";
     OpenShop();
     const std::string discord = std::string(Offers) + "/ButtonDiscord";
     Press(discord.c_str());
-    EXPECT_EQ(Progress::game().Crystals(), 0);
-    EXPECT_FALSE(Progress::game().IsDiscordShop);
-    EXPECT_TRUE(Shown(discord));
+    EXPECT_EQ(Progress::game().Crystals(), UIPanelShop::LinkRewardCrystals) << "the press is paid, not the link";
+    EXPECT_TRUE(Progress::game().IsDiscordShop);
+    EXPECT_FALSE(Shown(discord));
+    EXPECT_TRUE(world.log.Contains("[URL] Refused to open 'file:///etc/passwd'"));
+    EXPECT_EQ(NoticeShown(world), ExternalLink::NotOpenedNotice);
+    Run(ShortNotice::ShownSeconds + Dt);
+    EXPECT_EQ(NoticeShown(world), "") << "the notice goes by itself";
 }
 
 TEST_F(ShopPanels, SparklesShowOnlyStrictlyInsideTheVisibleWindow)

@@ -1,4 +1,5 @@
 #include "support/GameLaunch.h"
+#include "support/NoticeShown.h"
 
 #include "common/DebugVORN.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/UIFactory.h"
 #include "progress/Progress.h"
 #include "scenes/ui/SettingsLayout.h"
+#include "services/ExternalLink.h"
 #include "ui/ButtonDiscord.h"
 #include "ui/PromoButton.h"
 #include "ui/SettingsPanelMenu.h"
@@ -100,7 +102,7 @@ TEST(Promotion, APressOpensTheStorePageOfTheAppOnShowAndReportsIt)
     EXPECT_EQ(settings.opener->OpenedCount(), 1);
 }
 
-TEST(CommunityButton, TheMarkerGoesAtTheFirstOpenedInviteForGood)
+TEST(CommunityButton, TheMarkerGoesAtTheFirstPressForGood)
 {
     TempDataFolder folder;
     {
@@ -111,13 +113,12 @@ TEST(CommunityButton, TheMarkerGoesAtTheFirstOpenedInviteForGood)
         const std::string invite = settings.community->InviteUrl;
         settings.community->InviteUrl = "file:///etc/passwd";
         settings.community->Button_->onClick.Invoke();
-        EXPECT_TRUE(settings.community->ObjReward->activeSelf()) << "not opened: still asked";
-        EXPECT_FALSE(Progress::game().IsDiscordReward);
+        EXPECT_FALSE(settings.community->ObjReward->activeSelf()) << "the press counts, opened or not";
+        EXPECT_TRUE(Progress::game().IsDiscordReward);
+        EXPECT_EQ(NoticeShown(launch.world), ExternalLink::NotOpenedNotice);
 
         settings.community->InviteUrl = invite;
         settings.community->Button_->onClick.Invoke();
-        EXPECT_FALSE(settings.community->ObjReward->activeSelf());
-        EXPECT_TRUE(Progress::game().IsDiscordReward);
         EXPECT_EQ(settings.opener->OpenedCount(), 1);
         launch.world.Quit();
     }

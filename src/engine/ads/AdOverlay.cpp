@@ -46,6 +46,8 @@ AdOverlay* AdOverlay::Create(World& world, AdNetwork& network, AdPresentation pr
     Canvas* canvas = UIFactory::CreateCanvas(world, "AdOverlay", AdNetwork::OverlaySortingOrder);
     world.DontDestroyOnLoad(canvas->gameObject);
     auto* overlay = canvas->gameObject->AddComponent<AdOverlay>();
+    // The game stands still under the advert until the overlay is gone.
+    Time::Hold(overlay);
     overlay->network = &network;
     overlay->presentation = std::move(presentation);
     overlay->length = overlay->presentation.format == AdFormat::Rewarded ? network.config().rewardedSeconds
@@ -140,4 +142,8 @@ void AdOverlay::Close()
     world().Destroy(gameObject);
 }
 
-void AdOverlay::OnDestroy() { network->OverlayGone(this); }
+void AdOverlay::OnDestroy()
+{
+    Time::Release(this);
+    network->OverlayGone(this);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 
 // The frame clock of one world.
 struct TimeState {
@@ -10,6 +11,8 @@ struct TimeState {
     float timeScale = 1.0f; // 0 freezes battles, scaled waits and delayed calls
     float maximumDeltaTime = 0.1f; // a real-time loop never feeds a longer frame
     std::uint64_t frameCount = 0;
+    // What holds scaled time still, whatever the scale (see Time::Hold).
+    std::set<const void*> holders;
 
     float ClampRealFrame(float realSeconds) const;
     void Advance(float seconds);
@@ -22,7 +25,16 @@ public:
     static float unscaledDeltaTime();
     static double time();
     static double unscaledTime();
+    // The scale in effect: 0 while the clock is held.
     static float timeScale();
+    // The scale asked for; a held clock keeps it for when it is let go.
     static void SetTimeScale(float scale);
+    // Something that covers the whole game (a full-screen advert, its loading overlay) holds
+    // scaled time still while it is up, as a phone pauses a game under an advert: no battle,
+    // countdown or timed wait moves on, and a scale set meanwhile waits for the last holder to
+    // let go. Holding twice is holding once.
+    static void Hold(const void* holder);
+    static void Release(const void* holder);
+    static bool IsHeld();
     static std::uint64_t frameCount();
 };

@@ -62,15 +62,23 @@ bool UrlOpener::Open(const std::string& url)
             Log::Error("[URL] Cannot start " + program + ": " + std::strerror(failed));
             return false;
         }
-        children.push_back(child);
+        children.emplace_back(child, url);
     }
     Log::Info("[URL] Opened '" + url + "'");
     opened.push_back(url);
     return true;
 }
 
-// The handler usually exits at once; collect it so no zombie is left, without ever waiting.
+// The handler usually exits at once; collect it so no zombie is left, without ever waiting, and
+// log one that could not open its link (no browser, no mail program).
 void UrlOpener::ReapFinished()
 {
-    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    std::erase_if(children, [this](const std::pair<pid_t, std::string>& child) {
+        int status = 0;
+        const pid_t done = waitpid(child.first, &status, WNOHANG);
+        if (done == child.first && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            Log::Error("[URL] " + program + " could not open '" + child.second + "' (exit status " +
+                       std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+        return done != 0;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -24,11 +25,13 @@ public:
     int OpenedCount() const { return static_cast<int>(opened.size()); }
     const std::vector<std::string>& Opened() const { return opened; }
 
-private:
+    // Collects the handlers that have finished, logging one that could not open its link; each
+    // Open does it first. Never waits.
     void ReapFinished();
 
+private:
     std::string program;
     bool recordOnly = false;
     std::vector<std::string> opened;
-    std::vector<pid_t> children;
+    std::vector<std::pair<pid_t, std::string>> children; // handlers still running, with their link
 };

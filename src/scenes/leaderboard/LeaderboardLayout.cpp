@@ -112,6 +112,14 @@ void Notices(LeaderboardUI& screen, GameObject* panel)
         Label(loader->gameObject, "TextDots", ".", 120, {0, 110}, {920, 140}, TextAnchor::MiddleCenter, true);
     screen.TextLoader->color = UIPalette::Gold;
     screen.ObjLoader = loader->gameObject;
+
+    // Over the foot of the list, which scrolls under it.
+    Image* reset = UIFactory::CreatePanel(panel, "ObjBoardReset", UIPalette::Red, 2.0f);
+    At(reset, {20, ListTop + ListHeight - 160}, {960, 160});
+    reset->raycastTarget = false;
+    screen.TextBoardReset = Label(reset->gameObject, "TextBoardReset", "", 34, {24, 14}, {912, 132});
+    screen.TextBoardReset->bestFit = true;
+    screen.ObjBoardReset = reset->gameObject;
 }
 }
 

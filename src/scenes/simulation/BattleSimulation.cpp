@@ -92,6 +92,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     game.CurrentLevel = setup.level;
     game.PVPLeagueID = setup.league;
     game.PVPSingleWins = setup.pvpWins;
+    game.UpgradeUnits = game.UpgradeSpawn = game.UpgradeProfit = setup.upgrades;
 
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
     AddPlayerBot(world, setup.bot);

@@ -23,6 +23,7 @@ public:
         int league = 1; // the player's PvP league
         int pvpWins = 0; // the player's PvP wins so far (from one, opponents follow the league)
         Bot bot = Bot::Greedy;
+        int upgrades = 0; // the level of each of the player's three menu upgrades
         std::uint32_t seed = 1;
         float fixedDt = 0.02f;
         float timeLimitSeconds = 600.0f;

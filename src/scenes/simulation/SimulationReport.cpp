@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -74,25 +75,39 @@ void SimulationReport::WriteJsonLines(std::ostream& out, bool pvp) const
             << ",\"timeout_share\":" << Format("%.3f", static_cast<double>(f.timeouts) / f.battles) << "}\n";
 }
 
-void SimulationReport::WriteTable(std::ostream& out) const
+void SimulationReport::WriteTable(std::ostream& out, const SimulationReport* upgraded) const
 {
     if (outcomes.empty())
         return;
     auto percent = [](double share) { return Format("%3.0f%%", 100 * share); };
-    auto row = [&](const std::string& name, const LevelFigures& f) {
-        const std::string wins = std::to_string(f.playerWins) + "/" + std::to_string(f.battles);
-        char line[128];
-        std::snprintf(line, sizeof line, "%5s %7s %9s  %4s - %4s %9.1f %9s\n", name.c_str(), wins.c_str(),
+    auto wins = [](const LevelFigures& f) { return std::to_string(f.playerWins) + "/" + std::to_string(f.battles); };
+    auto row = [&](const std::string& name, const LevelFigures& f, const LevelFigures* with) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%5s %7s %9s  %4s - %4s %9.1f %9s", name.c_str(), wins(f).c_str(),
                       percent(static_cast<double>(f.playerWins) / f.battles).c_str(), percent(f.winRateLow).c_str(),
                       percent(f.winRateHigh).c_str(), f.medianSeconds,
                       percent(static_cast<double>(f.timeouts) / f.battles).c_str());
         out << line;
+        if (with) {
+            std::snprintf(line, sizeof line, " %9s %9.1f", wins(*with).c_str(), with->medianSeconds);
+            out << line;
+        }
+        out << "\n";
     };
-    out << "level    wins  win rate  95% interval  median s  timeouts\n";
-    std::vector<BattleSimulation::Outcome> all;
+    out << "level    wins  win rate  95% interval  median s  timeouts" << (upgraded ? "  upgraded  median s" : "")
+        << "\n";
+    std::vector<BattleSimulation::Outcome> all, allUpgraded;
     for (const auto& [level, battles] : outcomes) {
-        row(std::to_string(level), FiguresOf(level, battles));
+        std::optional<LevelFigures> with;
+        if (upgraded)
+            if (const auto found = upgraded->outcomes.find(level); found != upgraded->outcomes.end()) {
+                with = FiguresOf(level, found->second);
+                allUpgraded.insert(allUpgraded.end(), found->second.begin(), found->second.end());
+            }
+        row(std::to_string(level), FiguresOf(level, battles), with ? &*with : nullptr);
         all.insert(all.end(), battles.begin(), battles.end());
     }
-    row("all", FiguresOf(0, all));
+    const std::optional<LevelFigures> allWith =
+        allUpgraded.empty() ? std::nullopt : std::optional<LevelFigures>(FiguresOf(0, allUpgraded));
+    row("all", FiguresOf(0, all), allWith ? &*allWith : nullptr);
 }

@@ -24,8 +24,10 @@ public:
 
     // One JSON line per level, after the battles' own lines.
     void WriteJsonLines(std::ostream& out, bool pvp) const;
-    // A table a designer reads at a glance, with a last row for all levels together.
-    void WriteTable(std::ostream& out) const;
+    // A table a designer reads at a glance, with a last row for all levels together. Given the
+    // same battles played with the player's upgrades, two more columns compare them: their wins
+    // and median length.
+    void WriteTable(std::ostream& out, const SimulationReport* upgraded = nullptr) const;
 
 private:
     static LevelFigures FiguresOf(int level, const std::vector<BattleSimulation::Outcome>& battles);

@@ -68,4 +68,21 @@ TEST(UrlOpenerTest, PassesTheLinkAsOneArgumentWithoutAShell)
     EXPECT_EQ(missing.OpenedCount(), 0);
     EXPECT_TRUE(world.log.Contains("[URL] Cannot start"));
 }
+
+TEST(UrlOpenerTest, AHandlerThatCannotOpenTheLinkIsLogged)
+{
+    World world;
+    TempFolder folder;
+    const auto script = folder / "no-browser";
+    std::ofstream(script) << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    UrlOpener opener(script.string());
+    ASSERT_TRUE(opener.Open("https://example.org/invite"));
+    const std::string logged = "could not open 'https://example.org/invite' (exit status 3)";
+    for (int i = 0; i < 1000 && !world.log.Contains(logged); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opener.ReapFinished();
+    }
+    EXPECT_TRUE(world.log.Contains(logged));
+}
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/TempFolder.h"
+#include "progress/UpgradeRules.h"
 #include "scenes/simulation/BattleSimulation.h"
 #include "scenes/simulation/SimulationReport.h"
 #include "world/WorldDataLoader.h"
@@ -25,7 +26,8 @@ protected:
 #endif
     }
 
-    static std::vector<SimulationReport::LevelFigures> Curve(BattleSimulation::Bot bot, int firstLevel, int lastLevel)
+    static std::vector<SimulationReport::LevelFigures> Curve(BattleSimulation::Bot bot, int firstLevel, int lastLevel,
+                                                             int upgrades = 0)
     {
         static const WorldData world = WorldDataLoader::Load(std::filesystem::path(TERRITORIES_DATA_DIR) / "world");
         const TempFolder saves("territories-curve");
@@ -36,6 +38,7 @@ protected:
                 BattleSimulation::Setup setup;
                 setup.level = level;
                 setup.bot = bot;
+                setup.upgrades = upgrades;
                 setup.seed = static_cast<std::uint32_t>(1 + level * Runs + run);
                 report.Add(simulation.Play(setup));
             }
@@ -65,6 +68,17 @@ TEST_F(CampaignCurveTest, BeginnersWinTheFirstLevels)
     // The tutorial levels: even the enemies' own scoring, playing for the player, wins them.
     for (const SimulationReport::LevelFigures& level : Curve(BattleSimulation::Bot::Ai, 0, 2))
         EXPECT_GE(level.playerWins, 3) << "level " << level.level;
+}
+
+// With every menu upgrade at its top level a beginner still wins every level, and still has to
+// play for it: no level falls in half a minute.
+TEST_F(CampaignCurveTest, AFullyUpgradedBeginnerWinsEveryLevelButNotForNothing)
+{
+    for (const SimulationReport::LevelFigures& level :
+         Curve(BattleSimulation::Bot::Greedy, 0, LastLevel, UpgradeRules::MaxLevel)) {
+        EXPECT_GE(level.playerWins, 2) << "level " << level.level;
+        EXPECT_GT(level.medianSeconds, 30.0) << "level " << level.level << " is a walkover";
+    }
 }
 
 }

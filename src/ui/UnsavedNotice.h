@@ -3,13 +3,15 @@
 class World;
 
 // The bar across the top of the screen that tells the player their progress is not being saved.
-// It survives scene loads and stays until saving is safe again.
+// It survives scene loads and stays until saving is safe again. Follow() shows and hides it with
+// the world's UnsavedProgress from then on (and at once when it is already unsaved).
 class UnsavedNotice {
 public:
     static constexpr const char* ObjectName = "CanvasUnsavedNotice";
     static constexpr const char* Message =
         "Your progress is not being saved: the saved game could not be read or set aside safely.";
 
+    static void Follow(World& world);
     static void Show(World& world);
     static void Hide(World& world);
 };

@@ -1,4 +1,4 @@
-#include "progress/UnsavedNotice.h"
+#include "ui/UnsavedNotice.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,10 +8,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "progress/UnsavedProgress.h"
 
 namespace {
 // Above every panel and advert.
 constexpr int TopmostSortingOrder = 10'000;
+}
+
+void UnsavedNotice::Follow(World& world)
+{
+    UnsavedProgress& progress = UnsavedProgress::Of(world);
+    progress.Changed.Add([&world](bool unsaved) { unsaved ? Show(world) : Hide(world); });
+    if (progress.IsUnsaved())
+        Show(world);
 }
 
 void UnsavedNotice::Show(World& world)
