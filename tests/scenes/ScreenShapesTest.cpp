@@ -98,6 +98,8 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         Canvas::ForceUpdateCanvases();
         const std::string what = Name() + " " + name;
         ExpectInside(*object->Find("Card")->GetComponent<RectTransform>(), what + " card");
+        // The backdrop dims down to the bottom edge: a banner covers the strip only when one shows.
+        EXPECT_GE(object->GetComponent<RectTransform>()->CanvasBounds().max().y, screen.max.y - 1.0f) << what;
         ExpectButtonsInside(object, what);
         Shoot(name);
         panel->Hide();
