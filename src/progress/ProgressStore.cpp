@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
+#include "progress/SetAsideRecords.h"
 
 #include <functional>
 #include <optional>
@@ -79,5 +80,6 @@ bool ProgressStore::KeepUnreadable(const std::string& key, const std::string& te
         store.SetString(backup, text);
         Log::Error("[Progress] The stored record \"" + key + "\" could not be read (" + problem +
                    "); it is kept as \"" + backup + "\" and a fresh record is used instead");
+        SetAsideRecords::Of(World::Current()).Add({key, backup, store.path()});
     });
 }

@@ -5,6 +5,7 @@
 #include "scenes/InitScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "ui/SetAsideNotice.h"
 #include "ui/UnsavedNotice.h"
 
 namespace Scenes {
@@ -15,6 +16,7 @@ void RegisterAll(World& world)
     AdsPanels::RegisterLoadingOverlay(world);
     MainScene::Register(world);
     DemoScene::Register(world);
+    SetAsideNotice::Follow(world);
     UnsavedNotice::Follow(world);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/DebugVORN.h"
 #include "missions/MissionsManager.h"
+#include "progress/SetAsideRecords.h"
 #include "progress/XML.h"
 #include "support/GameLaunch.h"
 
@@ -189,6 +190,12 @@ TEST(ProgressTest, AnUnreadableRecordIsKeptAsideAndReplaced)
         backupKey = *std::ranges::find_if(keys, [](const std::string& k) { return k.starts_with(GameKey + "+"); });
         EXPECT_TRUE(backupKey.starts_with(GameKey + "+unreadable-")) << backupKey;
         EXPECT_EQ(launch.store.GetString(backupKey), garbage);
+        // For the player to be told, with where it is kept.
+        const std::vector<SetAsideRecords::Kept>& told = SetAsideRecords::Of(launch.world).All();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].key, GameKey);
+        EXPECT_EQ(told[0].backup, backupKey);
+        EXPECT_EQ(told[0].store, launch.store.path());
         const std::vector<std::string> lines = launch.world.log.Lines();
         EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
             return line.starts_with("Error: [Progress] The stored record \"" + GameKey + "\" could not be read") &&
