@@ -5,9 +5,9 @@
 
 class GameObject;
 
-// The frame of a panel that pays into or reads the currency bar: its backdrop and card lie
-// between the bar, whose balances stay in sight and catch the flying coins, and the advert
-// banner at the foot of the menu.
+// The frame of a panel that pays into or reads the currency bar: its backdrop lies below the bar,
+// whose balances stay in sight and catch the flying coins, and its card between the bar and the
+// advert banner at the foot of the menu.
 namespace PanelBelowCurrencyBar {
 
 // Where the menu's currency bar ends, with a little room.
