@@ -27,6 +27,7 @@ set(TERRITORIES_UNITY_ALONE
   src/world/WorldDataWriter.cpp
   tests/progress/HeldRecordTest.cpp
   tests/progress/ProgressTest.cpp
+  tests/scoreserver/ScoreServerSlowClientTest.cpp
   tests/ui/CurrencyAnimationsTest.cpp
   tests/ui/RandomRewardScrollerTest.cpp
   tests/ui/WiggleEffectTest.cpp

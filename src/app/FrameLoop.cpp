@@ -7,12 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Screen.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Presentation.h"
 #include "progress/Progress.h"
 
 #include <chrono>
-#include <thread>
 
 int FrameLoop::Run()
 {
@@ -23,8 +23,10 @@ int FrameLoop::Run()
         return Finish();
     }
     std::string error;
+    const Settings* settings = world.Service<Settings>();
     std::unique_ptr<GameWindow> window =
-        GameWindow::Open("Territories", Screen::DefaultWidth, Screen::DefaultHeight, error);
+        GameWindow::Open("Territories", Screen::DefaultWidth, Screen::DefaultHeight,
+                         settings ? settings->String(Settings::Renderer) : "auto", error);
     if (!window) {
         if (!options.frames && !options.script) {
             ConsoleError::Print("cannot open the window: " + error + " (try --headless)");
@@ -100,13 +102,13 @@ void FrameLoop::RunWindow(GameWindow& window)
 {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
-    constexpr auto FrameBudget = std::chrono::microseconds(16667);
     const Settings* settings = world.Service<Settings>();
     const double statsSeconds = settings ? settings->Number(Settings::FrameStatsSeconds) : 0.0;
     std::optional<FrameStats> stats;
     if (statsSeconds > 0)
         stats.emplace(statsSeconds);
     auto last = Clock::now();
+    FramePacer pacer(window.RefreshRate(), last);
     while (window.PollEvents(world)) {
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
@@ -123,9 +125,8 @@ void FrameLoop::RunWindow(GameWindow& window)
                                         render - present, present, Presentation::Of(world).RenderersDrawn()}))
                 Log::Info(*line);
         }
-        // Without vertical sync the loop would spin; hold it near 60 frames a second.
-        if (!window.VSync())
-            std::this_thread::sleep_until(now + FrameBudget);
+        // Whatever the vsync flag says, a present that does not wait would let the loop spin.
+        pacer.FrameDone();
     }
 }
 

@@ -107,6 +107,7 @@ TEST(GameSettingsTest, BadInputNamesWhereItCameFrom)
         {"AdFillRate = 1.5\n", file + ":1: bad value '1.5' for AdFillRate: expected a number from 0 to 1"},
         {"HttpTotalTimeoutSeconds = 5s\n", file + ":1: bad value '5s'"},
         {"Offline = maybe\n", file + ":1: bad value 'maybe' for Offline: expected true or false"},
+        {"Renderer = soft\n", file + ":1: bad value 'soft' for Renderer: expected one of: auto software accelerated"},
         {"ScoreServerHost = ftp://scores.example\n", file + ":1: bad value 'ftp://scores.example' for ScoreServerHost"},
         {"StoreLinkGame = https://\n", file + ":1: bad value 'https://' for StoreLinkGame"},
     };

@@ -57,6 +57,18 @@ bool IsLink(std::string_view text)
     return web && clean && text.size() > lower.find("//") + 2;
 }
 
+// Whether the value is one of the words of a space-separated list.
+bool IsOneOf(std::string_view value, std::string_view choices)
+{
+    while (!choices.empty()) {
+        const std::size_t space = choices.find(' ');
+        if (choices.substr(0, space) == value)
+            return true;
+        choices = space == std::string_view::npos ? std::string_view{} : choices.substr(space + 1);
+    }
+    return false;
+}
+
 std::string FormatNumber(double value)
 {
     char buffer[32];
@@ -79,6 +91,13 @@ Settings::Settings(const std::vector<Declaration>& more)
         {HttpTotalTimeoutSeconds, Kind::Number, false, 0.1, 3600, "30"},
         {Offline, Kind::Flag, false, NoBound, NoBound, "false"},
         {FrameStatsSeconds, Kind::Number, false, 0, 3600, "0"},
+        {.key = Renderer,
+         .kind = Kind::Choice,
+         .secret = false,
+         .minimum = NoBound,
+         .maximum = NoBound,
+         .text = "auto",
+         .choices = "auto software accelerated"},
     };
     for (const Declaration& d : more) {
         if (Find(d.key))
@@ -131,6 +150,10 @@ void Settings::Assign(Entry& entry, std::string_view value, Source source, const
         flag = ParseFlag(value);
         if (!flag)
             problem = "expected true or false";
+        break;
+    case Kind::Choice:
+        if (!IsOneOf(value, entry.choices))
+            problem = "expected one of: " + std::string(entry.choices);
         break;
     }
     if (!problem.empty()) {

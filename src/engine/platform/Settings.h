@@ -25,9 +25,12 @@ public:
     static constexpr std::string_view Offline = "Offline";
     // Every this many seconds the window logs its frame rate and frame times; 0 logs none.
     static constexpr std::string_view FrameStatsSeconds = "FrameStatsSeconds";
+    // How the window draws: "auto" (SDL's software renderer where the GL driver is itself a
+    // software one, the accelerated renderer otherwise), "software" or "accelerated".
+    static constexpr std::string_view Renderer = "Renderer";
 
     enum class Source { Default, File, Environment, CommandLine };
-    enum class Kind { Text, Link, Number, Flag };
+    enum class Kind { Text, Link, Number, Flag, Choice };
     // A setting of the program's own: its key (kept by the program, a constant), kind, whether
     // it is secret, the bounds of a number and the compiled-in default.
     struct Declaration {
@@ -79,6 +82,7 @@ private:
         bool flag = false;
         Source source = Source::Default;
         std::string origin = "default";
+        std::string_view choices = {}; // a Choice's values, separated by spaces
     };
 
     std::size_t IndexOf(std::string_view key) const; // entries.size() when unknown

@@ -1,18 +1,19 @@
 #include "engine/render/SpriteStamps.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/render/UnusedTextures.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Past this many copies, the ones not drawn in the last frames go: a zooming camera makes new
-// sizes every frame.
-constexpr std::size_t SoftLimit = 1024;
+// Copies drawn in the last frames stay whatever the budget: a zooming camera makes new sizes
+// every frame, and the crowd of this frame is drawn again in the next.
 constexpr std::uint64_t KeptFrames = 2;
 constexpr float QuarterPixel = 0.25f;
 
@@ -37,8 +38,30 @@ SpriteStamps::~SpriteStamps()
 void SpriteStamps::BeginFrame()
 {
     ++frame;
-    if (stamps.size() > SoftLimit)
-        UnusedTextures::Drop(stamps, frame, KeptFrames, [](const Stamp& stamp) { return stamp.texture; });
+    if (bytes > budget)
+        DropOldest();
+}
+
+std::size_t SpriteStamps::BytesOf(const Stamp& stamp) { return std::size_t(stamp.width) * stamp.height * 4; }
+
+void SpriteStamps::DropOldest()
+{
+    std::vector<std::pair<std::uint64_t, const Key*>> old;
+    for (const auto& [key, stamp] : stamps)
+        if (stamp.lastUsed + KeptFrames < frame)
+            old.emplace_back(stamp.lastUsed, &key);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Dropped to below the budget by an eighth of it, so that the next copies made do not send
+    // every frame here again.
+    const std::size_t target = budget - budget / 8;
+    for (const auto& [lastUsed, key] : old) {
+        if (bytes <= target)
+            break;
+        auto it = stamps.find(*key);
+        bytes -= BytesOf(it->second);
+        SDL_DestroyTexture(it->second.texture);
+        stamps.erase(it);
+    }
 }
 
 void SpriteStamps::Draw(const Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& tint)
@@ -84,5 +107,6 @@ SpriteStamps::Stamp& SpriteStamps::Make(const Sprite& sprite, const Key& key, fl
         SDL_UpdateTexture(stamp.texture, nullptr, copy.pixels.Pixels().data(), stamp.width * 4);
         SDL_SetTextureBlendMode(stamp.texture, SDL_BLENDMODE_BLEND);
     }
+    bytes += BytesOf(stamp);
     return stamps.emplace(key, stamp).first->second;
 }

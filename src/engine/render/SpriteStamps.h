@@ -16,10 +16,17 @@ class Sprite;
 // at, copied to the frame unscaled: SDL's software renderer resamples a turned or scaled texture
 // pixel by pixel through its slowest path, while a plain copy with blending is many times faster.
 // Turns are kept to the nearest step that moves the sprite's corner by a quarter of a pixel, sizes
-// to a quarter of a pixel, places to whole pixels; copies nobody drew lately are let go.
+// to a quarter of a pixel, places to whole pixels. Past a budget of bytes, the copies drawn
+// longest ago go first; those of the last frames stay, so a crowd bigger than the budget keeps
+// its frame rate.
 class SpriteStamps {
 public:
-    explicit SpriteStamps(SDL_Renderer* renderer) : renderer(renderer) { }
+    static constexpr std::size_t DefaultBudgetBytes = std::size_t(24) << 20;
+
+    explicit SpriteStamps(SDL_Renderer* renderer, std::size_t budgetBytes = DefaultBudgetBytes)
+        : renderer(renderer), budget(budgetBytes)
+    {
+    }
     ~SpriteStamps();
     SpriteStamps(const SpriteStamps&) = delete;
     SpriteStamps& operator=(const SpriteStamps&) = delete;
@@ -28,6 +35,7 @@ public:
     // corners: the rectangle in device pixels, top-left, top-right, bottom-right, bottom-left.
     void Draw(const Sprite& sprite, const std::array<glm::vec2, 4>& corners, const Color& tint);
     std::size_t Count() const { return stamps.size(); }
+    std::size_t Bytes() const { return bytes; }
 
 private:
     struct Key {
@@ -50,9 +58,13 @@ private:
         std::uint64_t lastUsed;
     };
     Stamp& Make(const Sprite& sprite, const Key& key, float stepRadians);
+    void DropOldest();
+    static std::size_t BytesOf(const Stamp& stamp);
 
     SDL_Renderer* renderer;
     std::unordered_map<Key, Stamp, KeyHash> stamps;
     std::unordered_map<std::uint64_t, std::unique_ptr<SpriteResampler>> resamplers;
     std::uint64_t frame = 0;
+    std::size_t budget;
+    std::size_t bytes = 0; // of every stamp's pixels
 };

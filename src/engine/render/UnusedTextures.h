@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// The caches of textures that the painter makes as it draws (text, sprite copies) hold in each
+// The caches of textures that the painter makes as it draws (text) hold in each
 // entry a texture and the frame it was last drawn in.
 namespace UnusedTextures {
 

@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlSubsystems.h"
+#include "engine/window/GlDriverProbe.h"
 
 #include <SDL2/SDL.h>
 
@@ -14,8 +15,10 @@
 #include <chrono>
 #include <cmath>
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height, std::string& error)
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height, std::string_view renderer,
+                                             std::string& error)
 {
+    const std::string gl = renderer == "auto" ? GlDriverProbe::RendererName() : "";
     error = SdlSubsystems::Start(SDL_INIT_VIDEO);
     if (!error.empty())
         return nullptr;
@@ -35,18 +38,27 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window, 180, 320);
-    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer)
+    const bool software = renderer == "software" || (renderer == "auto" && GlDriverProbe::IsSoftware(gl));
+    if (!software)
+        w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const std::string why = renderer == "software" ? "as the settings ask"
+                            : software             ? "the GL driver (" + gl + ") rasterises in software"
+                                                   : "no accelerated renderer";
+    if (!w->renderer) {
+        // Else SDL would present the software renderer's frames through a GL texture, and first
+        // open a hidden GL window to see whether that is worth it, loading the GL driver anyway.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+        if (w->renderer)
+            Log::Info("Window: SDL's software renderer, " + why);
+    }
     if (!w->renderer) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->renderer, &info) == 0) {
+    if (SDL_GetRendererInfo(w->renderer, &info) == 0)
         w->rendererName = info.name;
-        w->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    }
     SDL_StartTextInput();
     w->UpdateViewport();
     Log::Info("Window open: " + std::to_string(width) + " x " + std::to_string(height) + ", renderer " +
@@ -62,6 +74,12 @@ GameWindow::~GameWindow()
     if (window)
         SDL_DestroyWindow(window);
     SdlSubsystems::Stop(SDL_INIT_VIDEO);
+}
+
+int GameWindow::RefreshRate() const
+{
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void GameWindow::UpdateViewport()

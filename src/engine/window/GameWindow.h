@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,14 +20,19 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // nullptr and the reason when no window can be opened (no display).
-    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height, std::string& error);
+    // nullptr and the reason when no window can be opened (no display). renderer: "auto" (SDL's
+    // software renderer where the GL driver rasterises in software itself, which costs more than
+    // twice the CPU and memory for the same picture; the accelerated one otherwise), "software"
+    // or "accelerated".
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height, std::string_view renderer,
+                                            std::string& error);
 
     // Hands the pending events to the world; false once the player closed the window.
     bool PollEvents(World& world);
     Painter* BeginFrame() override;
     void EndFrame() override;
-    bool VSync() const { return vsync; }
+    // The frames a second of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
     // How long the last frame took to reach the screen, waiting for the display's refresh
     // included (SDL waits there with vertical sync, or makes it up for a renderer without).
     double PresentSeconds() const { return presentSeconds; }
@@ -42,6 +48,5 @@ private:
     Rect viewport; // output pixels
     float pixelScale = 1; // output pixels per window point
     std::string rendererName;
-    bool vsync = false;
     double presentSeconds = 0;
 };
