@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/window/Presentation.h"
 #include "progress/Progress.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,59 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
     shop->GetComponent<UIPanel>()->Show();
     Canvas::ForceUpdateCanvases();
     EXPECT_GE(shop->GetComponent<RectTransform>()->CanvasBounds().min().y, bar->CanvasBounds().max().y) << Name();
+}
+
+// Counters, names and prices at their widest still fit their boxes, shrunk on one line where they
+// must: none wraps, none is cut, none runs over its neighbour.
+TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
+{
+    Progress::Game& game = Progress::game();
+    game.SetCoins(9999999);
+    game.SetCrystals(999999);
+    game.AdsWatchedTotal = 11;
+    game.UserName = "Maximilian Sternberg";
+    game.SetUserScore(99999);
+    for (Progress::Game::Mission& mission : game.DailyMissions)
+        mission.Collected = true;
+    for (Progress::Game::Unit& hero : game.Units)
+        hero.SetLevel(24);
+    auto expectTextsFit = [&](const GameObject* root, const std::string& what) {
+        world.Step(0.02f);
+        Canvas::ForceUpdateCanvases();
+        for (const Text* text : world.FindObjectsOfType<Text>())
+            if (Under(text->gameObject, root) && text->gameObject->activeInHierarchy())
+                for (float pixelScale : {1.0f, 2.0f}) // a window, and a high-density one or a screenshot
+                    EXPECT_TRUE(text->Fits(pixelScale)) << Name() << " x" << pixelScale << " " << what << ": "
+                                                        << text->gameObject->Path() << " \"" << text->text << "\"";
+    };
+    // The balances count up to their new values first.
+    for (int frame = 0; frame < 150; ++frame)
+        world.Step(0.02f);
+    expectTextsFit(canvas, "menu");
+    // The portal opens over the heroes panel.
+    for (std::vector<std::string> path : std::vector<std::vector<std::string>>{{"PanelShop"},
+                                                                               {"PanelMissions"},
+                                                                               {"PanelAchievements"},
+                                                                               {"PanelCharacters"},
+                                                                               {"PanelCharacters", "PanelPortal"},
+                                                                               {"PanelPVPLeaderboard"},
+                                                                               {"PanelUserInfo"},
+                                                                               {"PanelSettings"}}) {
+        std::vector<UIPanel*> opened;
+        GameObject* object = canvas;
+        for (const std::string& name : path) {
+            object = object->Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            opened.push_back(object->GetComponent<UIPanel>());
+            ASSERT_NE(opened.back(), nullptr) << name;
+            opened.back()->Show();
+        }
+        expectTextsFit(object, path.back());
+        Shoot(path.back() + "-grown");
+        for (auto panel = opened.rbegin(); panel != opened.rend(); ++panel)
+            (*panel)->Hide();
+        world.Step(0.02f);
+    }
 }
 
 // The usual phone, a long phone (9:21) and a tablet (3:4).

@@ -199,13 +199,19 @@ void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Color& ti
     stamps->Draw(sprite, device, tint);
 }
 
+TextStyle Painter::DeviceStyle(TextStyle style, float pixelScale)
+{
+    style.pixelSize = std::max(1, int(std::lround(style.pixelSize * pixelScale)));
+    style.maxWidth = style.maxWidth > 0 ? std::max(1, int(std::lround(style.maxWidth * pixelScale))) : 0;
+    return style;
+}
+
 Painter::TextImage Painter::Text(std::string_view text, TextStyle style)
 {
     if (text.empty())
         return {};
     // Rasterise at device size so text stays sharp at every pixel scale.
-    style.pixelSize = std::max(1, int(std::lround(style.pixelSize * scale)));
-    style.maxWidth = style.maxWidth > 0 ? std::max(1, int(std::lround(style.maxWidth * scale))) : 0;
+    style = DeviceStyle(style, scale);
     const std::string key = TextKey(text, style);
     if (auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsed = frame;

@@ -38,6 +38,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     float pixelScale() const { return scale; }
+    // The style text is rasterised in on a painter of that pixel scale: sizes in device pixels.
+    static TextStyle DeviceStyle(TextStyle style, float pixelScale);
     void BeginFrame(); // ages the text cache
 
     void Clear(const Color& color);

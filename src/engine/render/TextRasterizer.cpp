@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
+#include <optional>
 
 namespace {
 
@@ -44,6 +46,38 @@ std::vector<StyledChar> Shortened(std::vector<StyledChar> word, int width, const
     return word;
 }
 
+bool IsLetter(char32_t c) { return std::iswalpha(static_cast<wint_t>(c)) != 0; }
+
+// Where a word of letters too long for its line may break with a hyphen: in its middle, or
+// earlier if the first half and the "-" do not fit, three letters at least on each side. The word
+// starts at start; end is where it stopped fitting. Nothing when it cannot.
+std::optional<std::size_t> HyphenBreak(const std::vector<StyledChar>& paragraph, std::size_t start, std::size_t end,
+                                       const TextStyle& style)
+{
+    constexpr std::size_t MinLetters = 3;
+    std::size_t wordEnd = start;
+    while (wordEnd < paragraph.size() && paragraph[wordEnd].code != U' ') {
+        if (!IsLetter(paragraph[wordEnd].code))
+            return std::nullopt;
+        ++wordEnd;
+    }
+    if (wordEnd - start < 2 * MinLetters)
+        return std::nullopt;
+    int width = Advance(U'-', paragraph[start].bold, style.pixelSize);
+    for (std::size_t k = start; k < end; ++k)
+        width += Advance(paragraph[k].code, paragraph[k].bold, style.pixelSize);
+    std::size_t at = std::min(end, start + (wordEnd - start + 1) / 2);
+    for (std::size_t k = end; k > at; --k)
+        width -= Advance(paragraph[k - 1].code, paragraph[k - 1].bold, style.pixelSize);
+    while (at > start + MinLetters && width > style.maxWidth) {
+        --at;
+        width -= Advance(paragraph[at].code, paragraph[at].bold, style.pixelSize);
+    }
+    if (at < start + MinLetters || width > style.maxWidth)
+        return std::nullopt;
+    return at;
+}
+
 // Splits one paragraph into lines no wider than maxWidth where it can.
 std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragraph, const TextStyle& style)
 {
@@ -70,7 +104,14 @@ std::vector<std::vector<StyledChar>> Wrap(const std::vector<StyledChar>& paragra
             break;
         }
         const bool wordTooLong = lastBreak == start;
-        if (wordTooLong && style.ellipsis) {
+        const std::optional<std::size_t> hyphen =
+            wordTooLong && style.hyphenate ? HyphenBreak(paragraph, start, i, style) : std::nullopt;
+        if (hyphen) {
+            lines.emplace_back(paragraph.begin() + start, paragraph.begin() + *hyphen);
+            lines.back().push_back(lines.back().back());
+            lines.back().back().code = U'-';
+            start = *hyphen;
+        } else if (wordTooLong && style.ellipsis) {
             const int before = width - Advance(paragraph[i].code, paragraph[i].bold, style.pixelSize);
             lines.push_back(Shortened({paragraph.begin() + start, paragraph.begin() + i}, before, style));
             while (i < paragraph.size() && paragraph[i].code != U' ')

@@ -1,12 +1,27 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <glm/glm.hpp>
+
+namespace {
+
+bool IsWordOfLetters(std::string_view word)
+{
+    const std::u32string letters = Utf8::Decode(word);
+    return std::ranges::all_of(letters, [](char32_t c) { return std::iswalpha(static_cast<wint_t>(c)) != 0; });
+}
+
+}
 
 TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels, float unitPixels) const
 {
@@ -18,6 +33,7 @@ TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels, float unitPixels)
     style.lineSpacing = lineSpacing;
     style.maxWidth = wrap && maxWidthPixels > 0 ? std::max(1, int(maxWidthPixels)) : 0;
     style.ellipsis = ellipsis;
+    style.hyphenate = hyphenate;
     style.tabStop = int(std::lround(tabStop * unitPixels));
     style.color = Color(color.r, color.g, color.b, 1.0f);
     return style;
@@ -28,34 +44,63 @@ glm::vec2 Text::PreferredSize(float maxWidth) const
     return glm::vec2(TextRasterizer::Measure(StyleAt(fontSize, maxWidth), text));
 }
 
-float Text::FittingSize(const Rect& r) const
+bool Text::FitsAt(float size, const Rect& r, float unitPixels, float pixelScale) const
 {
-    const std::string key =
-        text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" + std::to_string(fontSize);
-    if (key == fitKey)
-        return fitSize;
-    // Words are never cut to fit: the longest one must fit on a line of its own.
-    std::vector<std::string> words;
+    const TextStyle style =
+        Painter::DeviceStyle(StyleAt(size * unitPixels, r.width * unitPixels, unitPixels), pixelScale);
+    // The box in whole device pixels, as a wrapped text's lines are cut.
+    const int width = std::max(1, int(std::lround(std::max(1, int(r.width * unitPixels)) * pixelScale)));
+    const glm::ivec2 need = TextRasterizer::Measure(style, text);
+    if (need.x > width || float(need.y) > r.height * unitPixels * pixelScale + 0.5f)
+        return false;
+    // Wrapping breaks a word longer than a line inside it ("11/1" over "0"): each must fit whole,
+    // unless it is one of letters that breaks with a hyphen.
+    TextStyle oneLine = style;
+    oneLine.maxWidth = 0;
     const std::string plain = richText ? RichText::Strip(text) : text;
     for (std::size_t start = 0; start < plain.size();) {
         const std::size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
-        if (end > start)
-            words.push_back(plain.substr(start, end - start));
+        const std::string_view word = std::string_view(plain).substr(start, end - start);
+        if (!word.empty() && !(hyphenate && IsWordOfLetters(word)) && TextRasterizer::Measure(oneLine, word).x > width)
+            return false;
         start = end + 1;
     }
+    return true;
+}
+
+float Text::FittingSize(const Rect& r, float unitPixels, float pixelScale) const
+{
+    const std::string key = text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" +
+                            std::to_string(fontSize) + "*" + std::to_string(unitPixels * pixelScale);
+    if (key == fitKey)
+        return fitSize;
     float size = fontSize;
-    while (size > bestFitMinSize) {
-        const glm::vec2 need = TextRasterizer::Measure(StyleAt(size, r.width), text);
-        float widestWord = 0.0f;
-        for (const std::string& word : words)
-            widestWord = std::max(widestWord, float(TextRasterizer::Measure(StyleAt(size, 0), word).x));
-        if (need.x <= r.width + 0.5f && need.y <= r.height + 0.5f && widestWord <= r.width + 0.5f)
-            break;
+    while (size > bestFitMinSize && !FitsAt(size, r, unitPixels, pixelScale))
         size = std::max(bestFitMinSize, size - std::max(1.0f, size * 0.08f));
-    }
     fitKey = key;
     fitSize = size;
     return size;
+}
+
+float Text::SizeAt(const Rect& r, float unitPixels, float pixelScale) const
+{
+    // A box of no size is laid out by its parent around the text: nothing to shrink into.
+    return bestFit && r.width > 0.0f && r.height > 0.0f ? FittingSize(r, unitPixels, pixelScale) : fontSize;
+}
+
+float Text::UnitPixels() const
+{
+    const Canvas* canvas = gameObject->GetComponentInParent<Canvas>();
+    return (canvas ? canvas->scaleFactor() : 1.0f) * glm::length(glm::vec2(rectTransform().CanvasMatrix()[0]));
+}
+
+float Text::DrawnSize(float pixelScale) const { return SizeAt(rectTransform().rect(), UnitPixels(), pixelScale); }
+
+bool Text::Fits(float pixelScale) const
+{
+    const Rect r = rectTransform().rect();
+    const float unitPixels = UnitPixels();
+    return text.empty() || FitsAt(SizeAt(r, unitPixels, pixelScale), r, unitPixels, pixelScale);
 }
 
 void Text::Draw(UIDrawContext& context) const
@@ -71,7 +116,7 @@ void Text::Draw(UIDrawContext& context) const
     const float unitPixels = context.scale * glm::length(glm::vec2(m[0]));
     if (unitPixels <= 0.0f)
         return;
-    const float size = bestFit ? FittingSize(r) : fontSize;
+    const float size = SizeAt(r, unitPixels, context.painter.pixelScale());
     const TextStyle style = StyleAt(size * unitPixels, r.width * unitPixels, unitPixels);
     const Painter::TextImage image = context.painter.Text(text, style);
     if (!image.texture)

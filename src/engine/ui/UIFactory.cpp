@@ -122,6 +122,7 @@ InputField* UIFactory::CreateInputField(GameObject* parent, const std::string& n
     hint->rectTransform().Stretch(32, 0, 32, 0);
     Text* text = CreateText(background->gameObject, "Text", "", 46, UIPalette::TextDark, TextAnchor::MiddleLeft);
     text->wrap = false;
+    text->bestFit = false; // a long entry scrolls under its caret rather than shrinking
     text->rectTransform().Stretch(32, 0, 32, 0);
     Image* caret = CreateImage(text->gameObject, "Caret", nullptr, UIPalette::Blue);
     caret->raycastTarget = false;

@@ -25,7 +25,7 @@ constexpr float Border = 6.0f;
 constexpr float FigureSize = 150.0f;
 constexpr float NameTop = 140.0f; // two lines of name clear of the frame
 constexpr float BadgeSize = 46.0f;
-constexpr float NameSize = 26.0f;
+constexpr float NameSize = 23.0f; // every name of one word but the longest on one line
 constexpr float NameMinSize = 22.0f; // 11 pixels on a 540 x 960 screen
 
 const Sprite* FigureOf(const UIPanelCharacters& panel, const std::string& id)
@@ -66,11 +66,10 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     item->TextName =
         Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), NameSize, {Border, NameTop},
                       {Cell.x - Gap - 2 * Border, Cell.y - Gap - Border - NameTop - 8}, TextAnchor::MiddleCenter);
-    // Two-word names take two lines; a single long word ("Executioner") stops shrinking where it
-    // is still readable on a phone and ends in "…" (the detail view above shows it whole).
-    item->TextName->bestFit = true;
+    // Two-word names take two lines, and so does a single long word ("Execu-tioner"), at the size
+    // of its neighbours.
+    item->TextName->hyphenate = true;
     item->TextName->bestFitMinSize = NameMinSize;
-    item->TextName->ellipsis = true;
 
     Image* badge = UIFactory::CreateCircle(cell, "Level", UIPalette::Gold, BadgeSize);
     badge->raycastTarget = false;

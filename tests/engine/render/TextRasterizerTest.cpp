@@ -73,6 +73,17 @@ TEST(TextRasterizer, TightLinesKeepEveryGlyphWhole)
 
 // A name cell too narrow for a long single word: with ellipsis the word keeps one line and ends in
 // "…"; without, it is cut and goes on on the next line. Words that fit are left alone.
+std::vector<std::string> LinesOf(const TextRasterizer::Layout& layout)
+{
+    std::vector<std::string> lines;
+    for (const TextRasterizer::Line& line : layout.lines) {
+        lines.emplace_back();
+        for (const TextRasterizer::Run& run : line.runs)
+            lines.back() += run.utf8;
+    }
+    return lines;
+}
+
 TEST(TextRasterizer, AWordLongerThanTheLineEndsInAnEllipsisWhenAsked)
 {
     const std::string mark = "…";
@@ -97,17 +108,35 @@ TEST(TextRasterizer, AWordLongerThanTheLineEndsInAnEllipsisWhenAsked)
     style.ellipsis = true;
     for (const auto& [text, lines] : cases) {
         const TextRasterizer::Layout layout = TextRasterizer::LayOut(style, text);
-        ASSERT_EQ(layout.lines.size(), lines.size()) << text;
+        const std::vector<std::string> got = LinesOf(layout);
+        ASSERT_EQ(got.size(), lines.size()) << text;
         EXPECT_LE(layout.width, style.maxWidth) << text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            std::string line;
-            for (const TextRasterizer::Run& run : layout.lines[i].runs)
-                line += run.utf8;
-            EXPECT_TRUE(matches(line, lines[i])) << text << ": line " << i << " is " << line;
-        }
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(matches(got[i], lines[i])) << text << ": line " << i << " is " << got[i];
     }
     style.ellipsis = false;
     EXPECT_GE(TextRasterizer::LayOut(style, "Executioner").lines.size(), 2u) << "without the mark the word goes on";
+}
+
+// A word of letters too long for its line breaks near its middle with a hyphen, never leaving a
+// letter or two alone; anything else is cut as before.
+TEST(TextRasterizer, AWordOfLettersTooLongForItsLineBreaksWithAHyphenWhenAsked)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Executioner", {"Execut-", "ioner"}},
+        {"Elven Executioner", {"Elven", "Execut-", "ioner"}},
+        {"Knight", {"Knight"}},
+        {"Executioner1", {"Execution", "er1"}}, // not only letters: cut where the line ends, no hyphen
+    };
+    TextStyle style;
+    style.pixelSize = 40;
+    style.maxWidth = 200;
+    style.hyphenate = true;
+    for (const auto& [text, lines] : cases) {
+        const TextRasterizer::Layout layout = TextRasterizer::LayOut(style, text);
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_LE(layout.width, style.maxWidth) << text;
+    }
 }
 
 // A perk's increment follows its value after a tab: whatever the value's width, and with or
