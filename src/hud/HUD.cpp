@@ -167,6 +167,8 @@ void HUD::Close()
     gameplay->IsGameActive = false;
     gameplay->DisableLight();
     gameplay->Reset();
+    // The menu belongs to the campaign: after a PvP match it shows the campaign's map again.
+    GameplayManager::IS_SINGLE_PLAYER = true;
     if (gameplay->MapSettings())
         gameplay->MapSettings()->SetupWorld();
 }

@@ -112,4 +112,5 @@ void Menu::References(ReferenceVisitor& v)
     Upgrades.References(v);
     Screens.References(v);
     TutorialUnits.References(v);
+    Transition.References(v);
 }

@@ -4,10 +4,13 @@
 #include "common/StaticUtilities.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/Menu.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
@@ -17,34 +20,55 @@
 
 namespace {
 
-// The current map's whole-map camera and its current level's camera, when the world has both.
-struct CameraPair {
-    const Camera* big = nullptr;
-    const Camera* small = nullptr;
-};
+// The level cameras frame their level for an upright 9:16 view.
+constexpr float LevelViewAspect = 9.0f / 16.0f;
 
-CameraPair CurrentCameras()
-{
-    const MapsManager* maps = MapsManager::Instance();
-    const int map = GameplayManager::CurentLevelMap();
-    CameraPair pair;
-    if (map < static_cast<int>(maps->Maps.size()) && maps->Maps[map])
-        pair.big = maps->Maps[map]->CameraMap;
-    if (const LevelSettings* level = maps->Level(map, GameplayManager::CurrentMapLevelIndex()))
-        pair.small = level->CameraForLevel;
-    return pair;
+Camera* GameView() { return GameplayManager::Instance()->GameCamera; }
+
 }
 
-void PlaceView(const Camera& from, const Camera& to, float t)
+std::optional<MenuTransition::View> MenuTransition::LevelView()
 {
-    Camera* view = GameplayManager::Instance()->GameCamera;
+    const LevelSettings* level =
+        MapsManager::Instance()->Level(GameplayManager::CurentLevelMap(), GameplayManager::CurrentMapLevelIndex());
+    if (!level || !level->CameraForLevel)
+        return std::nullopt;
+    return View{level->CameraForLevel->transform().position(), level->CameraForLevel->orthographicSize};
+}
+
+std::optional<MenuTransition::View> MenuTransition::MenuView() const
+{
+    const std::optional<View> level = LevelView();
+    const MapsManager* maps = MapsManager::Instance();
+    const int map = GameplayManager::CurentLevelMap();
+    const Camera* whole =
+        map < static_cast<int>(maps->Maps.size()) && maps->Maps[map] ? maps->Maps[map]->CameraMap : nullptr;
+    const Camera* view = GameView();
+    const Canvas* canvas = menu.CanvasMenu ? menu.CanvasMenu->gameObject->GetComponent<Canvas>() : nullptr;
+    if (!level || !whole || !view || !canvas || !RectLevelFrame)
+        return std::nullopt;
+    const glm::vec2 screen = canvas->size();
+    const Rect frame = RectLevelFrame->CanvasBounds();
+    if (frame.width <= 0 || frame.height <= 0)
+        return std::nullopt;
+    // As large as the whole map's view, larger when the level would not fit the frame.
+    const float fitHeight = level->size * screen.y / frame.height;
+    const float fitWidth = level->size * LevelViewAspect / view->aspect() * screen.x / frame.width;
+    const float size = std::max({whole->orthographicSize, fitHeight, fitWidth});
+    // The view moves so that the level's centre lands on the frame's centre (canvas y is down).
+    const float unitsPerCanvas = 2.0f * size / screen.y;
+    const glm::vec2 shift = (frame.center() - screen * 0.5f) * unitsPerCanvas;
+    return View{level->position - glm::vec3(shift.x, -shift.y, 0.0f), size};
+}
+
+void MenuTransition::PlaceView(const View& from, const View& to, float t)
+{
+    Camera* view = GameView();
     if (!view)
         return;
     // Lerp clamps: the last step of a timed action may pass 1.
-    view->transform().localPosition = MathUtil::Lerp(from.transform().position(), to.transform().position(), t);
-    view->orthographicSize = MathUtil::Lerp(from.orthographicSize, to.orthographicSize, t);
-}
-
+    view->transform().localPosition = MathUtil::Lerp(from.position, to.position, t);
+    view->orthographicSize = MathUtil::Lerp(from.size, to.size, t);
 }
 
 bool MenuTransition::IsFunnelLevel(int level)
@@ -90,19 +114,23 @@ Routine MenuTransition::Fade(CanvasGroup* canvas, bool show)
 
 void MenuTransition::MoveCamera(bool toLevel)
 {
-    const CameraPair cameras = CurrentCameras();
-    if (!cameras.big || !cameras.small)
+    const Camera* view = GameView();
+    const std::optional<View> to = toLevel ? LevelView() : MenuView();
+    if (!view || !to)
         return;
-    const Camera& from = toLevel ? *cameras.big : *cameras.small;
-    const Camera& to = toLevel ? *cameras.small : *cameras.big;
+    // Into a battle from the menu's view (the battle's set-up has already put the view at its
+    // level); back from wherever the battle left it, a campaign level or a PvP one.
+    const View here{view->transform().localPosition, view->orthographicSize};
+    const View from = toLevel ? MenuView().value_or(here) : here;
     menu.StopRoutine(cameraMove);
     cameraMove = StaticUtilities::TimedAction(&menu, CameraMoveSeconds,
-                                              [&from, &to](float t) { PlaceView(from, to, t); }, {}, {});
+                                              [this, from, to = *to](float t) { PlaceView(from, to, t); }, {}, {});
 }
 
 void MenuTransition::PlaceAtMap()
 {
-    const CameraPair cameras = CurrentCameras();
-    if (cameras.big)
-        PlaceView(*cameras.big, *cameras.big, 1.0f);
+    if (const std::optional<View> at = MenuView())
+        PlaceView(*at, *at, 1.0f);
 }
+
+void MenuTransition::References(ReferenceVisitor& v) { v.Ref("RectLevelFrame", RectLevelFrame); }

@@ -46,6 +46,9 @@ constexpr float TabletColumnsShift = 100.0f;
 // Clear of the notch of the long phones.
 constexpr float NotchClear = 12.0f;
 constexpr float TutorialArrowSize = 110.0f;
+constexpr float TopBarBottom = Margin + 124.0f;
+// Between the level's frame and the buttons around it.
+constexpr float FrameGap = 24.0f;
 constexpr glm::vec2 NoticeCardSize{900, 720};
 
 struct ScreenButton {
@@ -112,7 +115,7 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
 Button* BuildTopBar(GameObject* canvas)
 {
     Image* bar = UIFactory::CreatePanel(canvas, "TopBar", UIPalette::Panel.WithAlpha(0.92f));
-    Layout::At(bar, {Margin, Margin}, {1080 - 2 * Margin, 124});
+    Layout::At(bar, {Margin, Margin}, {1080 - 2 * Margin, TopBarBottom - Margin});
     auto* notch = bar->gameObject->AddComponent<IphoneXFixer>();
     notch->Rect = &bar->rectTransform();
     notch->vectorIphone = {0, NotchClear};
@@ -138,9 +141,9 @@ Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x
 {
     Image* card = UIFactory::CreatePanel(row, std::string("Upgrade") + kind, UIPalette::Panel.WithAlpha(0.92f));
     Layout::At(card, {x, 0}, {320, UpgradeCardHeight});
-    Layout::Label(card->gameObject, "TextTitle", title, 44, {18, 8}, {160, 70});
+    Layout::Label(card->gameObject, "TextTitle", title, 40, {16, 8}, {184, 70});
     Upgrade made;
-    made.level = Layout::Label(card->gameObject, "TextLevel", "", 34, {170, 8}, {134, 70}, TextAnchor::MiddleRight);
+    made.level = Layout::Label(card->gameObject, "TextLevel", "", 32, {196, 8}, {108, 70}, TextAnchor::MiddleRight);
     made.level->color = UIPalette::Gold;
     made.buy = Layout::CoinButton(card->gameObject, std::string("ButtonUpgrade") + kind + "Buy",
                                   std::to_string(UpgradeRules::Price(0)));
@@ -221,6 +224,13 @@ void BuildBottom(GameObject* canvas, Menu& menu)
     menu.Upgrades.TextUpgradeUnitsLevel = units.level;
     menu.Upgrades.TextUpgradeSpawnLevel = spawn.level;
     menu.Upgrades.TextUpgradeProfitLevel = profit.level;
+
+    // The space the buttons leave free, where the menu's view frames the level to be played.
+    RectTransform* frame = UIFactory::CreateRect(canvas, "LevelFrame");
+    const float side = Margin + ScreenButtonSize + FrameGap;
+    frame->Stretch(side, TopBarBottom + FrameGap, side, BottomClear + 304 + UpgradeCardHeight + FrameGap);
+    frame->gameObject->SetAsFirstSibling();
+    menu.Transition.RectLevelFrame = frame;
 
     // On a dark tag like the buttons' captions: the map under it is pale land and sea.
     Image* tag = UIFactory::CreatePanel(canvas, "LevelTag", UIPalette::Panel.WithAlpha(0.8f), 2.0f);

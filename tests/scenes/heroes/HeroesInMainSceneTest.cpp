@@ -1,3 +1,5 @@
+#include "support/MainSceneFixture.h"
+
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
@@ -24,57 +26,19 @@
 
 namespace {
 
-constexpr float Dt = 0.02f;
 constexpr const char* PopUp = "CanvasMenu/PanelNotEnoughMoney";
 constexpr const char* CoinUpgrade = "CanvasMenu/PanelCharacters/Card/ObjUnitsActive/ButtonUpgradeCoins";
 
 // The main scene as the game builds it, for a player with three levels won: what the heroes
 // screen changes reaches the other screens and the battle only through the scene's wiring.
-class HeroesInMainScene : public ::testing::Test {
+class HeroesInMainScene : public MainSceneFixture {
 protected:
-    HeroesInMainScene()
+    HeroesInMainScene() : MainSceneFixture("territories-heroes-scene", 3)
     {
-        world.log.SetEcho(false);
-        world.SetService(std::make_unique<KeyValueStore>(KeyValueStore::FileIn(folder.path())));
         Progress::Game& game = Progress::game();
         game.CurrentLevel = ProgressionManager::HeroesFromLevel;
         game.TutorialUnitsDone = true;
     }
-
-    void Load()
-    {
-        MainScene::Register(world);
-        world.LoadScene(SceneNames::MainScene);
-        Run(3.0f);
-    }
-
-    void Run(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i)
-            world.Step(Dt);
-    }
-
-    void Press(const char* path)
-    {
-        ASSERT_NE(world.Find(path), nullptr) << path;
-        Input::SimulateTap(path);
-        world.Step(Dt);
-    }
-
-    bool Shown(const char* path) const
-    {
-        const GameObject* object = world.Find(path);
-        return object && object->activeInHierarchy();
-    }
-
-    bool Interactable(const char* path) const
-    {
-        const GameObject* object = world.Find(path);
-        return object && object->GetComponent<Button>()->interactable;
-    }
-
-    TempFolder folder{"territories-heroes-scene"};
-    World world{3};
 };
 
 TEST_F(HeroesInMainScene, ShortCoinsOpenThePopUpWhoseVideoTellsTheHeroesPanel)
