@@ -37,6 +37,7 @@ void UICharacterItem::Setup(int index, bool selected)
         TextLevel->text = std::to_string(level);
     }
     SetShown(ObjLocked, !owned);
+    SetShown(ObjChosen, ID == Progress::game().CurrentCharacterID);
     if (MeshRenderer)
         MeshRenderer->color = owned ? Color::White() : UIPanelCharacters::NotOwnedTint;
 }

@@ -25,6 +25,7 @@ public:
     GameObject* ObjDuplicates = nullptr;
     GameObject* ObjSelected = nullptr;
     GameObject* ObjLocked = nullptr;
+    GameObject* ObjChosen = nullptr; // the hero that plays the battles, apart from the one viewed
     QualityMarks Marks;
     Image* MeshRenderer = nullptr; // the figure, white when owned and dark grey otherwise
     int Index = 0;
@@ -45,6 +46,7 @@ public:
         v.Ref("ObjDuplicates", ObjDuplicates);
         v.Ref("ObjSelected", ObjSelected);
         v.Ref("ObjLocked", ObjLocked);
+        v.Ref("ObjChosen", ObjChosen);
         v.Ref("MeshRenderer", MeshRenderer);
     }
 

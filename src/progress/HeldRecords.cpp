@@ -46,4 +46,4 @@ void HeldRecords::Clear()
     ReportUnsaved();
 }
 
-void HeldRecords::ReportUnsaved() const { UnsavedProgress::Of(World::Current()).Set(!held.empty()); }
+void HeldRecords::ReportUnsaved() const { UnsavedProgress::Of(World::Current()).SetHeld(!held.empty()); }

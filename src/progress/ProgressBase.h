@@ -5,6 +5,7 @@
 #include "progress/HeldRecords.h"
 #include "progress/PersistedField.h"
 #include "progress/ProgressStore.h"
+#include "progress/UnsavedProgress.h"
 #include "progress/XmlError.h"
 
 #include <optional>
@@ -169,10 +170,14 @@ private:
                 withheld += (withheld.empty() ? "\"" : ", \"") + field->key + "\"";
         }
         unsaved.reset();
-        if (!values.empty() && !ProgressStore::Write(values))
+        const bool written = values.empty() || ProgressStore::Write(values);
+        if (!written)
             unsaved = "the store refused the save";
         else if (!withheld.empty())
             unsaved = "the stored " + withheld + " could not be read or set aside, so it was not saved over";
+        // The player sees a refused save at once, and sees it go once a save gets through.
+        if (!values.empty())
+            UnsavedProgress::Of(World::Current()).SetLastSaveFailed(!written);
     }
 
     void SubscribeSaveTriggers()
@@ -183,8 +188,10 @@ private:
         pauseToken = world.applicationPause.Add([](bool) { Save(); });
         quitToken = world.applicationQuit.Add([] {
             Save();
-            if (!ProgressStore::Flush())
+            if (!ProgressStore::Flush()) {
                 instance().unsaved = "the store could not be flushed to disk";
+                UnsavedProgress::Of(World::Current()).SetLastSaveFailed(true);
+            }
         });
     }
 

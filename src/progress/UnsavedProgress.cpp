@@ -11,8 +11,14 @@ UnsavedProgress& UnsavedProgress::Of(World& world)
     return world.SetService(std::make_unique<UnsavedProgress>());
 }
 
-void UnsavedProgress::Set(bool unsaved)
+void UnsavedProgress::SetHeld(bool held)
 {
-    this->unsaved = unsaved;
-    Changed.Invoke(unsaved);
+    this->held = held;
+    Changed.Invoke(IsUnsaved());
+}
+
+void UnsavedProgress::SetLastSaveFailed(bool failed)
+{
+    saveFailed = failed;
+    Changed.Invoke(IsUnsaved());
 }

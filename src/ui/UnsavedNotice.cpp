@@ -25,14 +25,17 @@ void UnsavedNotice::Follow(World& world)
 
 void UnsavedNotice::Show(World& world)
 {
-    if (world.Find(ObjectName))
+    const char* message = UnsavedProgress::Of(world).LastSaveFailed() ? SaveFailedMessage : Message;
+    if (GameObject* shown = world.Find(std::string(ObjectName) + "/Bar/Text")) {
+        shown->GetComponent<Text>()->text = message;
         return;
+    }
     Canvas* canvas = UIFactory::CreateCanvas(world, ObjectName, TopmostSortingOrder);
     world.DontDestroyOnLoad(canvas->gameObject);
     Image* bar = UIFactory::CreatePanel(canvas->gameObject, "Bar", Color::Rgb(196, 40, 40), 4.0f);
     bar->raycastTarget = false; // a message, not a wall in front of the buttons under it
     bar->gameObject->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 12.0f}, {1040.0f, 130.0f}, {0.5f, 0.0f});
-    Text* text = UIFactory::CreateText(bar->gameObject, "Text", Message, 34.0f, Color::White());
+    Text* text = UIFactory::CreateText(bar->gameObject, "Text", message, 34.0f, Color::White());
     text->gameObject->GetComponent<RectTransform>()->Stretch(24.0f, 8.0f, 24.0f, 8.0f);
 }
 

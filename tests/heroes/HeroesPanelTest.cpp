@@ -120,7 +120,12 @@ TEST_F(HeroesPanel, SelectingTheViewedHeroMakesItFightAndHidesSelect)
     Record("Elf_01").IsBought = true;
     View("Elf_01");
     EXPECT_TRUE(Shown(panel->ButtonSelect));
+    // Viewing another hero moves the view mark; the chosen mark stays on the one that fights.
+    EXPECT_TRUE(Entry("Miner")->ObjChosen->activeSelf());
+    EXPECT_FALSE(Entry("Elf_01")->ObjChosen->activeSelf());
     TapHeroes("ButtonSelect");
+    EXPECT_TRUE(Entry("Elf_01")->ObjChosen->activeSelf());
+    EXPECT_FALSE(Entry("Miner")->ObjChosen->activeSelf());
     EXPECT_EQ(Progress::game().CurrentCharacterID, "Elf_01");
     EXPECT_FALSE(Shown(panel->ButtonSelect));
     EXPECT_TRUE(Entry("Elf_01")->ObjSelected->activeSelf());

@@ -1,9 +1,11 @@
 #include "progress/Progress.h"
 
+#include "engine/ui/Text.h"
 #include "progress/UnsavedProgress.h"
 #include "progress/XML.h"
 #include "support/GameLaunch.h"
 #include "support/SecondConnection.h"
+#include "ui/UnsavedNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,31 @@ TEST(HeldRecordTest, AnUnreadableRecordWhoseBackupFailsIsNeverSavedOver)
     EXPECT_FALSE(Progress::UnsavedProblem());
     launch.world.Step(0.02f);
     EXPECT_FALSE(Unsaved(launch.world)) << "saving is safe again";
+}
+
+TEST(HeldRecordTest, ASaveTheStoreRefusesIsShownUntilASaveGoesThrough)
+{
+    TempDataFolder folder;
+    GameLaunch launch(folder, BusyMilliseconds);
+    UnsavedNotice::Follow(launch.world);
+    const std::string bar = std::string(UnsavedNotice::ObjectName) + "/Bar/Text";
+    Progress::game().SetCoins(3);
+    Progress::Save();
+    ASSERT_FALSE(Unsaved(launch.world));
+
+    SecondConnection other(folder.Store());
+    other.Run("BEGIN IMMEDIATE; UPDATE kv SET key = key;"); // a locked store, as a full disk refuses too
+    Progress::game().SetCoins(9);
+    Progress::Save();
+    EXPECT_TRUE(UnsavedProgress::Of(launch.world).LastSaveFailed());
+    ASSERT_NE(launch.world.Find(bar), nullptr) << "the player is told during play, not only at exit";
+    EXPECT_EQ(launch.world.Find(bar)->GetComponent<Text>()->text, UnsavedNotice::SaveFailedMessage);
+
+    other.Run("ROLLBACK");
+    Progress::Save();
+    EXPECT_FALSE(Unsaved(launch.world));
+    EXPECT_EQ(launch.world.Find(UnsavedNotice::ObjectName), nullptr) << "gone once a save went through";
+    EXPECT_EQ(XML::Deserialize<Progress::Game>(launch.store.GetString(GameKey)).Coins(), 9);
 }
 
 TEST(HeldRecordTest, ARecordTheStoreCannotHandOverIsNotSavedOverInThatRun)

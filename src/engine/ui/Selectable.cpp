@@ -8,8 +8,20 @@ bool Selectable::IsInteractable() const { return interactable && CanvasGroup::In
 
 Graphic* Selectable::Target() const { return targetGraphic ? targetGraphic : gameObject->GetComponent<Graphic>(); }
 
+void Selectable::FadeContent(float alpha)
+{
+    if (alpha == contentAlpha)
+        return;
+    contentAlpha = alpha;
+    const Graphic* target = Target();
+    for (Graphic* graphic : gameObject->GetComponentsInChildren<Graphic>(true))
+        if (graphic != target && graphic->gameObject->GetComponentInParent<Selectable>() == this)
+            graphic->SetStateTint(Color(1.0f, 1.0f, 1.0f, alpha));
+}
+
 void Selectable::UpdateVisualState()
 {
+    FadeContent(IsInteractable() ? 1.0f : colors.disabledColor.a);
     Graphic* target = Target();
     if (!target)
         return;

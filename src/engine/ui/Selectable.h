@@ -36,6 +36,11 @@ protected:
     Graphic* Target() const;
 
 private:
+    // A disabled element fades all it shows, its label and icon too, by the disabled colour's
+    // alpha: a bright label on a greyed button still reads as a button to press.
+    void FadeContent(float alpha);
+
     bool pressed = false;
     bool hovered = false;
+    float contentAlpha = 1.0f;
 };

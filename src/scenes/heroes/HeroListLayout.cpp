@@ -1,6 +1,7 @@
 #include "scenes/heroes/HeroListLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@ constexpr float Border = 6.0f;
 constexpr float FigureSize = 150.0f;
 constexpr float NameTop = 140.0f; // two lines of name clear of the frame
 constexpr float BadgeSize = 46.0f;
+constexpr float ChosenSize = 44.0f;
 constexpr float NameSize = 23.0f; // every name of one word but the longest on one line
 constexpr float NameMinSize = 22.0f; // 11 pixels on a 540 x 960 screen
 
@@ -62,6 +64,12 @@ UICharacterItem* BuildEntry(GameObject* list, UIPanelCharacters& panel, const Un
     Image* lock = UIFactory::CreateIcon(cell, "ObjLocked", GameArt::Lock(), 38);
     Layout::At(lock, {Cell.x - Gap - 50, 92}, {38, 38});
     item->ObjLocked = lock->gameObject;
+    // Where the lock would be: the chosen hero is always owned.
+    Image* chosen = UIFactory::CreateCircle(cell, "ObjChosen", UIPalette::Green, ChosenSize);
+    chosen->raycastTarget = false;
+    Layout::At(chosen, {Cell.x - Gap - ChosenSize - 2, 84}, glm::vec2(ChosenSize));
+    UIFactory::CreateIcon(chosen->gameObject, "Check", SpriteLibrary::Check(), ChosenSize * 0.6f);
+    item->ObjChosen = chosen->gameObject;
 
     item->TextName =
         Layout::Label(cell, "TextName", UIPanelCharacters::GerHeroName(hero.UnitID), NameSize, {Border, NameTop},

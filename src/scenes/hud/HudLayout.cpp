@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
+#include "hud/BackKey.h"
 #include "hud/HUD.h"
 #include "scenes/hud/LevelCompleteLayout.h"
 #include "scenes/hud/LevelLostLayout.h"
@@ -124,6 +125,9 @@ HUD* Build(World& world)
     hud->PanelLevelComplete = LevelCompleteLayout::Build(root);
     hud->PanelLose = LevelLostLayout::Build(root);
     hud->PanelPause = PauseLayout::Build(root);
+    BackKey* back = world.CreateGameObject("BackKey")->AddComponent<BackKey>();
+    back->ButtonPause = hud->ButtonPause;
+    back->ButtonPVPRetreat = hud->ButtonPVPRetreat;
     return hud;
 }
 

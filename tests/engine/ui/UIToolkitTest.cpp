@@ -4,6 +4,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -119,6 +120,33 @@ TEST_F(UIToolkit, TheTopMostButtonTakesTheClickAndNonInteractableButtonsStaySile
     Input::SimulatePointerUp(At(700, 960));
     world.Step(Frame);
     EXPECT_EQ(overClicks + underClicks, 1);
+}
+
+// A disabled button fades its label and icons with its background; a button inside it keeps its
+// own state, and a button made to stay bright when disabled (a tab) keeps its content bright.
+TEST_F(UIToolkit, ADisabledButtonFadesAllItShows)
+{
+    Button* button = MakeButton("Upgrade", {540, 960});
+    Image* icon = UIFactory::CreateIcon(button->gameObject, "Icon", SpriteLibrary::Star(), 40);
+    Button* inner = MakeButton("Inner", {540, 960});
+    inner->gameObject->SetParent(button->gameObject);
+    const Text* label = UIFactory::LabelOf(*button);
+    const Text* innerLabel = UIFactory::LabelOf(*inner);
+    button->interactable = false;
+    for (Button* each : {button, inner})
+        each->UpdateVisualState();
+    EXPECT_FLOAT_EQ(label->StateTint().a, button->colors.disabledColor.a);
+    EXPECT_FLOAT_EQ(icon->StateTint().a, button->colors.disabledColor.a);
+    EXPECT_FLOAT_EQ(innerLabel->StateTint().a, 1.0f) << "the inner button answers for its own label";
+    button->interactable = true;
+    button->UpdateVisualState();
+    EXPECT_FLOAT_EQ(label->StateTint().a, 1.0f);
+
+    Button* tab = MakeButton("Tab", {540, 400});
+    tab->colors.disabledColor = Color::White();
+    tab->interactable = false;
+    tab->UpdateVisualState();
+    EXPECT_FLOAT_EQ(UIFactory::LabelOf(*tab)->StateTint().a, 1.0f);
 }
 
 TEST_F(UIToolkit, ListenersAreAddedRemovedAndAllRemoved)

@@ -1,0 +1,93 @@
+#include "battle/GameplayManager.h"
+#include "common/SceneNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/ui/UIPanel.h"
+#include "menu/ProgressionManager.h"
+#include "progress/Progress.h"
+#include "scenes/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr float Dt = 0.02f;
+
+// Escape as the phone's back button, in the main scene of a player with every screen open.
+class BackKeyTest : public ::testing::Test {
+protected:
+    BackKeyTest()
+    {
+        world.log.SetEcho(false);
+        world.SetService(std::make_unique<KeyValueStore>(KeyValueStore::FileIn(folder.path())));
+        Progress::game().CurrentLevel = ProgressionManager::PvpFromLevel;
+        Progress::game().TutorialUnitsDone = true;
+        MainScene::Register(world);
+        world.LoadScene(SceneNames::MainScene);
+        Run(3.0f);
+    }
+
+    void Run(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i)
+            world.Step(Dt);
+    }
+
+    void Escape()
+    {
+        Input::SimulateKeyDown(KeyCode::Escape);
+        world.Step(Dt);
+        Input::SimulateKeyUp(KeyCode::Escape);
+        world.Step(Dt);
+    }
+
+    bool Shown(const char* path) const
+    {
+        const GameObject* object = world.FindIncludingInactive(path);
+        return object && object->activeInHierarchy();
+    }
+
+    void Show(const char* path) { world.FindIncludingInactive(path)->GetComponent<UIPanel>()->Show(); }
+
+    TempFolder folder{"territories-back-key"};
+    World world{5};
+};
+
+TEST_F(BackKeyTest, ClosesThePanelOnTopOneAtATimeThenLeavesTheMenuAlone)
+{
+    Show("CanvasMenu/PanelCharacters");
+    world.Step(Dt);
+    // The heroes screen sends a player short of coins to this one, over it.
+    Show("CanvasMenu/PanelNotEnoughMoney");
+    world.Step(Dt);
+    Escape();
+    EXPECT_FALSE(Shown("CanvasMenu/PanelNotEnoughMoney"));
+    EXPECT_TRUE(Shown("CanvasMenu/PanelCharacters")) << "only the panel on top";
+    Escape();
+    EXPECT_FALSE(Shown("CanvasMenu/PanelCharacters"));
+    Escape();
+    EXPECT_TRUE(Shown("CanvasMenu/ButtonPlay"));
+    EXPECT_FALSE(Shown("CanvasHUD/PanelPause")) << "no battle to pause";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(BackKeyTest, PausesARunningBattleAndResumesIt)
+{
+    Input::SimulateTap("CanvasMenu/ButtonPlay");
+    Run(3.0f);
+    ASSERT_TRUE(GameplayManager::Instance()->IsGameActive);
+    Escape();
+    EXPECT_TRUE(Shown("CanvasHUD/PanelPause"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Escape();
+    EXPECT_FALSE(Shown("CanvasHUD/PanelPause"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}
