@@ -19,7 +19,7 @@
 #include "engine/window/PlatformServices.h"
 #include "engine/window/Presentation.h"
 #include "progress/Progress.h"
-#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/BattleSceneBuilder.h"
 #include "scenes/simulation/BattleSimulation.h"
 #include "support/reference/PairwiseOpponentSearch.h"
 #include "support/reference/RecountedOptionCounts.h"
