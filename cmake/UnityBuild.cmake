@@ -5,25 +5,27 @@
 #
 # A source whose file-local names clash with those of a neighbour in its batch (a constant, a
 # helper function of the same name, a helper named like a class) compiles on its own: it is listed
-# here. Most are scene builders of src/scenes, one file per screen, whose layout constants share
-# names (CardWidth, Inset, ...). A new clash
-# shows as a "redefinition" or an "ambiguous" reference inside a unity_*_cxx.cxx file; add the
-# file named in the message, or give the name a more particular one.
+# here. Most are the features' layout builders, one file per screen, whose layout constants share
+# names (CardWidth, Inset, ...). A new clash shows as a "redefinition" or an "ambiguous" reference
+# inside a unity_*_cxx.cxx file; add the file named in the message, or give the name a more
+# particular one.
 set(TERRITORIES_UNITY_ALONE
   src/app/SimulateCommand.cpp
   src/app/SimulateCommandLine.cpp
+  src/heroes/PortalLayout.cpp
+  src/menu/MenuLayout.cpp
+  src/missions/DailyMissionsLayout.cpp
+  src/missions/MissionRowLayout.cpp
+  src/pvp/CountryFlags.cpp
+  src/pvp/LeagueBadges.cpp
+  src/pvp/LeagueTableLayout.cpp
   src/pvp/PVPManager.cpp
-  src/scenes/menu/MenuLayout.cpp
-  src/scenes/missions/DailyMissionsLayout.cpp
-  src/scenes/missions/MissionRowLayout.cpp
-  src/scenes/missions/PanelBelowCurrencyBar.cpp
-  src/scenes/pvp/LeagueBadges.cpp
-  src/scenes/pvp/LeagueTableLayout.cpp
-  src/scenes/pvp/PvpScreens.cpp
-  src/scenes/pvp/UserInfoLayout.cpp
-  src/scenes/shop/NotEnoughMoneyLayout.cpp
-  src/scenes/shop/ShopLayout.cpp
-  src/scenes/ui/RewardWheelLayout.cpp
+  src/pvp/UserInfoLayout.cpp
+  src/scenes/PVPScreens.cpp
+  src/shop/NotEnoughMoneyLayout.cpp
+  src/shop/ShopLayout.cpp
+  src/ui/PanelBelowCurrencyBar.cpp
+  src/ui/RewardWheelLayout.cpp
   src/world/WorldDataWriter.cpp
   tests/progress/HeldRecordTest.cpp
   tests/progress/ProgressTest.cpp

@@ -15,9 +15,9 @@
 #include "menu/Proloader.h"
 #include "scenes/AdsPanels.h"
 #include "scenes/InitController.h"
-#include "scenes/layout/Layout.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
+#include "ui/Layout.h"
 
 namespace {
 

@@ -8,23 +8,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/HUD.h"
+#include "hud/HudLayout.h"
+#include "leaderboard/LeaderboardLayout.h"
 #include "menu/Menu.h"
+#include "menu/MenuLayout.h"
+#include "missions/AchievementsLayout.h"
+#include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
-#include "scenes/battle/BattleSceneBuilder.h"
-#include "scenes/heroes/HeroesScreen.h"
-#include "scenes/hud/HudLayout.h"
-#include "scenes/layout/Layout.h"
-#include "scenes/leaderboard/LeaderboardLayout.h"
-#include "scenes/menu/MenuLayout.h"
-#include "scenes/missions/AchievementsLayout.h"
-#include "scenes/missions/DailyMissionsLayout.h"
-#include "scenes/pvp/PvpScreens.h"
-#include "scenes/shop/ShopScreens.h"
-#include "scenes/ui/SettingsLayout.h"
+#include "scenes/BattleSceneBuilder.h"
+#include "scenes/HeroesScreen.h"
+#include "scenes/PVPScreens.h"
+#include "scenes/ShopScreens.h"
 #include "services/AudioManager.h"
 #include "services/Vibrate.h"
 #include "ui/CanvasIpad.h"
+#include "ui/Layout.h"
+#include "ui/SettingsLayout.h"
 #include "ui/SettingsPanelMenu.h"
 #include "ui/TextCurrency.h"
 #include "world/WorldDataError.h"
@@ -99,7 +99,7 @@ void Build(World& world)
     HeroesScreen::Build(*menu);
     MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
-    PvpScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
+    PVPScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);

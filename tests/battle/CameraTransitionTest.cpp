@@ -9,7 +9,7 @@
 #include "engine/render/PolygonRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/window/PlatformServices.h"
-#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/BattleSceneBuilder.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"

@@ -9,12 +9,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "leaderboard/LeaderboardLayout.h"
 #include "leaderboard/LeaderboardUI.h"
 #include "leaderboard/LeaderboardUIItem.h"
 #include "leaderboard/LocalBoardReset.h"
 #include "leaderboard/PanelLeaderboardName.h"
 #include "progress/Progress.h"
-#include "scenes/leaderboard/LeaderboardLayout.h"
 
 namespace {
 

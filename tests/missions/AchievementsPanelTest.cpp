@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "missions/AchievementLadders.h"
+#include "missions/AchievementsLayout.h"
 #include "progress/Progress.h"
-#include "scenes/missions/AchievementsLayout.h"
 
 #include <gtest/gtest.h>
 

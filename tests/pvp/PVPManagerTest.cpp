@@ -1,9 +1,9 @@
 #include "pvp/PVPManager.h"
 
+#include "battle/HeroLooks.h"
 #include "battle/UnitsManager.h"
 #include "engine/core/World.h"
 #include "progress/Progress.h"
-#include "scenes/battle/HeroLooks.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
 #include "progress/XML.h"
-#include "scenes/shop/ShopScreens.h"
+#include "scenes/ShopScreens.h"
 #include "services/AdsManager.h"
 #include "services/ExternalLink.h"
 #include "shop/UIPanelNotEnoughMoney.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/World.h"
-#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/BattleSceneBuilder.h"
 #include "world/WorldData.h"
 
 #include <gtest/gtest.h>

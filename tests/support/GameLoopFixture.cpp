@@ -5,9 +5,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/HUD.h"
+#include "hud/HudLayout.h"
 #include "menu/Menu.h"
-#include "scenes/hud/HudLayout.h"
-#include "scenes/menu/MenuLayout.h"
+#include "menu/MenuLayout.h"
 #include "services/AudioManager.h"
 #include "services/Vibrate.h"
 

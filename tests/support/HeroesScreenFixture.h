@@ -1,13 +1,13 @@
 #pragma once
+#include "battle/HeroLooks.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
+#include "heroes/HeroesLayout.h"
 #include "heroes/UIPanelCharacters.h"
 #include "heroes/UIPanelPortal.h"
 #include "progress/Progress.h"
-#include "scenes/battle/HeroLooks.h"
-#include "scenes/heroes/HeroesLayout.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <gtest/gtest.h>

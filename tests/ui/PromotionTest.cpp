@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "progress/Progress.h"
-#include "scenes/ui/SettingsLayout.h"
 #include "services/ExternalLink.h"
 #include "ui/ButtonDiscord.h"
 #include "ui/PromoButton.h"
+#include "ui/SettingsLayout.h"
 #include "ui/SettingsPanelMenu.h"
 
 #include <gtest/gtest.h>

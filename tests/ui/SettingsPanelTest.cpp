@@ -10,9 +10,9 @@
 #include "engine/ui/UIFactory.h"
 #include "menu/Menu.h"
 #include "progress/Progress.h"
-#include "scenes/ui/SettingsLayout.h"
 #include "services/AudioManager.h"
 #include "services/Vibrate.h"
+#include "ui/SettingsLayout.h"
 #include "ui/SettingsPanelMenu.h"
 
 #include <gtest/gtest.h>

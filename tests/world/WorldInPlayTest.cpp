@@ -2,6 +2,7 @@
 // restores its levels, and the view tools around it.
 #include "ai/AIEnemy.h"
 #include "battle/Area.h"
+#include "battle/BattleTemplates.h"
 #include "battle/CameraTransitionBetweenLevels.h"
 #include "battle/GameplayManager.h"
 #include "battle/MapSettings.h"
@@ -12,8 +13,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/TextRasterizer.h"
 #include "progress/Progress.h"
-#include "scenes/battle/BattleSceneBuilder.h"
-#include "scenes/battle/BattleTemplates.h"
+#include "scenes/BattleSceneBuilder.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"

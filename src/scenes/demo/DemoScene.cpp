@@ -25,9 +25,9 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
 #include "scenes/demo/DemoArea.h"
-#include "scenes/ui/RewardWheelLayout.h"
 #include "ui/GameArt.h"
 #include "ui/RandomRewardScroller.h"
+#include "ui/RewardWheelLayout.h"
 #include "ui/TextCurrency.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 #include "pvp/PVPLeague.h"
 #include "pvp/PVPManager.h"
 #include "pvp/PVPRating.h"
-#include "scenes/battle/BattleSceneBuilder.h"
+#include "scenes/BattleSceneBuilder.h"
 
 #include <algorithm>
 #include <optional>

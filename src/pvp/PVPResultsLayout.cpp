@@ -1,0 +1,130 @@
+#include "pvp/PVPResultsLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelFrame.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIPalette.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "pvp/PanelPVPRetreat.h"
+#include "pvp/UIPanelLevelCompletePVP.h"
+#include "pvp/UIPanelLevelLostPVP.h"
+#include "ui/GameArt.h"
+#include "ui/Layout.h"
+#include "ui/RewardWheelLayout.h"
+
+namespace {
+
+constexpr float VictoryWidth = 1020.0f;
+constexpr float VictoryHeight = 1500.0f;
+constexpr float ActionsTop = 1060.0f; // under the wheel
+constexpr float ButtonWidth = 720.0f;
+
+float ButtonLeft(float cardWidth) { return (cardWidth - ButtonWidth) / 2; }
+
+// A button of the stack under the wheel: the stack places it, it keeps its height.
+void StackRow(Button* button, float height)
+{
+    button->gameObject->GetComponent<RectTransform>()->SetSize({ButtonWidth, height});
+}
+
+// The badge at the top of a result card: a coloured circle with a white mark.
+void Badge(GameObject* card, const Color& color, const Sprite& mark, float top)
+{
+    Image* badge = UIFactory::CreateCircle(card, "Badge", color, 200);
+    Layout::Centred(badge, top, {200, 200});
+    UIFactory::CreateIcon(badge->gameObject, "Icon", mark, 110);
+}
+
+}
+
+namespace PVPResultsLayout {
+
+UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
+{
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelLevelCompletePVP", "Victory!", {VictoryWidth, VictoryHeight}, false);
+    GameObject* card = frame.card->gameObject;
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelCompletePVP>();
+
+    // The balances the wheel pays into, since the menu's bar is hidden during a battle.
+    TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", GameArt::Coin(), false, {60, 120}, 72);
+    TextCurrency* crystals = Layout::Balance(card, "TextBalanceCrystals", GameArt::Crystal(), true, {560, 120}, 72);
+
+    Badge(card, UIPalette::Gold, SpriteLibrary::Star(), 230);
+    panel->TextWinScore =
+        Layout::Label(card, "TextWinScore", "+0", 110, {0, 440}, {VictoryWidth, 130}, TextAnchor::MiddleCenter);
+    panel->TextWinScore->color = UIPalette::Green;
+    Text* caption =
+        Layout::Label(card, "CaptionRating", "rating", 40, {0, 560}, {VictoryWidth, 60}, TextAnchor::MiddleCenter);
+    caption->bold = false;
+    caption->color = UIPalette::TextMuted;
+    Image* coin = UIFactory::CreateIcon(card, "IconCoins", GameArt::Coin(), 90);
+    Layout::At(coin, {VictoryWidth / 2 - 130, 640}, {90, 90});
+    panel->TextCoins = Layout::Label(card, "TextCoins", "0", 76, {VictoryWidth / 2 - 20, 630}, {260, 110});
+    panel->TextCoins->color = UIPalette::Gold;
+
+    panel->RewardScroller =
+        RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 770}, coins, crystals);
+
+    // The buttons a moment offers stack from the top under the wheel: whichever of them the
+    // spins leave shown, no hole opens between the wheel and the first of them.
+    RectTransform* actions = UIFactory::CreateRect(card, "Actions");
+    Layout::At(actions, {ButtonLeft(VictoryWidth), ActionsTop}, {ButtonWidth, VictoryHeight - ActionsTop});
+    auto* stack = actions->gameObject->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 20;
+    stack->expandAcross = false;
+    GameObject* column = actions->gameObject;
+    panel->ButtonSpin = UIFactory::CreateButton(column, "ButtonSpin", "Spin", UIPalette::Green);
+    StackRow(panel->ButtonSpin, 130);
+    panel->ButtonSpinAgain = Layout::VideoButton(column, "ButtonSpinAgain", "Spin again");
+    StackRow(panel->ButtonSpinAgain, 130);
+    panel->ButtonX3 = Layout::VideoButton(column, "ButtonX3", "x3 coins");
+    StackRow(panel->ButtonX3, 120);
+    panel->ButtonClose = UIFactory::CreateButton(column, "ButtonClose", "Collect", UIPalette::Blue);
+    StackRow(panel->ButtonClose, 120);
+    panel->ButtonCloseNext = UIFactory::CreateButton(column, "ButtonCloseNext", "Collect", UIPalette::Blue);
+    StackRow(panel->ButtonCloseNext, 120);
+    return panel;
+}
+
+UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
+{
+    constexpr float width = 900.0f;
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900}, false);
+    GameObject* card = frame.card->gameObject;
+    auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLostPVP>();
+    Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 140);
+    Text* loss = Layout::Label(card, "TextLoseScore", "-5", 100, {0, 360}, {width, 120}, TextAnchor::MiddleCenter);
+    loss->color = UIPalette::Red;
+    Text* caption = Layout::Label(card, "CaptionRating", "rating", 40, {0, 470}, {width, 60}, TextAnchor::MiddleCenter);
+    caption->bold = false;
+    caption->color = UIPalette::TextMuted;
+    panel->ButtonRestart = UIFactory::CreateButton(card, "ButtonRestart", "Play again", UIPalette::Green);
+    Layout::At(panel->ButtonRestart, {ButtonLeft(width), 580}, {ButtonWidth, 130});
+    panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);
+    Layout::At(panel->ButtonClose, {ButtonLeft(width), 740}, {ButtonWidth, 120});
+    return panel;
+}
+
+PanelPVPRetreat* BuildRetreat(GameObject* canvas)
+{
+    constexpr float width = 900.0f;
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelPVPRetreat", "Retreat?", {width, 760}, false);
+    GameObject* card = frame.card->gameObject;
+    auto* panel = frame.AddHiddenBehaviour<PanelPVPRetreat>();
+    Text* warning = Layout::Label(card, "TextWarning", "Leaving the battle costs 5 rating.\nYour win streak is kept.",
+                                  42, {40, 150}, {width - 80, 200}, TextAnchor::MiddleCenter);
+    warning->bold = false;
+    panel->ButtonContinue = UIFactory::CreateButton(card, "ButtonContinue", "Keep fighting", UIPalette::Green);
+    Layout::At(panel->ButtonContinue, {ButtonLeft(width), 420}, {ButtonWidth, 130});
+    panel->ButtonRetreat = UIFactory::CreateButton(card, "ButtonRetreat", "Retreat", UIPalette::Red);
+    Layout::At(panel->ButtonRetreat, {ButtonLeft(width), 580}, {ButtonWidth, 120});
+    return panel;
+}
+
+}

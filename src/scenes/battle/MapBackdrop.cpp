@@ -1,9 +1,0 @@
-#include "scenes/battle/MapBackdrop.h"
-
-#include "engine/render/Camera.h"
-
-void MapBackdrop::Update()
-{
-    if (View)
-        View->backgroundColor = Sea;
-}
