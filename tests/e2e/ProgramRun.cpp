@@ -71,7 +71,7 @@ ProgramRun ProgramRun::Signalled(const std::vector<std::string>& arguments, cons
     while (!ended) {
         if (!ready && run.output.find(readyText) != std::string::npos) {
             ready = true;
-            signalAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            signalAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         }
         if (ready && !signalled && std::chrono::steady_clock::now() >= signalAt)
             signalled = ::kill(pid, signal) == 0;

@@ -16,7 +16,7 @@ struct ProgramRun {
     static ProgramRun StartProgram(const std::filesystem::path& program, const std::string& arguments,
                                    const std::filesystem::path& workingFolder = {}, const std::string& shellSetUp = "");
     // Starts the program (with the dummy audio driver, so SDL's audio is open), sends it the
-    // signal a second after its output holds readyText and waits for it to end; a program still
+    // signal two seconds after its output holds readyText and waits for it to end; a program still
     // running a minute later is killed and its status is -1.
     static ProgramRun Signalled(const std::vector<std::string>& arguments, const std::string& readyText, int signal);
 };

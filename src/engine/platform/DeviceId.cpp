@@ -4,7 +4,6 @@
 #include "engine/core/OwnerOnlyFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -85,7 +84,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& file)
         if (!name.starts_with(prefix) || !name.ends_with(".tmp"))
             continue;
         const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const pid_t pid = std::stoi(digits);
         if (pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
