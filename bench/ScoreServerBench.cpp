@@ -118,7 +118,7 @@ ScoreRow RandomRow(int index, std::mt19937_64& random)
             static_cast<std::int32_t>(std::pow(unit(random), 2) * 2000)};
 }
 
-double Seconds(clockid_t clock)
+double CpuSeconds(clockid_t clock)
 {
     timespec now{};
     clock_gettime(clock, &now);
@@ -283,7 +283,7 @@ void RunCase(const Board& board, const Options& options, const std::string& kind
     std::vector<ClientTally> tallies(clients);
     std::atomic<bool> stop = false;
     std::atomic<long> done = 0;
-    const double processCpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const double redisCpu = ProcessCpu(board.RedisPid());
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> threads;
@@ -292,7 +292,7 @@ void RunCase(const Board& board, const Options& options, const std::string& kind
             const std::function<bool()> send = makeSender(c);
             ClientTally& tally = tallies[c];
             tally.milliseconds.reserve(1 << 16);
-            const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             while (!stop) {
                 const auto sent = std::chrono::steady_clock::now();
                 tally.failures += !send();
@@ -300,7 +300,7 @@ void RunCase(const Board& board, const Options& options, const std::string& kind
                     std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - sent).count());
                 done.fetch_add(1, std::memory_order_relaxed);
             }
-            tally.cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+            tally.cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
         });
 
     double logMax = 0;
@@ -339,7 +339,7 @@ void RunCase(const Board& board, const Options& options, const std::string& kind
         return;
     std::sort(all.begin(), all.end());
     const double serverCpu =
-        (Seconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu - clientCpu) + (ProcessCpu(board.RedisPid()) - redisCpu);
+        (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu - clientCpu) + (ProcessCpu(board.RedisPid()) - redisCpu);
     // The store case runs in the clients' threads: their CPU is what it costs.
     const double cpu = kind == "place_store" ? clientCpu + ProcessCpu(board.RedisPid()) - redisCpu : serverCpu;
     std::printf("%-7s %8d  %-12s %9zu %9.0f %8.3f %8.3f %10.1f %8d %8.1f %8.1f\n", board.backend.c_str(), options.rows,

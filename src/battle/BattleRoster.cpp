@@ -5,6 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "heroes/UnitsAbilitiesManager.h"
+#include "progress/PVP_UserData.h"
 #include "progress/Progress.h"
 #include "progress/UpgradeRules.h"
 

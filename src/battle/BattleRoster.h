@@ -1,13 +1,13 @@
 #pragma once
 #include "common/GroupIds.h"
 #include "heroes/UnitDataDetails.h"
-#include "progress/PVP_UserData.h"
 
 #include <array>
 #include <vector>
 
 class Area;
 class ReferenceVisitor;
+struct PVP_UserData;
 
 // Who fights a battle and with what: each group's hero stats and unit cap, and in the campaign
 // what the menu's upgrades give the player's areas (units at the start, production speed). Made

@@ -42,10 +42,11 @@ constexpr float UpgradeCardHeight = 310.0f;
 constexpr float BottomClear = AdBanner::Height + 24.0f;
 // A tablet leaves room at the sides: the two columns move out into it, as far as the widest
 // of the usual phones (height over width 1.5) still has room for.
-constexpr float TabletColumnsShift = 100.0f;
+constexpr float TabletColumnsShift = 50.0f;
+constexpr float TabletUpgradesScale = 0.78f;
 // Clear of the notch of the long phones.
 constexpr float NotchClear = 12.0f;
-constexpr float TutorialArrowSize = 110.0f;
+constexpr glm::vec2 TutorialArrowSize{100, 150}; // pointing up: head on top of the stem
 constexpr float TopBarBottom = Margin + 124.0f;
 // Between the level's frame and the buttons around it.
 constexpr float FrameGap = 24.0f;
@@ -212,6 +213,12 @@ void BuildBottom(GameObject* canvas, Menu& menu)
 {
     RectTransform* row = UIFactory::CreateRect(canvas, "Upgrades");
     Layout::AtBottom(row, {36, BottomClear + 304}, {1008, UpgradeCardHeight});
+    // A tablet's frame is shorter: the row comes up level with the columns' last buttons and
+    // shrinks to fit between them.
+    auto* tablet = row->gameObject->AddComponent<AspectRatioScaleFixer>();
+    tablet->Rect = row;
+    tablet->NeedChangeSize = true;
+    tablet->RectSizeIPad = glm::vec3(TabletUpgradesScale);
     const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
     const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
     const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);
@@ -248,14 +255,22 @@ void BuildBottom(GameObject* canvas, Menu& menu)
 // turns the arrow (drawn pointing up) counter-clockwise: 90 points left, 180 down.
 GameObject* AddTutorialArrow(Button* target, const char* name, glm::vec2 offset, float angle)
 {
-    Image* arrow = UIFactory::CreateIcon(target->gameObject, name, SpriteLibrary::Triangle(), TutorialArrowSize);
-    arrow->color = UIPalette::Gold;
-    arrow->raycastTarget = false;
-    arrow->rectTransform().Place({0.5f, 0.5f}, offset, glm::vec2(TutorialArrowSize), {0.5f, 0.5f});
+    // The outer box rocks (the wiggle owns its angle), the inner one holds the direction.
+    RectTransform* holder = UIFactory::CreateRect(target->gameObject, name);
+    holder->Place({0.5f, 0.5f}, offset, glm::vec2(TutorialArrowSize.y), {0.5f, 0.5f});
+    RectTransform* arrow = UIFactory::CreateRect(holder->gameObject, "Arrow");
+    arrow->Place({0.5f, 0.5f}, {0, 0}, TutorialArrowSize, {0.5f, 0.5f});
     arrow->transform().localEulerAngles = {0.0f, 0.0f, angle};
-    ButtonEffects::Wiggle(arrow);
-    arrow->gameObject->SetActive(false);
-    return arrow->gameObject;
+    Image* head = UIFactory::CreateImage(arrow->gameObject, "Head", &SpriteLibrary::Triangle(), UIPalette::Gold);
+    head->rectTransform().Place({0.5f, 0.0f}, {0, 0}, {TutorialArrowSize.x, TutorialArrowSize.x * 0.8f}, {0.5f, 0.0f});
+    Image* stem = UIFactory::CreateImage(arrow->gameObject, "Stem", nullptr, UIPalette::Gold);
+    stem->rectTransform().Place({0.5f, 1.0f}, {0, 0}, {TutorialArrowSize.x * 0.4f, TutorialArrowSize.y * 0.45f},
+                                {0.5f, 1.0f});
+    for (Image* part : {head, stem})
+        part->raycastTarget = false;
+    ButtonEffects::Wiggle(holder);
+    holder->gameObject->SetActive(false);
+    return holder->gameObject;
 }
 
 // The notice that heroes are open; either of its buttons puts it away, which starts the walk.
@@ -310,12 +325,12 @@ void BuildTutorialUnits(Menu& menu)
     auto* portal = dynamic_cast<UIPanelPortal*>(screens.PanelPortal);
     tutorial.PanelUnitsAvailable = BuildHeroesNotice(menu.CanvasMenu->gameObject);
     // Both buttons stand in the left column: the arrows point left at them from their right.
-    const float beside = ScreenButtonSize / 2 + TutorialArrowSize / 2 + 16;
+    const float beside = ScreenButtonSize / 2 + TutorialArrowSize.y / 2 + 12;
     tutorial.ObjTutorialArrowPortal = AddTutorialArrow(screens.ButtonPortal, "ObjTutorialArrow", {beside, 0}, 90);
     tutorial.ObjTutorialArrowUnits = AddTutorialArrow(screens.ButtonUnits, "ObjTutorialArrow", {beside, 0}, 90);
     if (portal) {
         tutorial.ObjTutorialArrowPortalSelectCard =
-            AddTutorialArrow(portal->ButtonPortalX1, "ObjTutorialArrow", {0, -130}, 180);
+            AddTutorialArrow(portal->ButtonPortalX1, "ObjTutorialArrow", {0, -(TutorialArrowSize.y / 2 + 40)}, 180);
         // On the way to the first summon the portal stays open: the summon is free.
         tutorial.ButtonsToDisableMenuTutorialUnits.push_back(portal->ButtonClose);
     }

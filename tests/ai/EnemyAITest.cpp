@@ -2,7 +2,6 @@
 
 #include "ai/AIEnemy.h"
 #include "battle/Area.h"
-#include "battle/GameplayManager.h"
 #include "battle/Unit.h"
 #include "progress/Progress.h"
 

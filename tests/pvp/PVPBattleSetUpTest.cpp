@@ -1,5 +1,6 @@
 #include "battle/GameplayManager.h"
 #include "engine/core/World.h"
+#include "progress/PVP_UserData.h"
 
 #include <gtest/gtest.h>
 

@@ -62,12 +62,17 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent)
 
 void World::Destroy(GameObject* object)
 {
+    if (RequestDestroy(object) && !inFrame)
+        ProcessDestroys();
+}
+
+bool World::RequestDestroy(GameObject* object)
+{
     if (!object || object->destroyRequested || object->isSceneRoot)
-        return;
+        return false;
     object->destroyRequested = true;
     pendingDestroy.push_back(object);
-    if (!inFrame)
-        ProcessDestroys();
+    return true;
 }
 
 void World::ProcessDestroys()
@@ -162,12 +167,10 @@ bool World::LoadScene(const std::string& name)
 
 void World::BuildScene(const std::string& name)
 {
-    // Outside a frame each Destroy takes its object off at once, so the list is taken first.
-    std::vector<GameObject*> leaving;
+    // The whole scene goes in one batch: every object is disabled before any is freed, so a
+    // behaviour may still let go of what it holds on another root object.
     for (std::size_t i = 0; i < sceneRoot->ChildCount(); ++i)
-        leaving.push_back(sceneRoot->Child(i));
-    for (GameObject* object : leaving)
-        Destroy(object);
+        RequestDestroy(sceneRoot->Child(i));
     ProcessDestroys();
     activeScene = name;
     buildingScene = true;

@@ -176,6 +176,8 @@ private:
     // Every enabled component in tree order.
     template <typename Fn>
     void ForEachEnabled(Fn&& fn);
+    // Marks an object for the next ProcessDestroys; false when it goes already or cannot go.
+    bool RequestDestroy(GameObject* object);
     void ProcessDestroys();
     void BuildScene(const std::string& name);
 

@@ -266,6 +266,32 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly)
     EXPECT_TRUE(world.log.Contains("Missing"));
 }
 
+// A screen's behaviour often lets go of buttons on another root object when it is disabled: a
+// scene that goes is disabled as a whole before any of it is freed, whatever its order.
+TEST_F(LifecycleTest, ASceneThatGoesIsDisabledWholeBeforeAnythingIsFreed)
+{
+    class Freed : public Recorder {
+    public:
+        using Recorder::Recorder;
+        ~Freed() override { calls.push_back(tag + " freed"); }
+    };
+    class LetsGoOf : public Component {
+    public:
+        Recorder* other = nullptr;
+        void OnDisable() override { calls.push_back("holder sees " + other->tag); }
+    };
+    world.RegisterScene("One", [](World& w) {
+        Recorder* button = w.CreateGameObject("Canvas")->AddComponent<Freed>("button");
+        w.CreateGameObject("Holder")->AddComponent<LetsGoOf>()->other = button;
+    });
+    world.RegisterScene("Two", [](World&) {});
+    world.LoadScene("One");
+    calls.clear();
+    world.LoadScene("Two");
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"button.OnDisable", "button.OnDestroy", "holder sees button", "button freed"}));
+}
+
 TEST_F(LifecycleTest, TemplatesInstantiateByResourcePath)
 {
     world.RegisterTemplate("MapParts/Tower", [](World& w, GameObject* parent) {
