@@ -36,6 +36,7 @@ std::string CommandLine::Usage()
            "  --offline           behave as if the internet were unreachable\n"
            "  --screenshot FILE   render the last frame off screen into a PNG\n"
            "  --script FILE       scripted input (wait, click, drag, press, key, screenshot)\n"
+           "  --shots DIR         folder of the script's screenshots (default: shots in the working folder)\n"
            "  --demo              the widget showcase scene\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
@@ -110,6 +111,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             if (!value(v) || v.empty())
                 return Bad("--script needs a file");
             options.script = v;
+        } else if (arg == "--shots") {
+            if (!value(v) || v.empty())
+                return Bad("--shots needs a folder");
+            options.shots = v;
         } else {
             return Bad("unknown option '" + arg + "'");
         }

@@ -54,6 +54,7 @@ bool FrameLoop::LoadScript()
         Log::Error("Script: " + message);
         return false;
     }
+    script->SetShotsFolder(options.shots);
     return true;
 }
 

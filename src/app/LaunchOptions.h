@@ -21,6 +21,7 @@ struct LaunchOptions {
     bool offline = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    std::filesystem::path shots = "shots"; // where the script's screenshots go
     bool demo = false;
     std::vector<std::string> simulateArgs; // after "simulate"
     bool simulate = false;

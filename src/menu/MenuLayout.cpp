@@ -42,7 +42,8 @@ constexpr float UpgradeCardHeight = 310.0f;
 constexpr float BottomClear = AdBanner::Height + 24.0f;
 // A tablet leaves room at the sides: the two columns move out into it, as far as the widest
 // of the usual phones (height over width 1.5) still has room for.
-constexpr float TabletColumnsShift = 100.0f;
+constexpr float TabletColumnsShift = 50.0f;
+constexpr float TabletUpgradesScale = 0.78f;
 // Clear of the notch of the long phones.
 constexpr float NotchClear = 12.0f;
 constexpr glm::vec2 TutorialArrowSize{100, 150}; // pointing up: head on top of the stem
@@ -212,6 +213,12 @@ void BuildBottom(GameObject* canvas, Menu& menu)
 {
     RectTransform* row = UIFactory::CreateRect(canvas, "Upgrades");
     Layout::AtBottom(row, {36, BottomClear + 304}, {1008, UpgradeCardHeight});
+    // A tablet's frame is shorter: the row comes up level with the columns' last buttons and
+    // shrinks to fit between them.
+    auto* tablet = row->gameObject->AddComponent<AspectRatioScaleFixer>();
+    tablet->Rect = row;
+    tablet->NeedChangeSize = true;
+    tablet->RectSizeIPad = glm::vec3(TabletUpgradesScale);
     const Upgrade units = AddUpgrade(row->gameObject, "Units", "Units", 0);
     const Upgrade spawn = AddUpgrade(row->gameObject, "Spawn", "Spawn", 344);
     const Upgrade profit = AddUpgrade(row->gameObject, "Profit", "Profit", 688);

@@ -8,6 +8,8 @@ float CanvasIpad::MatchFor(int width, int height)
 {
     const float reference = Screen::ReferenceWidth / Screen::ReferenceHeight;
     const float shape = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
+    if (shape >= TabletRatio)
+        return TabletMatch;
     if (shape > reference)
         return 1.0f;
     if (shape < reference)

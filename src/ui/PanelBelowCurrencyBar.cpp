@@ -2,8 +2,10 @@
 
 #include "engine/ads/AdBanner.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/UIFactory.h"
 
 namespace {
@@ -23,6 +25,9 @@ PanelFrame Build(GameObject* canvas, const std::string& name, const std::string&
     // shows, lies over its strip); the card stays clear of that strip.
     frame.panel->GetComponent<RectTransform>()->Stretch(0, Top, 0, 0);
     frame.card->rectTransform().Place({0.5f, 0.0f}, {0.0f, Margin}, {cardWidth, cardHeight}, {0.5f, 0.0f});
+    // On a shorter frame (a tablet's) the card shrinks towards the bar, clear of the banner still.
+    frame.card->gameObject->GetComponent<ScaleToFit>()->Gaps = {Screen::ReferenceWidth - cardWidth,
+                                                                ScreenHeight - Top - cardHeight};
     return frame;
 }
 

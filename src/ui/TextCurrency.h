@@ -21,6 +21,8 @@ public:
     // A label hidden in mid-count would otherwise stay frozen for good.
     void OnDisable() override;
 
+    void References(ReferenceVisitor& v) override { v.Ref("Text", Text); }
+
 private:
     int Balance() const;
     void SetBalance(int value) const;

@@ -24,4 +24,6 @@ public:
     void SetCameraPosition() { }
     void SetCameraPositionTween() { }
     void SetCamera() { }
+
+    void References(ReferenceVisitor& v) override { v.Ref("Camera", Camera); }
 };

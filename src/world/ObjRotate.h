@@ -13,4 +13,7 @@ public:
     float alpha = 0.0f;
 
     void Update() override;
+
+    // Without a group it only spins.
+    void References(ReferenceVisitor& v) override { v.Optional("CanvasGroup", CanvasGroup); }
 };

@@ -31,6 +31,13 @@ float DistanceToBounds(const PolygonMath::Bounds& box, glm::vec2 p)
     return glm::length(glm::max(glm::max(box.Min - p, p - box.Max), glm::vec2(0.0f)));
 }
 
+// How far inside its box a point lies: no point of the outline within is farther from the
+// outline. Negative outside the box.
+float DepthInBounds(const PolygonMath::Bounds& box, glm::vec2 p)
+{
+    return std::min(std::min(p.x - box.Min.x, box.Max.x - p.x), std::min(p.y - box.Min.y, box.Max.y - p.y));
+}
+
 bool BoundsApart(const PolygonMath::Bounds& a, const PolygonMath::Bounds& b)
 {
     return a.Max.x < b.Min.x || b.Max.x < a.Min.x || a.Max.y < b.Min.y || b.Max.y < a.Min.y;
@@ -136,15 +143,30 @@ glm::vec2 PolygonMath::DeepestPoint(const Polygon& polygon, float step, const st
     const Bounds bounds = BoundsOf(polygon);
     glm::vec2 best = (bounds.Min + bounds.Max) * 0.5f;
     float bestClearance = Clearance(polygon, best, keepClear);
+    // Every battle places its labels this way, so the search skips the points that cannot beat
+    // the best so far: the depth in the box bounds the clearance (with a margin for rounding),
+    // and the edges stop counting once one comes as close as the best. What it finds is what the
+    // full search finds.
+    auto consider = [&](glm::vec2 p) {
+        float bound = DepthInBounds(bounds, p);
+        for (const Bounds& box : keepClear)
+            bound = std::min(bound, DistanceToBounds(box, p));
+        if (bound + 1e-4f * (1.0f + std::abs(bound)) <= bestClearance)
+            return;
+        float nearest = FLT_MAX;
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size() && nearest > bestClearance; j = i++)
+            nearest = std::min(nearest, DistanceToSegment(polygon[j], polygon[i], p));
+        if (nearest <= bestClearance)
+            return;
+        if (const float c = Clearance(polygon, p, keepClear); c > bestClearance) {
+            bestClearance = c;
+            best = p;
+        }
+    };
     auto search = [&](glm::vec2 from, glm::vec2 to, float gridStep) {
         for (float y = from.y; y <= to.y; y += gridStep)
-            for (float x = from.x; x <= to.x; x += gridStep) {
-                const float c = Clearance(polygon, {x, y}, keepClear);
-                if (c > bestClearance) {
-                    bestClearance = c;
-                    best = {x, y};
-                }
-            }
+            for (float x = from.x; x <= to.x; x += gridStep)
+                consider({x, y});
     };
     search(bounds.Min, bounds.Max, step);
     search(best - step, best + step, step / 5.0f);

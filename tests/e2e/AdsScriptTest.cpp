@@ -8,23 +8,20 @@
 
 namespace {
 
-// Runs the program from a scratch folder, where the scripts' screenshots land. The score server
-// is a closed local port, so the run reaches out to nobody.
+// Runs the program on a scratch folder, where the scripts' screenshots land. The score server is a
+// closed local port, so the run reaches out to nobody.
 ProgramRun RunIn(const TempFolder& folder, const std::string& arguments)
 {
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    ProgramRun run = ProgramRun::Start("--headless --set ScoreServerHost=http://127.0.0.1:9 --data-dir " +
-                                       (folder / "data").string() + " " + arguments);
-    std::filesystem::current_path(before);
-    return run;
+    return ProgramRun::Start("--headless --set ScoreServerHost=http://127.0.0.1:9 --data-dir " +
+                             (folder / "data").string() + " --shots " + folder.path().string() + " " + arguments);
 }
 
 TEST(AdsScriptTest, TheExampleWatchesARewardedVideoToItsEndAndLeavesTheBanner)
 {
     TempFolder folder("territories-ads");
-    const ProgramRun run = RunIn(folder, "--set AdTestButtons=true --set AdFillRate=1 --script " TERRITORIES_DATA_DIR
-                                         "/ads/rewarded-and-banner.txt");
+    const ProgramRun run =
+        RunIn(folder, "--set AdTestButtons=true --set AdFillRate=1 --script " TERRITORIES_EXAMPLES_DIR
+                      "/ads/rewarded-and-banner.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::size_t shown = run.output.find("ShowRewarded : True");
     const std::size_t earned = run.output.find("OnRewardedCompleteReward 1");
@@ -46,7 +43,8 @@ TEST(AdsScriptTest, WithoutFillTheAdButtonsStayUsableAndNothingIsShownOrPaid)
                                              "press Canvas/TestButtons/ButtonShowInterstitial\n"
                                              "press Canvas/TestButtons/ButtonShowRewarded\n"
                                              "wait 0.5\n";
-    const ProgramRun run = RunIn(folder, "--set AdTestButtons=true --set AdFillRate=0 --script no-fill.txt");
+    const ProgramRun run =
+        RunIn(folder, "--set AdTestButtons=true --set AdFillRate=0 --script " + (folder / "no-fill.txt").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("OnRewardedFailedToLoad -> No fill"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Opening"), std::string::npos);

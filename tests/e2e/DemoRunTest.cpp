@@ -89,10 +89,11 @@ TEST_F(DemoRun, AScriptDrivesTheDemoAndTakesScreenshots)
                       "screenshot after.png\n");
     const ProgramRun run = Territories("--headless --demo --script tour.txt --screenshot end.png");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(fs::exists(folder / "after.png"));
+    // The script's screenshot goes to shots/ of the working folder, --screenshot where it says.
+    EXPECT_TRUE(fs::exists(folder / "shots" / "after.png"));
     EXPECT_TRUE(fs::exists(folder / "end.png"));
     // Shop toggled the faded group to full alpha: its purple is pure now.
-    const Bitmap shot = Bitmap::LoadPng(folder / "after.png");
+    const Bitmap shot = Bitmap::LoadPng(folder / "shots" / "after.png");
     EXPECT_TRUE(Near(PixelAt(shot, 80, 846 + 576 + 48), Color::Rgb(164, 92, 255), 0.05f));
     // Two clicks took the bar from 65% to 85%, and the label counts them.
     EXPECT_TRUE(Near(PixelAt(shot, 30 + 0.8f * 700, 846 + 226 + 28), Color::Rgb(76, 204, 84))) << "fill";

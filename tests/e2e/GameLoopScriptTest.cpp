@@ -17,12 +17,9 @@ namespace {
 TEST(GameLoopScript, WinsTheFirstLevelAndSavesTheProgress)
 {
     TempFolder folder("territories-loop-script");
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path()); // the script's screenshots land here
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() +
-                          " --script " TERRITORIES_DATA_DIR "/menu/level1-win.txt");
-    std::filesystem::current_path(cwd);
+        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() + " --shots " +
+                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/menu/level1-win.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot :
          {"menu.png", "hud.png", "level-complete.png", "menu-level2.png", "pause.png", "menu-back.png"})

@@ -26,12 +26,9 @@ TEST(HeroesScript, SummonsChoosesAndUpgradesAHeroAndUnlocksAColour)
         Progress::game().SetCoins(1000);
         Progress::Save();
     }
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path()); // the script's screenshots land here
-    const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --set AdFillRate=1 --data-dir " +
-                          folder.path().string() + " --script " TERRITORIES_DATA_DIR "/heroes/heroes.txt");
-    std::filesystem::current_path(cwd);
+    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --set AdFillRate=1 --data-dir " +
+                                             folder.path().string() + " --shots " + folder.path().string() +
+                                             " --script " TERRITORIES_EXAMPLES_DIR "/heroes/heroes.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"heroes.png", "portal.png", "portal-reveal.png", "portal-card.png", "heroes-new-hero.png",
                              "colours.png", "battle.png"})

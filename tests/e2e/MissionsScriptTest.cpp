@@ -26,12 +26,9 @@ const Progress::Game::Mission* Daily(const std::string& id)
 TEST(MissionsScript, CollectsMissionsAChestAndARungAndSavesThem)
 {
     TempFolder folder("territories-missions-script");
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path()); // the script's screenshots land here
-    const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() +
-                          " --script " TERRITORIES_DATA_DIR "/missions/daily-missions.txt");
-    std::filesystem::current_path(cwd);
+    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " +
+                                             folder.path().string() + " --shots " + folder.path().string() +
+                                             " --script " TERRITORIES_EXAMPLES_DIR "/missions/daily-missions.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"daily-missions.png", "chest-locked.png", "chest-payout.png", "achievements-claimed.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / shot)) << shot;

@@ -31,12 +31,9 @@ TEST(PvpScript, WinsAMatchFromTheMenuSpinsTheWheelTwiceAndOpensTheLeagueAndThePr
         Progress::game().HighestUserScore = 120;
         Progress::Save();
     }
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path()); // the script's screenshots land here
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() +
-                          " --script " TERRITORIES_DATA_DIR "/pvp/pvp-match.txt");
-    std::filesystem::current_path(cwd);
+        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() + " --shots " +
+                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/pvp/pvp-match.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"pvp-matchmaking.png", "pvp-countdown.png", "pvp-battle.png", "pvp-wheel-spinning.png",
                              "pvp-victory.png", "pvp-second-spin.png", "pvp-league.png", "pvp-profile.png"})

@@ -18,12 +18,9 @@ namespace {
 TEST(ShopScript, TakesAPackPaysTheShortUpgradeVideoAndSwitchesASetting)
 {
     TempFolder folder("territories-shop-script");
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path()); // the script's screenshots land here
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + (folder / "data").string() +
-                          " --script " TERRITORIES_DATA_DIR "/shop/shop.txt");
-    std::filesystem::current_path(cwd);
+        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --shots " +
+                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/shop/shop.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"tutorial-hand.png", "shop.png", "shop-countdown.png", "not-enough-money.png",
                              "heroes-paid.png", "settings.png"})

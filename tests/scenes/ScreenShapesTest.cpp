@@ -33,6 +33,13 @@ bool Under(const GameObject* object, const GameObject* root)
     return false;
 }
 
+bool Overlap(const Button& a, const Button& b)
+{
+    const Rect ra = a.gameObject->GetComponent<RectTransform>()->CanvasBounds();
+    const Rect rb = b.gameObject->GetComponent<RectTransform>()->CanvasBounds();
+    return ra.min().x < rb.max().x && rb.min().x < ra.max().x && ra.min().y < rb.max().y && rb.min().y < ra.max().y;
+}
+
 class ScreenShapes : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override
@@ -87,6 +94,15 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
 {
     Canvas::ForceUpdateCanvases();
     ExpectButtonsInside(canvas, Name() + " menu");
+    // Nor does one of the menu's buttons lie over another (a column's over the upgrade row).
+    std::vector<const Button*> shown;
+    for (const Button* button : world.FindObjectsOfType<Button>())
+        if (Under(button->gameObject, canvas))
+            shown.push_back(button);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(*shown[i], *shown[j]))
+                << Name() << " menu: " << shown[i]->gameObject->Path() << " over " << shown[j]->gameObject->Path();
     Shoot("menu");
     const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
     for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
@@ -167,9 +183,10 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
     }
 }
 
-// The usual phone, a long phone (9:21) and a tablet (3:4).
+// The usual phone, a long phone (9:21), a small tablet window (3:4) and a tablet's own screen.
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(720, 960)),
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(720, 960),
+                                           glm::ivec2(1536, 2048)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

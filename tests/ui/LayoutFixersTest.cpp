@@ -22,14 +22,18 @@ struct Shape {
 };
 
 // The usual phone, the long phones (9:21 and 1080 x 2400, the latter past the notch window),
-// a notched one, and tablets (3:4 and 1536 x 2048).
+// a notched one, and tablets (3:4 and 1536 x 2048), whose frame matches 0.4 towards the height:
+// wider and shorter than the reference.
 const Shape Shapes[] = {
-    {540, 960, ScreenClass::Normal, false, {1080, 1920}},    {450, 1050, ScreenClass::IPhoneX, false, {1080, 2520}},
-    {1080, 2400, ScreenClass::IPhoneX, false, {1080, 2400}}, {1080, 2300, ScreenClass::IPhoneX, true, {1080, 2300}},
-    {720, 960, ScreenClass::IPad, false, {1440, 1920}},      {1536, 2048, ScreenClass::IPad, false, {1440, 1920}},
+    {540, 960, ScreenClass::Normal, false, {1080, 1920}},
+    {450, 1050, ScreenClass::IPhoneX, false, {1080, 2520}},
+    {1080, 2400, ScreenClass::IPhoneX, false, {1080, 2400}},
+    {1080, 2300, ScreenClass::IPhoneX, true, {1080, 2300}},
+    {720, 960, ScreenClass::IPad, false, {1211.7f, 1615.6f}},
+    {1536, 2048, ScreenClass::IPad, false, {1211.7f, 1615.6f}},
 };
 
-TEST(LayoutFixers, EachScreenShapeGetsItsClassNotchAndAWholeReferenceFrame)
+TEST(LayoutFixers, EachScreenShapeGetsItsClassNotchAndItsFrame)
 {
     for (const Shape& s : Shapes) {
         World world;

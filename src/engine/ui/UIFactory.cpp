@@ -1,6 +1,7 @@
 #include "engine/ui/UIFactory.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/PanelFrame.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -207,6 +209,8 @@ PanelFrame UIFactory::CreatePanelFrame(GameObject* parent, const std::string& na
     frame.panel = backdrop->gameObject;
     frame.card = CreatePanel(frame.panel, "Card", UIPalette::Panel);
     frame.card->rectTransform().sizeDelta = cardSize;
+    frame.card->gameObject->AddComponent<ScaleToFit>()->Gaps =
+        glm::max(glm::vec2(Screen::ReferenceWidth, Screen::ReferenceHeight) - cardSize, glm::vec2(0.0f));
     frame.title = CreateText(frame.card->gameObject, "TextTitle", title, 64, UIPalette::TextLight);
     frame.title->bold = true;
     frame.title->bestFit = true;

@@ -214,9 +214,15 @@ ScriptRunner::Step ScriptRunner::Execute(Command& c, World& world)
         return Step::Done;
     }
     case Command::Kind::Screenshot: {
-        const std::string error = Presentation::Of(world).SaveScreenshot(c.argument);
+        std::filesystem::path file = c.argument;
+        if (file.is_relative() && !shots.empty()) {
+            std::error_code ignored; // a folder that cannot be made fails the save below, named
+            std::filesystem::create_directories(shots, ignored);
+            file = shots / file;
+        }
+        const std::string error = Presentation::Of(world).SaveScreenshot(file);
         if (!error.empty())
-            return Fail(c, "cannot save the screenshot " + Quoted(c.argument) + ": " + error);
+            return Fail(c, "cannot save the screenshot " + Quoted(file.string()) + ": " + error);
         return Step::Done;
     }
     }

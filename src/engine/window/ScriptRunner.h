@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class World;
@@ -17,7 +18,8 @@ class World;
 //   press PATH              tap the UI object at that scene path ("Canvas/PanelShop/ButtonClose")
 //   key NAME [S]            press a key ("F10", "Escape", "Return", "A"), released after S seconds
 //                           or the next frame
-//   screenshot FILE         save the current picture as PNG, drawn off screen
+//   screenshot FILE         save the current picture as PNG, drawn off screen; a relative FILE
+//                           lands in the shots folder (made when the first one is taken)
 // The runner is asked before every frame; it queues that frame's input. A line that cannot be
 // carried out stops the run with an error naming its line.
 class ScriptRunner {
@@ -31,6 +33,8 @@ public:
     // The script, or the first line that is not a valid command.
     static std::optional<Error> Parse(const std::string& text, ScriptRunner& out);
     static std::optional<Error> Load(const std::filesystem::path& file, ScriptRunner& out);
+    // Where relative screenshot files go (after Parse or Load); none: the working folder.
+    void SetShotsFolder(std::filesystem::path folder) { shots = std::move(folder); }
 
     enum class Status { Running, Finished, Failed };
     // Queues the input of the coming frame and says whether the script still needs frames.
@@ -54,6 +58,7 @@ private:
     Step Fail(const Command& command, std::string message);
 
     std::vector<Command> commands;
+    std::filesystem::path shots;
     std::size_t next = 0;
     int phase = 0;
     double phaseStart = 0.0;

@@ -113,6 +113,15 @@ TEST(ScriptRunner, ScreenshotsGoWhereTheLineSays)
     EXPECT_EQ(RunScript(world, runner), ScriptRunner::Status::Failed);
     EXPECT_TRUE(std::filesystem::exists(folder / "a.png"));
     EXPECT_EQ(runner.error()->line, 2);
+
+    // A relative file goes into the shots folder, which the first one makes; an absolute one
+    // stays where it says.
+    ScriptRunner shots;
+    ASSERT_FALSE(ScriptRunner::Parse("screenshot c.png\nscreenshot " + (folder / "d.png").string() + "\n", shots));
+    shots.SetShotsFolder(folder / "shots");
+    EXPECT_EQ(RunScript(world, shots), ScriptRunner::Status::Finished);
+    EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "c.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "d.png"));
 }
 
 }
