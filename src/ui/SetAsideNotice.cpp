@@ -29,9 +29,11 @@ void SetAsideNotice::Follow(World& world)
 std::string SetAsideNotice::Details(World& world)
 {
     std::string details;
-    for (const SetAsideRecords::Kept& kept : SetAsideRecords::Of(world).All())
-        details += (details.empty() ? "" : "\n") + std::string("\"") + kept.key + "\" is kept as \"" + kept.backup +
-                   "\" in " + kept.store.string();
+    for (const SetAsideRecords::Kept& kept : SetAsideRecords::Of(world).All()) {
+        if (!details.empty())
+            details += '\n';
+        details += "\"" + kept.key + "\" is kept as \"" + kept.backup + "\" in " + kept.store.string();
+    }
     return details;
 }
 
