@@ -94,10 +94,7 @@ void FrameLoop::RunHeadless()
     while (Frame(options.fixedDt)) { }
 }
 
-float FrameLoop::WindowFrameSeconds(float realSeconds) const
-{
-    return options.fixedDtGiven ? options.fixedDt : world.time.ClampRealFrame(realSeconds);
-}
+int FrameLoop::WindowSteps(double realSeconds) { return options.fixedDtGiven ? 1 : accumulator.Add(realSeconds); }
 
 void FrameLoop::RunWindow(GameWindow& window)
 {
@@ -112,9 +109,14 @@ void FrameLoop::RunWindow(GameWindow& window)
     FramePacer pacer(window.RefreshRate(), last);
     while (window.PollEvents(world)) {
         const auto now = Clock::now();
-        const float real = std::chrono::duration<float>(now - last).count();
+        const double real = Seconds(now - last).count();
         last = now;
-        if (!Frame(WindowFrameSeconds(real)))
+        // The battle moves in whole steps, the input queued since the last one going into the
+        // first; the picture is drawn once, whatever the number of steps.
+        bool running = true;
+        for (int steps = WindowSteps(real); running && steps > 0; --steps)
+            running = Frame(WindowStep());
+        if (!running)
             break;
         const auto updated = Clock::now();
         world.Render();

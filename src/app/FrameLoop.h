@@ -1,4 +1,5 @@
 #pragma once
+#include "app/FixedStepAccumulator.h"
 #include "app/LaunchOptions.h"
 #include "engine/window/ScriptRunner.h"
 
@@ -7,18 +8,19 @@
 class GameWindow;
 class World;
 
-// Drives the frames of a run: in the window (real frame time, the window's input) or
-// headless (fixed step, nothing drawn), with the script's input before each frame, until the
-// player quits, the frame budget is spent or the script has run its last line. Screenshots are
-// drawn off screen either way.
+// Drives the frames of a run: in the window (fixed steps paid for by real time, drawn once a
+// displayed frame, the window's input) or headless (fixed step, nothing drawn), with the script's
+// input before each step, until the player quits, the frame budget is spent or the script has run
+// its last line. Screenshots are drawn off screen either way.
 class FrameLoop {
 public:
     FrameLoop(World& world, const LaunchOptions& options) : world(world), options(options) { }
     // The exit status of the program.
     int Run();
-    // The length of the next frame in the window: a stalled frame (a window drag, a slow disk)
-    // is clamped so the battle does not jump; a given fixed step is kept.
-    float WindowFrameSeconds(float realSeconds) const;
+    // The steps the next displayed frame plays, each WindowStep() long: a given fixed step is one
+    // step a frame, as before; otherwise the real frame time pays for steps of 1/60 s.
+    int WindowSteps(double realSeconds);
+    float WindowStep() const { return options.fixedDtGiven ? options.fixedDt : accumulator.Step(); }
 
 private:
     bool LoadScript();
@@ -31,5 +33,6 @@ private:
     World& world;
     const LaunchOptions& options;
     std::optional<ScriptRunner> script;
+    FixedStepAccumulator accumulator;
     bool failed = false;
 };

@@ -1,10 +1,5 @@
 #include "app/FrameLoop.h"
-#include "battle/Area.h"
-#include "battle/GameplayManager.h"
-#include "battle/Unit.h"
 #include "support/BattleFixture.h"
-
-#include <glm/geometric.hpp>
 
 #include <chrono>
 
@@ -14,32 +9,28 @@ class WindowFrames : public BattleFixture {
 protected:
     void SetUp() override
     {
-        const std::vector<Area*> areas = BuildLevel({{{0, 0}, 1}, {{10, 0}, 2}});
+        BuildLevel({{{0, 0}, 1}, {{10, 0}, 2}});
         StartBattle();
-        areas[0]->SendUnitsToArea(areas[1]);
-        Run(0.5f);
-        ASSERT_FALSE(gameplay->Units.empty());
     }
 
-    // How far the first walking unit gets in one window frame of that real length.
-    float WalkedInOneFrame(const LaunchOptions& options, float realSeconds)
+    // The time the battle moves on in one window frame of that real length.
+    double PlayedInOneFrame(FrameLoop& loop, double realSeconds)
     {
-        const FrameLoop loop(world, options);
-        Unit* unit = gameplay->Units.front();
-        const glm::vec3 before = unit->transform().position();
-        world.Step(loop.WindowFrameSeconds(realSeconds));
-        return glm::distance(before, unit->transform().position());
+        const double before = world.time.time;
+        for (int steps = loop.WindowSteps(realSeconds); steps > 0; --steps)
+            world.Step(loop.WindowStep());
+        return world.time.time - before;
     }
 };
 
-TEST_F(WindowFrames, AStalledTwoSecondFrameAdvancesTheBattleByTheClampOnly)
+TEST_F(WindowFrames, AStalledTwoSecondFrameAdvancesTheBattleByAFewStepsOnly)
 {
     const LaunchOptions options;
-    const double before = world.time.time;
-    const float walked = WalkedInOneFrame(options, 2.0f);
-    EXPECT_FLOAT_EQ(float(world.time.time - before), world.time.maximumDeltaTime);
-    const float clampedFrame = WalkedInOneFrame(options, world.time.maximumDeltaTime);
-    EXPECT_NEAR(walked, clampedFrame, 1e-4f) << "as far as a frame of the clamp's length, not twenty of them";
+    FrameLoop loop(world, options);
+    const float step = FixedStepAccumulator::DefaultStep;
+    EXPECT_NEAR(PlayedInOneFrame(loop, 2.0), FixedStepAccumulator::DefaultMaxSteps * step, 1e-6);
+    EXPECT_NEAR(PlayedInOneFrame(loop, 0.5 * step), 0.0, 1e-9) << "the stall's leftover was dropped";
+    EXPECT_NEAR(PlayedInOneFrame(loop, 0.5 * step), step, 1e-6) << "two half frames pay for one step";
 }
 
 TEST_F(WindowFrames, AGivenFixedStepIsKept)
@@ -47,9 +38,8 @@ TEST_F(WindowFrames, AGivenFixedStepIsKept)
     LaunchOptions options;
     options.fixedDt = 0.05f;
     options.fixedDtGiven = true;
-    const double before = world.time.time;
-    WalkedInOneFrame(options, 2.0f);
-    EXPECT_FLOAT_EQ(float(world.time.time - before), 0.05f);
+    FrameLoop loop(world, options);
+    EXPECT_FLOAT_EQ(float(PlayedInOneFrame(loop, 2.0)), 0.05f);
 }
 
 TEST_F(WindowFrames, AHeadlessRunsCalendarRunsWithItsFrames)

@@ -16,8 +16,6 @@ struct TimedActionFixture : ::testing::Test {
     Owner* owner = world.CreateGameObject("Owner")->AddComponent<Owner>();
     std::vector<std::string> calls;
 
-    TimedActionFixture() { world.time.maximumDeltaTime = 1.0f; }
-
     RoutineHandle Start(float timeNeeded)
     {
         return StaticUtilities::TimedAction(

@@ -240,6 +240,26 @@ TEST_F(MenuFlow, TheHeroTutorialLeadsThroughPortalAndHeroesOnce)
     EXPECT_FALSE(screens.notice->activeSelf()) << "never again";
 }
 
+// Play stops every routine of the menu, the tutorial's too: what the tutorial had put up (its
+// arrow, its locks) must not outlive it.
+TEST_F(MenuFlow, ABattleStartedDuringTheHeroTutorialTakesDownItsArrowsAndLocks)
+{
+    TutorialScreens screens = AddTutorialScreens();
+    Progress::game().CurrentLevel = 3;
+    menu->ShowMenu(true);
+    Run(Dt);
+    screens.notice->SetActive(false);
+    Run(2 * Dt);
+    ASSERT_TRUE(menu->TutorialUnits.ObjTutorialArrowPortal->activeSelf());
+    ASSERT_FALSE(menu->Screens.ButtonShop->interactable);
+
+    menu->Play(true);
+    Run(Dt);
+    EXPECT_FALSE(menu->TutorialUnits.ObjTutorialArrowPortal->activeSelf());
+    EXPECT_TRUE(menu->Screens.ButtonShop->interactable);
+    EXPECT_FALSE(Progress::game().TutorialUnitsDone) << "it starts again with the next menu";
+}
+
 TEST_F(MenuFlow, BadgesWaitForTheMissionsToOpen)
 {
     Progress::game().CurrentLevel = 1;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-float TimeState::ClampRealFrame(float realSeconds) const { return std::clamp(realSeconds, 0.0f, maximumDeltaTime); }
-
 void TimeState::Advance(float realSeconds)
 {
     unscaledDeltaTime = std::max(realSeconds, 0.0f);

@@ -9,12 +9,10 @@ struct TimeState {
     float deltaTime = 0.0f; // scaled length of this frame
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f; // 0 freezes battles, scaled waits and delayed calls
-    float maximumDeltaTime = 0.1f; // a real-time loop never feeds a longer frame
     std::uint64_t frameCount = 0;
     // What holds scaled time still, whatever the scale (see Time::Hold).
     std::set<const void*> holders;
 
-    float ClampRealFrame(float realSeconds) const;
     void Advance(float seconds);
 };
 

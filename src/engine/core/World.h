@@ -157,7 +157,7 @@ public:
         return nullptr;
     }
 
-    // One frame of the given length; a real-time loop clamps it first (TimeState::ClampRealFrame).
+    // One frame of the given length; the window's loop feeds it whole fixed steps.
     void Step(float realSeconds);
     void Render();
     bool InFrame() const { return inFrame; }
