@@ -1,7 +1,7 @@
 #include "ai/StrongPlayerBot.h"
 
 #include "ai/AreasByDistance.h"
-#include "ai/BattleForecast.h"
+#include "battle/BattleForecast.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "support/BattleFixture.h"
 
-#include "ai/BattleForecast.h"
+#include "battle/BattleForecast.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
