@@ -156,8 +156,15 @@ TEST_F(SqliteScoreStoreTest, KeepsTheLogBoundedUnderALongMixedLoad)
             }
         });
     double largest = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    while (std::chrono::steady_clock::now() < end && submitted < 30000 && largest <= Limit) {
+    // Four seconds of load, longer when a slow machine (ThreadSanitizer on two cores) has not
+    // made a thousand submissions by then: the load is counted, not timed.
+    const auto start = std::chrono::steady_clock::now();
+    auto loading = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        const bool enough = now > start + std::chrono::seconds(4) && submitted > 1000;
+        return !enough && now < start + std::chrono::seconds(120) && submitted < 30000;
+    };
+    while (loading() && largest <= Limit) {
         std::error_code error;
         largest = std::max(largest, double(std::filesystem::file_size(log, error)));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -218,6 +219,12 @@ TEST_F(WorldInPlay, EveryCountLabelStandsInsideItsOwnAreaClearOfTheTower)
     const TextLabel& label = *scene.gameplay->Areas.front()->TextCount;
     const glm::vec2 origin = scene.gameplay->Areas.front()->transform().position();
     EXPECT_EQ(glm::vec2(label.transform().position()), origin + glm::vec2(scene.gameplay->Areas.front()->TextOffset));
+    // Readable too: a line of at least 16 pixels on a 540 x 960 screen under the widest view.
+    float widestView = 0.0f;
+    for (const MapData* map : {&data.Maps[0], &data.Maps[1], &data.MapPVP})
+        for (const LevelData& level : map->Levels)
+            widestView = std::max(widestView, level.CameraForLevel.Size);
+    EXPECT_GE(label.size * 960.0f / (2.0f * widestView), 16.0f) << "view of half height " << widestView;
 
     for (std::size_t l = 0; l < levels.size(); ++l)
         for (std::size_t a = 0; a < levels[l]->Areas.size(); ++a) {
