@@ -1,6 +1,6 @@
 # What `cmake --install` lays out, in two components that become the two Debian packages:
 # "game" (the program, its data, desktop entry, icons, metainfo, man page) and "server" (the score
-# server, its systemd unit and man page). The game finds its data in <prefix>/share/territories
+# server, its systemd unit and man page, and the relay of online battles with its man page). The game finds its data in <prefix>/share/territories
 # when it runs from there; saves always go to the player's XDG data folder.
 include(GNUInstallDirs)
 
@@ -16,7 +16,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/territories.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TERRITORIES_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 
-install(TARGETS territories-scores RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
+install(TARGETS territories-scores territories-relay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/server/territories-scores.service
         DESTINATION lib/systemd/system COMPONENT server)
 
@@ -33,6 +33,7 @@ function(territories_man_page page section component)
 endfunction()
 territories_man_page(territories 6 game)
 territories_man_page(territories-scores 8 server)
+territories_man_page(territories-relay 8 server)
 
 # Debian wants a copyright file and a changelog in each package's doc folder.
 set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)

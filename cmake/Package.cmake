@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_SERVER_PACKAGE_NAME territories-scores)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser")
 set(CPACK_COMPONENT_SERVER_DESCRIPTION
-    "leaderboard server of the Territories game\nKeeps the online leaderboard of Territories in SQLite or Redis and\nserves it to the game over HTTPS, with a web page of the rankings. The\nsystemd service is installed off.")
+    "leaderboard server and battle relay of the Territories game\nKeeps the online leaderboard of Territories in SQLite or Redis and\nserves it to the game over HTTPS, with a web page of the rankings. The\nsystemd service is installed off. territories-relay relays the online\nbattles of two to four players over UDP.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA
     ${CMAKE_SOURCE_DIR}/dist/server/debian/postinst ${CMAKE_SOURCE_DIR}/dist/server/debian/prerm
     ${CMAKE_SOURCE_DIR}/dist/server/debian/postrm)

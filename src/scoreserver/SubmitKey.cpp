@@ -24,8 +24,8 @@ SubmitKey SubmitKey::FromFile(const std::filesystem::path& file)
     namespace fs = std::filesystem;
     const fs::perms permissions = fs::status(file).permissions();
     if ((permissions & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(permissions));
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(permissions & fs::perms::mask));
         throw std::runtime_error("the key file '" + file.string() + "' may be used by other users (mode " + mode +
                                  "): make it private with chmod 600 '" + file.string() + "'");
     }

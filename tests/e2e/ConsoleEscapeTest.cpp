@@ -1,5 +1,6 @@
 #include "e2e/ProgramRun.h"
 #include "engine/platform/TempFolder.h"
+#include "scoreserver/SqliteScoreStore.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,24 @@ TEST(ConsoleEscapeTest, OutsideTextNeverReachesTheConsoleRaw)
         EXPECT_EQ(run.status, c.status) << c.what << ": " << run.output;
         ExpectNoRawControls(c.what, run.output);
     }
+}
+
+// A name on the local board, as any player could have sent it to a server that took it, comes
+// back in the replies the game logs when the leaderboard opens.
+TEST(ConsoleEscapeTest, ANameOnTheBoardNeverReachesTheConsoleRaw)
+{
+    TempFolder scratch("territories-escape");
+    {
+        SqliteScoreStore board(scratch / "scores.sqlite");
+        board.Submit({"0123456789abcdef0123456789abcdef", "\x1b]0;owned\x07\x1b[2J", 500, 5});
+    }
+    const std::filesystem::path script = scratch / "open-board.txt";
+    std::ofstream(script) << "wait 4\npress CanvasMenu/TopBar/ButtonLeaderboard\nwait 60\n";
+    ProgramRun run =
+        ProgramRun::Start("--headless --seed 1 --script " + script.string() + " --data-dir " + scratch.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos) << "the reply was logged";
+    ExpectNoRawControls("the board's reply", run.output);
 }
 
 }

@@ -41,6 +41,7 @@ TEST(ManPageTest, EveryOptionOfTheHelpIsInTheManPage)
         {"territories.6", TERRITORIES_BINARY, "--help"},
         {"territories.6", TERRITORIES_BINARY, "simulate --help"},
         {"territories-scores.8", TERRITORIES_SCORES_BINARY, "--help"},
+        {"territories-relay.8", TERRITORIES_RELAY_BINARY, "--help"},
     };
     for (const ManPage& page : pages) {
         const ProgramRun help = ProgramRun::StartProgram(page.program, page.helpArguments);
