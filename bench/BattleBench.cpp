@@ -1,11 +1,12 @@
 // Costs of a battle: one frame with many walking units, one in which groups meet and fight with
 // the enemies deciding as in play, one with nobody, drawing one (the map alone, and a frame of
 // the game in its window with the HUD and the present), one enemy decision (on the crowd's
-// board and on one with many options), one whole level.
+// board and on one with many options), one whole level, and the drag arrow's forecast of a send.
 // The pairwise fight test, a loop that only moves the units, and the enemy decision that counts
 // again for every order run beside them as yardsticks; the program ends with the ratios.
 #include "ai/AIEnemy.h"
 #include "battle/Area.h"
+#include "battle/Arrow.h"
 #include "battle/GameplayManager.h"
 #include "battle/PoolManager.h"
 #include "battle/Unit.h"
@@ -21,6 +22,7 @@
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextLabel.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PlatformServices.h"
 #include "engine/window/Presentation.h"
@@ -345,6 +347,26 @@ void BM_EnemyDecisionRecount(benchmark::State& state) { Decisions(state, false, 
 void BM_EnemyDecisionManyOptions(benchmark::State& state) { Decisions(state, true, false); }
 void BM_EnemyDecisionManyOptionsRecount(benchmark::State& state) { Decisions(state, true, true); }
 
+// What the drag arrow adds to a frame while it points at a target: the forecast of the send over
+// the crawling crowd, a tenth of which walks to that target.
+void BM_DragForecast(benchmark::State& state)
+{
+    RunningBattle battle;
+    battle.Crawl(static_cast<int>(state.range(0)));
+    const std::vector<Area*>& areas = battle.gameplay->Areas;
+    Area* from = areas.front();
+    for (Area* area : areas)
+        if (area->GroupID == GroupIds::Player)
+            from = area;
+    Area* to = from == areas.front() ? areas.back() : areas.front();
+    Arrow* arrow = Arrow::Instance();
+    for (auto _ : state) {
+        arrow->ShowForecast(from, to);
+        benchmark::DoNotOptimize(arrow->TextForecast->text.data());
+    }
+    state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
+}
+
 void BM_SimulatedLevel(benchmark::State& state)
 {
     BattleSimulation simulation(Data(), ScratchFolder());
@@ -376,6 +398,7 @@ BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMic
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionManyOptions)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionManyOptionsRecount)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragForecast)->Apply(Crowd);
 BENCHMARK(BM_SimulatedLevel)->Arg(0)->Arg(BusyLevel)->Unit(benchmark::kMillisecond);
 
 // Keeps the time of every run (the median when repetitions are asked for) to print the ratios.

@@ -1,8 +1,8 @@
 #include "ai/StrongPlayerBot.h"
 
 #include "ai/AreasByDistance.h"
-#include "ai/BattleForecast.h"
 #include "battle/Area.h"
+#include "battle/BattleForecast.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
 

@@ -335,6 +335,7 @@ void Area::UpdateDrag()
         lastAreaOver = over;
         lastMousePosition = {pointer, 0.0f};
         arrow->SetPositions(from, point, true, over);
+        arrow->ShowForecast(this, over);
     } else {
         lastAreaOver = nullptr;
         arrow->SetPositions(from, point, false, nullptr);

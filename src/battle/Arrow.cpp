@@ -1,10 +1,15 @@
 #include "battle/Arrow.h"
 
 #include "battle/Area.h"
+#include "battle/BattleForecast.h"
+#include "battle/GameplayManager.h"
 #include "battle/PaletteColor.h"
 #include "common/GroupIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/ui/UIPalette.h"
+#include "progress/Progress.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <cmath>
@@ -17,6 +22,8 @@ void Arrow::Enable(bool enable)
         ArrowHead->SetActive(enable);
     if (!enable && ObjCircleTower)
         ObjCircleTower->SetActive(false);
+    if (!enable && TextForecast)
+        TextForecast->gameObject->SetActive(false);
 }
 
 void Arrow::SetPositions(glm::vec3 from, glm::vec3 to, bool isTower, const Area* area)
@@ -44,5 +51,38 @@ void Arrow::SetPositions(glm::vec3 from, glm::vec3 to, bool isTower, const Area*
         ObjCircleTower->SetActive(isTower);
         if (isTower && area)
             ObjCircleTower->transform.SetPosition(area->transform().position());
+    }
+    if (TextForecast && !isTower)
+        TextForecast->gameObject->SetActive(false);
+}
+
+void Arrow::ShowForecast(const Area* from, const Area* to)
+{
+    if (!TextForecast)
+        return;
+    const bool shown = Progress::settings().IsForecast && from && to;
+    TextForecast->gameObject->SetActive(shown);
+    if (!shown)
+        return;
+    const GameplayManager* gameplay = GameplayManager::Instance();
+    BattleForecast forecast(gameplay->Areas, gameplay->Units.List(), to);
+    const float last = forecast.AddSend(from, to, from->UnitsCount, from->GroupID);
+    const BattleForecast::Outlook outlook = forecast.At(to, last);
+    Describe(outlook.owner, outlook.count, TextForecast->text, TextForecast->color);
+    if (ArrowHead)
+        TextForecast->transform().SetPosition(ArrowHead->transform.position() + ForecastOffset);
+}
+
+void Arrow::Describe(int owner, int count, std::string& text, Color& color)
+{
+    if (count <= 0) {
+        text = "=";
+        color = UIPalette::TextMuted;
+    } else if (owner == GroupIds::Player) {
+        text = "+" + std::to_string(count);
+        color = UIPalette::Green;
+    } else {
+        text = "-" + std::to_string(count);
+        color = UIPalette::Red;
     }
 }

@@ -59,10 +59,11 @@ int BattleRoster::GetCountsAtStart(const Area* area) const
     return CountAtStart + (player ? UpgradeRules::StartUnitsBonus(unitsLevel) : 0);
 }
 
-float BattleRoster::GetSpawnTime(const Area* area) const
+float BattleRoster::GetSpawnTime(const Area* area) const { return SpawnTimeOf(area ? area->GroupID : 0); }
+
+float BattleRoster::SpawnTimeOf(int groupID) const
 {
-    const bool player = area && area->GroupID == GroupIds::Player;
-    return player ? UpgradeRules::SpawnInterval(spawnLevel) : 1.0f;
+    return groupID == GroupIds::Player ? UpgradeRules::SpawnInterval(spawnLevel) : 1.0f;
 }
 
 const UnitDataDetails* BattleRoster::AbilitiesOfGroup(int groupID) const

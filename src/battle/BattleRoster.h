@@ -34,6 +34,7 @@ public:
     int GetCountsAtStart(const Area* area) const;
     // Seconds between two productions of an area: shorter in the player's with the spawn upgrade.
     float GetSpawnTime(const Area* area) const;
+    float SpawnTimeOf(int groupID) const;
     // The hero stats of a sending group, or nothing when the group fields no hero.
     const UnitDataDetails* AbilitiesOfGroup(int groupID) const;
     void References(ReferenceVisitor& v);

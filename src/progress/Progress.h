@@ -21,6 +21,8 @@ public:
         bool IsSound = true;
         bool IsVibration = true;
         bool FirstShopAnim = false;
+        // The drag arrow's outlook of the send; records from before it lack the element.
+        bool IsForecast = true;
 
         template <typename V>
         void Describe(V& v)
@@ -29,6 +31,7 @@ public:
             v.Field("IsSound", IsSound);
             v.Field("IsVibration", IsVibration);
             v.Field("FirstShopAnim", FirstShopAnim);
+            v.Field("IsForecast", IsForecast);
         }
     };
 

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "missions/MissionsManager.h"
 #include "pvp/PVPManager.h"
 #include "world/ColorSettingsGlobal.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float ShaftWidth = 0.16f;
 constexpr float HeadSize = 0.5f;
 constexpr float RingSize = 2.6f;
+constexpr float ForecastSize = 0.7f;
 
 SpriteRenderer* AddArrowPart(World& world, GameObject* parent, const char* name, const Sprite& sprite, glm::vec2 size)
 {
@@ -54,6 +56,11 @@ Arrow* BuildArrow(World& world)
     SpriteRenderer* ring = AddArrowPart(world, object, "CircleTower", SpriteLibrary::Ring(), glm::vec2(RingSize));
     ring->color = Color(1.0f, 1.0f, 1.0f, 0.9f);
     arrow->ObjCircleTower = ring->gameObject;
+    GameObject* forecast = world.CreateGameObject("Forecast", object);
+    arrow->TextForecast = forecast->AddComponent<TextLabel>();
+    arrow->TextForecast->size = ForecastSize;
+    arrow->TextForecast->outlineColor = Color(0.0f, 0.0f, 0.0f, 0.8f);
+    arrow->TextForecast->sortingLayerName = BattleTemplates::LayerArrow;
     arrow->Offset = {0.0f, HeadSize * 0.5f, 0.0f};
     arrow->Enable(false);
     return arrow;

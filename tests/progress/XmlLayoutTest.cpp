@@ -39,7 +39,20 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
     EXPECT_EQ(XML::Serialize(settings), Wrapped("Settings", "  <IsSetup>true</IsSetup>\n"
                                                             "  <IsSound>true</IsSound>\n"
                                                             "  <IsVibration>true</IsVibration>\n"
-                                                            "  <FirstShopAnim>false</FirstShopAnim>\n"));
+                                                            "  <FirstShopAnim>false</FirstShopAnim>\n"
+                                                            "  <IsForecast>true</IsForecast>\n"));
+}
+
+TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
+{
+    const std::string older = Wrapped("Settings", "  <IsSetup>true</IsSetup>\n"
+                                                  "  <IsSound>false</IsSound>\n");
+    const Progress::Settings read = XML::Deserialize<Progress::Settings>(older);
+    EXPECT_FALSE(read.IsSound);
+    EXPECT_TRUE(read.IsForecast);
+    Progress::Settings off;
+    off.IsForecast = false;
+    EXPECT_FALSE(XML::Deserialize<Progress::Settings>(XML::Serialize(off)).IsForecast);
 }
 
 TEST(XmlLayoutTest, GameWritesFieldsInOrderThenTheTrueAmounts)

@@ -1,7 +1,7 @@
 #include "support/BattleFixture.h"
 
-#include "ai/BattleForecast.h"
 #include "battle/Area.h"
+#include "battle/BattleForecast.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
 

@@ -22,7 +22,9 @@ public:
         int count = 0;
     };
 
-    BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units);
+    // `only`, when given, limits the reckoning to arrivals on that one area, which is all the
+    // drag arrow asks about and much cheaper with a crowd on the roads.
+    BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units, const Area* only = nullptr);
 
     // Units that have been ordered but not all launched yet.
     void AddArrival(const Area* target, Arrival arrival);
@@ -31,6 +33,10 @@ public:
     Outlook At(const Area* area, float seconds) const;
     // The same when `extra` lands as well.
     Outlook At(const Area* area, float seconds, const Arrival& extra) const;
+
+    // Adds the waves of a send of `units` of a group from one area to another, as the area
+    // launches them; returns when the last wave lands.
+    float AddSend(const Area* from, const Area* to, int units, int group);
 
     // The arrivals expected on an area, soonest first.
     const std::vector<Arrival>& ArrivalsAt(const Area* area) const;

@@ -1,4 +1,4 @@
-#include "ai/BattleForecast.h"
+#include "battle/BattleForecast.h"
 
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
@@ -11,12 +11,12 @@
 
 namespace {
 
-float Distance(const Area* from, const Area* to)
+float StraightDistance(const Area* from, const Area* to)
 {
     return glm::distance(from->transform().position(), to->transform().position());
 }
 
-void Land(BattleForecast::Outlook& outlook, int group)
+void LandOne(BattleForecast::Outlook& outlook, int group)
 {
     if (group == outlook.owner) {
         ++outlook.count;
@@ -28,10 +28,10 @@ void Land(BattleForecast::Outlook& outlook, int group)
     }
 }
 
-// Whole units made over `seconds`, carrying the part of a second over in `credit`.
-void Produce(BattleForecast::Outlook& outlook, float seconds, float& credit)
+// Whole units made over `seconds` at the owner's pace, carrying the part of a unit over in `credit`.
+void ProduceOver(BattleForecast::Outlook& outlook, float seconds, float& credit)
 {
-    credit += seconds;
+    credit += seconds / GameplayManager::Instance()->Roster.SpawnTimeOf(outlook.owner);
     const float whole = std::floor(credit);
     credit -= whole;
     const int cap = GameplayManager::Instance()->Roster.GetMax(outlook.owner);
@@ -41,7 +41,7 @@ void Produce(BattleForecast::Outlook& outlook, float seconds, float& credit)
 
 }
 
-BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units)
+BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units, const Area* only)
 {
     std::unordered_map<const Area*, const Area*> sendingTo;
     for (const Area* area : areas)
@@ -49,17 +49,19 @@ BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vecto
     for (const Unit* unit : units) {
         if (!unit->AreaDestination)
             continue;
+        // The latest unit out of an area shows where the rest of its garrison is going.
+        if (unit->Start)
+            sendingTo[unit->Start] = unit->AreaDestination;
+        if (only && unit->AreaDestination != only)
+            continue;
         const float pace = unit->timePerFeet / std::max(1.0f, unit->MoveSpeedCoof);
         const float left =
             glm::distance(unit->transform().position(), unit->AreaDestination->transform().position()) * pace;
         AddArrival(unit->AreaDestination, {left, unit->GroupID, 1});
-        // The latest unit out of an area shows where the rest of its garrison is going.
-        if (unit->Start)
-            sendingTo[unit->Start] = unit->AreaDestination;
     }
     for (const Area* area : areas) {
         const auto target = sendingTo.find(area);
-        if (area->IsSennding && area->UnitsCount > 0 && target != sendingTo.end())
+        if (area->IsSennding && area->UnitsCount > 0 && target != sendingTo.end() && (!only || target->second == only))
             AddArrival(target->second,
                        {TravelSeconds(area, target->second, area->UnitsCount), area->GroupID, area->UnitsCount});
     }
@@ -71,6 +73,21 @@ void BattleForecast::AddArrival(const Area* target, Arrival arrival)
     const auto at = std::upper_bound(list.begin(), list.end(), arrival.seconds,
                                      [](float seconds, const Arrival& a) { return seconds < a.seconds; });
     list.insert(at, arrival);
+}
+
+float BattleForecast::AddSend(const Area* from, const Area* to, int units, int group)
+{
+    float speed = 1.0f;
+    if (const UnitDataDetails* stats = GameplayManager::Instance()->Roster.AbilitiesOfGroup(group))
+        if (stats->HasPerk(Perk::MoveSpeed))
+            speed = stats->MoveSpeed * 0.01f + 1.0f;
+    const float walk = StraightDistance(from, to) * Unit::DefaultTimePerFeet / speed;
+    float last = walk;
+    for (int wave = 0; units > 0; ++wave, units -= Area::MaxWaveSize) {
+        last = walk + static_cast<float>(wave) * Area::WaveInterval;
+        AddArrival(to, {last, group, std::min(units, Area::MaxWaveSize)});
+    }
+    return last;
 }
 
 const std::vector<BattleForecast::Arrival>& BattleForecast::ArrivalsAt(const Area* area) const
@@ -92,10 +109,10 @@ BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds, cons
     float now = 0.0f, credit = 0.0f;
     bool extraLanded = extra.units <= 0;
     auto land = [&](const Arrival& arrival) {
-        Produce(outlook, arrival.seconds - now, credit);
+        ProduceOver(outlook, arrival.seconds - now, credit);
         now = arrival.seconds;
         for (int i = 0; i < arrival.units; ++i)
-            Land(outlook, arrival.group);
+            LandOne(outlook, arrival.group);
     };
     for (const Arrival& arrival : ArrivalsAt(area)) {
         if (arrival.seconds > seconds)
@@ -108,12 +125,12 @@ BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds, cons
     }
     if (!extraLanded && extra.seconds <= seconds)
         land(extra);
-    Produce(outlook, std::max(0.0f, seconds - now), credit);
+    ProduceOver(outlook, std::max(0.0f, seconds - now), credit);
     return outlook;
 }
 
 float BattleForecast::TravelSeconds(const Area* from, const Area* to, int units)
 {
     const int waves = std::max(1, (units + Area::MaxWaveSize - 1) / Area::MaxWaveSize);
-    return Distance(from, to) * Unit::DefaultTimePerFeet + static_cast<float>(waves - 1) * Area::WaveInterval;
+    return StraightDistance(from, to) * Unit::DefaultTimePerFeet + static_cast<float>(waves - 1) * Area::WaveInterval;
 }
