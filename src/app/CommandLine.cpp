@@ -38,6 +38,8 @@ std::string CommandLine::Usage()
            "  --script FILE       scripted input (wait, click, drag, press, key, screenshot)\n"
            "  --shots DIR         folder of the script's screenshots (default: shots in the working folder)\n"
            "  --demo              the widget showcase scene\n"
+           "  --replay FILE       with --headless: play a replay file, print how it ended and whether its\n"
+           "                      end state matches the recording (exit status 0 only then)\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
 }
@@ -111,6 +113,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             if (!value(v) || v.empty())
                 return Bad("--script needs a file");
             options.script = v;
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty())
+                return Bad("--replay needs a file");
+            options.replay = v;
         } else if (arg == "--shots") {
             if (!value(v) || v.empty())
                 return Bad("--shots needs a folder");
@@ -119,6 +125,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             return Bad("unknown option '" + arg + "'");
         }
     }
+    if (options.replay && !options.headless)
+        return Bad("--replay plays headless only: add --headless");
     options.dataDir = dataDir ? *dataDir : DataFolder::DefaultPath();
     return options;
 }

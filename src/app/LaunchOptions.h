@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::filesystem::path shots = "shots"; // where the script's screenshots go
     bool demo = false;
+    std::optional<std::filesystem::path> replay; // --replay FILE
     std::vector<std::string> simulateArgs; // after "simulate"
     bool simulate = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/window/PlatformServices.h"
 #include "leaderboard/LocalBoardReset.h"
+#include "replay/ReplayArchive.h"
 
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,7 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
     }
     try {
         PlatformServices::Install(world, options.dataDir, std::move(settings));
+        world.SetService(std::make_unique<ReplayArchive>(options.dataDir / "replays"));
     } catch (const std::exception& e) {
         return std::string("cannot start the platform services: ") + e.what();
     }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleError.h"
 #include "app/GameApp.h"
+#include "app/ReplayCommand.h"
 #include "app/SimulateCommand.h"
 #include "engine/core/GameDataFolder.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
             GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
+        if (options.replay && options.headless)
+            return ReplayCommand::Run(*options.replay, std::cout, std::cerr);
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.

@@ -177,8 +177,11 @@ void Area::StopSending()
 
 void Area::SendUnitsToArea(Area* area)
 {
-    if (!GameplayManager::Instance()->IsGameActive)
+    GameplayManager* gameplay = GameplayManager::Instance();
+    if (!gameplay->IsGameActive)
         return;
+    if (GroupID == GroupIds::Player)
+        gameplay->PlayerOrdered.Invoke(this, area);
     StopSending();
     sendCoroutine = StartRoutine(SendUnitsToAreaCoroutine(area));
 }

@@ -36,6 +36,7 @@ void GameplayManager::Init(bool isSingle)
     IS_SINGLE_PLAYER = isSingle;
     UnitsManager::Instance()->GenerateUnitsForLevel();
     Reset();
+    BattleStarting.Invoke();
     CurrentPVPLevelIndex = -1;
 
     if (isSingle) {
@@ -82,6 +83,7 @@ void GameplayManager::Init(bool isSingle)
 
 void GameplayManager::Reset()
 {
+    BoardClearing.Invoke();
     // A hint left over from a battle that ended first would stand over the menu.
     if (tutorial)
         tutorial->gameObject->SetActive(false);
@@ -139,6 +141,7 @@ void GameplayManager::CheckWinLose()
 
 void GameplayManager::OnGameWin()
 {
+    BattleDecided.Invoke(true);
     IsGameActive = false;
     Reset();
     if (HUD)
@@ -155,6 +158,7 @@ void GameplayManager::OnGameWin()
 
 void GameplayManager::OnGameLost()
 {
+    BattleDecided.Invoke(false);
     IsGameActive = false;
     if (HUD)
         HUD->OnLose();

@@ -44,6 +44,15 @@ public:
     // A PvP match is given up after half a second without the internet.
     OfflineWatch Watch;
 
+    // Raised as a battle is set up, before it draws its first random number: a recorder notes the
+    // generator's state here, and a replay sets it.
+    Event<> BattleStarting;
+    // Raised when a battle is decided (true for a win), while the board still stands.
+    Event<bool> BattleDecided;
+    // Raised before the board is cleared, whether the battle was decided or left.
+    Event<> BoardClearing;
+    // Every order the player's side gives (the drag's or a bot's): source and target area.
+    Event<Area*, Area*> PlayerOrdered;
     // Raised at the very end of a battle, true for a win; the simulation, which has no HUD,
     // learns the result from it.
     Event<bool> BattleEnded;

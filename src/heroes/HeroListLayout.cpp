@@ -27,8 +27,8 @@ constexpr float FigureSize = 150.0f;
 constexpr float NameTop = 140.0f; // two lines of name clear of the frame
 constexpr float BadgeSize = 46.0f;
 constexpr float ChosenSize = 44.0f;
-constexpr float NameSize = 23.0f; // every name of one word but the longest on one line
-constexpr float NameMinSize = 22.0f; // 11 pixels on a 540 x 960 screen
+constexpr float NameSize = 22.0f; // 11 pixels on a 540 x 960 screen: "Gladiator" on one line
+constexpr float NameMinSize = 20.0f; // a long phone's narrower cells
 
 const Sprite* FigureOf(const UIPanelCharacters& panel, const std::string& id)
 {

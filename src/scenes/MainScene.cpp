@@ -16,6 +16,8 @@
 #include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
+#include "replay/ReplayArchive.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/BattleSceneBuilder.h"
 #include "scenes/HeroesScreen.h"
 #include "scenes/PVPScreens.h"
@@ -70,6 +72,23 @@ void AddMissions(Menu& menu)
     menu.Screens.PanelAchievements = AchievementsLayout::Build(canvas);
 }
 
+// Every battle is recorded; the program's archive (a test's world has none) keeps the files.
+void AddReplayRecorder(World& world, GameplayManager& gameplay)
+{
+    auto* recorder = world.CreateGameObject("ReplayRecorder")->AddComponent<ReplayRecorder>();
+    recorder->Attach(gameplay);
+    recorder->Recorded.Add([&world](const Replay& replay) {
+        const ReplayArchive* archive = world.Service<ReplayArchive>();
+        if (!archive)
+            return;
+        std::string error;
+        if (auto file = archive->Save(replay, world.clock.Now(), error))
+            Log::Info("[Replay] Saved " + file->string());
+        else
+            Log::Error("[Replay] The battle's replay was not saved: " + error);
+    });
+}
+
 }
 
 namespace MainScene {
@@ -86,6 +105,7 @@ void Build(World& world)
         return;
     }
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
+    AddReplayRecorder(world, *scene.gameplay);
     AddMusic(world);
     world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
 

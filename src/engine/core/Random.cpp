@@ -23,6 +23,15 @@ void Random::InitState(std::uint32_t seed)
         word = SplitMix(s);
 }
 
+bool Random::SetState(const State& s)
+{
+    if (s == State{})
+        return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        state[i] = s[i];
+    return true;
+}
+
 std::uint32_t Random::NextUInt()
 {
     const std::uint32_t result = RotateLeft(state[1] * 5, 7) * 9;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,12 @@ public:
     float value(); // [0, 1]
     glm::vec3 insideUnitSphere();
     std::uint32_t NextUInt();
+
+    // The whole state, to carry on the same sequence elsewhere (a replay). All zero is no state
+    // of this generator and is refused.
+    using State = std::array<std::uint32_t, 4>;
+    State GetState() const { return {state[0], state[1], state[2], state[3]}; }
+    bool SetState(const State& s);
 
     // The generator of the current world.
     static Random& Global();

@@ -15,10 +15,14 @@
 #include "pvp/PVPLeague.h"
 #include "pvp/PVPManager.h"
 #include "pvp/PVPRating.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 #include "scenes/BattleSceneBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +59,56 @@ int CountCommon(const std::vector<const Unit*>& a, const std::vector<const Unit*
     return common;
 }
 
+// Sets a recorded or replayed battle up at the start of a step, as the menu's Play button does in
+// the window (the first wait of the battle then ends in the same step).
+class BattleStartAtStepStart : public FrameSystem {
+public:
+    explicit BattleStartAtStepStart(std::function<void()> start) : start(std::move(start)) { }
+    void BeforeUpdate() override
+    {
+        if (start)
+            std::exchange(start, {})();
+    }
+
+private:
+    std::function<void()> start;
+};
+
+// The player's side as the replay recorded it: hero and level, colour, upgrades.
+void ApplyReplayedPlayer(const Replay& replay)
+{
+    Progress::Game& game = Progress::game();
+    game.CurrentLevel = replay.pvp ? 0 : replay.level;
+    game.PVPLeagueID = replay.league;
+    game.UpgradeUnits = replay.upgradeUnits;
+    game.UpgradeSpawn = replay.upgradeSpawn;
+    game.UpgradeProfit = replay.upgradeProfit;
+    game.IdColor = replay.colour;
+    game.CurrentCharacterID = replay.hero;
+    Progress::Game::Unit* hero = game.FindUnit(replay.hero);
+    if (!hero) {
+        game.Units.emplace_back();
+        hero = &game.Units.back();
+        hero->ID = replay.hero;
+        hero->IsBought = true;
+    }
+    hero->SetLevel(replay.heroLevel);
+}
+
+std::vector<PVP_UserData> ReplayedOpponents(const Replay& replay)
+{
+    std::vector<PVP_UserData> opponents;
+    for (const Replay::Opponent& recorded : replay.opponents) {
+        PVP_UserData opponent;
+        opponent.CharacterLevel = recorded.heroLevel;
+        opponent.ColorID = recorded.colour;
+        if (!recorded.hero.empty())
+            opponent.CharacterID = recorded.hero;
+        opponents.push_back(opponent);
+    }
+    return opponents;
+}
+
 }
 
 std::span<const EnumName<BattleSimulation::Bot>> EnumNamesOf(BattleSimulation::Bot)
@@ -83,6 +137,9 @@ int BattleSimulation::FewestWinsToReach(int league)
 
 BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
 {
+    const Replay* replay = setup.replay;
+    const bool pvp = replay ? replay->pvp : setup.pvp;
+    const float step = replay ? replay->step : setup.fixedDt;
     World world(setup.seed);
     world.log.SetEcho(false);
     PlatformServices::Install(world, saveFolder, GameSettings::Make());
@@ -93,34 +150,57 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     game.PVPLeagueID = setup.league;
     game.PVPSingleWins = setup.pvpWins;
     game.UpgradeUnits = game.UpgradeSpawn = game.UpgradeProfit = setup.upgrades;
+    if (replay)
+        ApplyReplayedPlayer(*replay);
 
+    // Whatever plays the player's side of a recorded or replayed battle comes first in the tree,
+    // so its orders fall at the start of a step, where the window applies the player's input.
+    ReplayPlayer* player = replay ? world.CreateGameObject("ReplayPlayer")->AddComponent<ReplayPlayer>() : nullptr;
+    if (setup.record)
+        AddPlayerBot(world, setup.bot);
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, data);
-    AddPlayerBot(world, setup.bot);
+    if (!replay && !setup.record)
+        AddPlayerBot(world, setup.bot);
     AIEnemy* playerAi = world.FindObjectOfType<AIEnemy>();
     GameplayManager* gameplay = scene.gameplay;
     if (setup.prepareWorld)
         setup.prepareWorld(world);
 
     Outcome outcome;
+    if (player)
+        player->Attach(*gameplay, *replay);
+    if (setup.record) {
+        auto* recorder = world.CreateGameObject("ReplayRecorder")->AddComponent<ReplayRecorder>();
+        recorder->Attach(*gameplay);
+        recorder->StepSeconds = step;
+        recorder->Recorded.Add([&outcome](const Replay& recorded) { outcome.recorded = recorded; });
+    }
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
-    if (setup.pvp)
+    if (replay)
+        scene.pvp->Players = ReplayedOpponents(*replay);
+    else if (pvp)
         for (const PVP_UserData& opponent : scene.pvp->GenerateUsersForMatch())
             outcome.opponentLevels.push_back(opponent.CharacterLevel);
-    gameplay->Init(!setup.pvp);
-    if (playerAi && playerAi->GroupID == GroupIds::Player)
-        playerAi->InitAi(setup.pvp);
-
-    outcome.level = setup.pvp ? gameplay->CurrentPVPLevelIndex : setup.level;
+    auto start = [=] {
+        gameplay->Init(!pvp);
+        if (playerAi && playerAi->GroupID == GroupIds::Player)
+            playerAi->InitAi(pvp);
+    };
+    if (replay || setup.record)
+        world.AddSystem(std::make_unique<BattleStartAtStepStart>(start));
+    else
+        start();
     // A unit counts as sent when it walks at the end of a frame and did not at the end of the one
     // before. Both lists are kept sorted, in buffers reused from frame to frame; most frames leave
     // the list as it was.
     std::vector<const Unit*> walking, now;
     std::optional<std::uint64_t> listed;
     const double startTime = world.time.time;
-    while (!won && world.time.time < setup.timeLimitSeconds) {
-        world.Step(setup.fixedDt);
-        if (setup.pvp && !gameplay->IsGameActive && world.time.time - startTime >= PvpCountdownSeconds)
+    const double timeLimit = replay ? (replay->steps + 2.0) * step : setup.timeLimitSeconds;
+    while (!won && world.time.time < timeLimit && !(player && player->Ended())) {
+        world.Step(step);
+        if (pvp && !player && !gameplay->IsGameActive && world.time.time - startTime >= PvpCountdownSeconds)
             gameplay->IsGameActive = true;
         if (listed == gameplay->Units.Edits())
             continue;
@@ -131,9 +211,15 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
         outcome.unitsSent += static_cast<int>(now.size()) - CountCommon(now, walking);
         std::swap(walking, now);
     }
+    // A battle that ran out of time was left where it stood.
+    if (!won && (setup.record || player))
+        gameplay->Reset();
+    outcome.level = pvp ? gameplay->CurrentPVPLevelIndex : replay ? replay->level : setup.level;
     outcome.winner = !won ? "timeout" : *won ? "player" : "enemy";
     outcome.seconds = world.time.time;
     outcome.frames = world.time.frameCount;
     outcome.kills = static_cast<int>(game.KilledEnemyUnits);
+    if (player)
+        outcome.replayed = player->Ended();
     return outcome;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "common/EnumName.h"
+#include "replay/Replay.h"
 #include "world/WorldData.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
         std::uint32_t seed = 1;
         float fixedDt = 0.02f;
         float timeLimitSeconds = 600.0f;
+        // Records the battle (the bot's orders given first in each step, as the player's input is).
+        bool record = false;
+        // Plays this replay instead of a bot: its level, heroes, upgrades, seed and step win over
+        // the fields above.
+        const Replay* replay = nullptr;
         // Runs on the battle's world once its scene is built, before the battle starts: a place
         // to watch the battle or to swap a part of it.
         std::function<void(World&)> prepareWorld;
@@ -40,6 +47,8 @@ public:
         int unitsSent = 0;
         int kills = 0;
         std::vector<int> opponentLevels; // PvP: the heroes' levels matchmaking drew
+        std::optional<Replay> recorded; // with Setup::record
+        std::optional<ReplayEnd> replayed; // with Setup::replay, once it ended
     };
 
     // saveFolder holds the throw-away save of the simulated runs.

@@ -1,0 +1,56 @@
+#include "app/ReplayCommand.h"
+
+#include "engine/core/GameDataFolder.h"
+#include "engine/platform/TempFolder.h"
+#include "replay/ReplayArchive.h"
+#include "scenes/simulation/BattleSimulation.h"
+#include "world/WorldDataError.h"
+#include "world/WorldDataLoader.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace {
+
+std::string Hex(std::uint64_t hash)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    return text;
+}
+
+}
+
+int ReplayCommand::Run(const std::filesystem::path& file, std::ostream& out, std::ostream& errors)
+{
+    Replay replay;
+    if (auto error = ReplayArchive::Load(file, replay)) {
+        errors << "territories: " << *error << "\n";
+        return 1;
+    }
+    WorldData data;
+    try {
+        data = WorldDataLoader::Load(GameDataFolder::Path() / "world");
+    } catch (const WorldDataError& error) {
+        errors << "territories: the world data cannot be loaded: " << error.what() << "\n";
+        return 1;
+    }
+    const TempFolder saves("territories-replay");
+    BattleSimulation::Setup setup;
+    setup.replay = &replay;
+    const BattleSimulation::Outcome outcome = BattleSimulation(data, saves.path()).Play(setup);
+    if (!outcome.replayed) {
+        errors << "territories: the replay did not reach its end (" << replay.steps << " steps recorded)\n";
+        return 1;
+    }
+    const ReplayEnd& end = *outcome.replayed;
+    const bool same = end.hash == replay.hash && end.steps == replay.steps && end.result == replay.result;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", end.steps * double(replay.step));
+    out << (replay.pvp ? "pvp arena " : "campaign level ") << replay.level + (replay.pvp ? 0 : 1) << ": " << end.result
+        << " after " << end.steps << " steps (" << seconds << " s), " << replay.orders.size() << " orders, hash "
+        << Hex(end.hash) << (same ? " matches the recording\n" : " does NOT match the recording's ");
+    if (!same)
+        out << replay.result << " after " << replay.steps << " steps, hash " << Hex(replay.hash) << "\n";
+    return same ? 0 : 1;
+}
