@@ -3,6 +3,7 @@
 #include "app/ConsoleError.h"
 #include "app/FrameStats.h"
 #include "app/StopSignals.h"
+#include "battle/GameSpeed.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
@@ -94,7 +95,11 @@ void FrameLoop::RunHeadless()
     while (Frame(options.fixedDt)) { }
 }
 
-int FrameLoop::WindowSteps(double realSeconds) { return options.fixedDtGiven ? 1 : accumulator.Add(realSeconds); }
+int FrameLoop::WindowSteps(double realSeconds)
+{
+    // A headless run is not shown, so it has no pace to speed up.
+    return (options.fixedDtGiven ? 1 : accumulator.Add(realSeconds)) * GameSpeed::StepsPerFrame;
+}
 
 void FrameLoop::RunWindow(GameWindow& window)
 {

@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/Arrow.h"
+#include "battle/GameSpeed.h"
 #include "battle/GameplayManager.h"
 #include "battle/MapSettings.h"
 #include "battle/PaletteColor.h"
@@ -33,6 +34,7 @@ void HUD::OnEnable()
 {
     Time::SetTimeScale(1.0f);
     listeners.Add(ButtonPause, [this] { Pause(); });
+    listeners.Add(ButtonSpeed, [this] { OnButtonSpeedClick(); });
     listeners.Add(ButtonPluss100, [this] { OnButtonPluss100(); });
     listeners.Add(ButtonPVPRetreat, [this] { OnButtonPVPRetreatClick(); });
     listeners.Add(ButtonTESTfinishLevel, [this] { ONButtonTESTfinishLevelClick(); });
@@ -41,11 +43,20 @@ void HUD::OnEnable()
     InitProgressBar();
     if (ButtonPause)
         ButtonPause->gameObject->SetActive(GameplayManager::IS_SINGLE_PLAYER);
+    // Every battle starts at the normal pace; a PvP match never leaves it.
+    GameSpeed::Reset();
+    if (ButtonSpeed)
+        ButtonSpeed->gameObject->SetActive(GameplayManager::IS_SINGLE_PLAYER);
+    ShowSpeed();
     if (ButtonPVPRetreat)
         ButtonPVPRetreat->gameObject->SetActive(!GameplayManager::IS_SINGLE_PLAYER);
 }
 
-void HUD::OnDisable() { listeners.RemoveAll(); }
+void HUD::OnDisable()
+{
+    listeners.RemoveAll();
+    GameSpeed::Reset();
+}
 
 void HUD::Update() { SetupStatusBar(); }
 
@@ -128,6 +139,9 @@ int HUD::DrawReward() { return RewardStep * (Random::Global().Range(RewardDrawMi
 
 void HUD::OnWin()
 {
+    // The result panels come up at the normal pace.
+    GameSpeed::Reset();
+    ShowSpeed();
     // The board is cleared before the hand-over, so the last frame drawn still showed the
     // loser's final units: a won battle ends with the bar all the player's.
     for (Image* layer : FillBar)
@@ -146,6 +160,8 @@ void HUD::OnWin()
 
 void HUD::OnLose()
 {
+    GameSpeed::Reset();
+    ShowSpeed();
     DebugVORN::Log("LOSE");
     const int reward = DrawReward() / LoseRewardDivisor;
     if (GameplayManager::IS_SINGLE_PLAYER) {
@@ -178,6 +194,20 @@ void HUD::Pause()
     if (PanelPause)
         PanelPause->Show();
     Time::SetTimeScale(0.0f);
+}
+
+void HUD::OnButtonSpeedClick()
+{
+    if (!GameplayManager::IS_SINGLE_PLAYER)
+        return;
+    GameSpeed::Toggle();
+    ShowSpeed();
+}
+
+void HUD::ShowSpeed()
+{
+    if (textSpeed)
+        textSpeed->text = GameSpeed::StepsPerFrame == GameSpeed::Fast ? "2x" : "1x";
 }
 
 void HUD::OnButtonPluss100()

@@ -17,7 +17,7 @@ class UIPanelLevelLost;
 class UIPanelPause;
 class UIPanelReward;
 
-// The in-battle screen: the strength bar, pause (campaign) or retreat (PvP), the PvP countdown,
+// The in-battle screen: the strength bar, pause and speed (campaign) or retreat (PvP), the PvP countdown,
 // and the hand-over from the battle's end to the result panels. The menu shows and hides it.
 class HUD : public Singletone<HUD>, public BattleHud {
 public:
@@ -33,6 +33,9 @@ public:
     // FillBar[k - 1] is the strength bar's layer k, the one of group k.
     std::array<Image*, FillBarCount> FillBar{};
     Button* ButtonPause = nullptr;
+    // Campaign only: 1x or 2x, beside pause.
+    Button* ButtonSpeed = nullptr;
+    Text* textSpeed = nullptr;
     Button* ButtonPVPRetreat = nullptr;
     Button* ButtonPluss100 = nullptr;
     Button* ButtonTESTfinishLevel = nullptr;
@@ -61,6 +64,7 @@ public:
     void Close() override;
 
     void Pause();
+    void OnButtonSpeedClick();
     void OnButtonPluss100();
     void OnButtonPVPRetreatClick();
     void ONButtonTESTfinishLevelClick();
@@ -76,6 +80,8 @@ public:
     {
         v.Refs("FillBar", FillBar);
         v.Ref("ButtonPause", ButtonPause);
+        v.Ref("ButtonSpeed", ButtonSpeed);
+        v.Ref("textSpeed", textSpeed);
         v.Ref("ButtonPVPRetreat", ButtonPVPRetreat);
         v.Ref("ButtonPluss100", ButtonPluss100);
         v.Ref("ButtonTESTfinishLevel", ButtonTESTfinishLevel);
@@ -95,6 +101,7 @@ public:
     }
 
 private:
+    void ShowSpeed();
     Routine CountDown();
     Routine Pop(GameObject* image, float holdSeconds);
     static int DrawReward();

@@ -30,7 +30,8 @@ constexpr float DigitSize = 380.0f;
 
 void BuildStrengthBar(GameObject* canvas, HUD& hud)
 {
-    const float width = 1080 - 3 * Margin - CornerButton;
+    // Room for pause and, beside it, the speed button.
+    const float width = 1080 - 4 * Margin - 2 * CornerButton;
     Image* frame = UIFactory::CreatePanel(canvas, "StrengthBar", UIPalette::Panel.WithAlpha(0.9f), 2.0f);
     Layout::At(frame, {Margin, Margin + (CornerButton - BarHeight) * 0.5f}, {width, BarHeight});
     // Layer 1 is drawn last, in front: each layer shows its group's share beyond the ones before.
@@ -45,10 +46,12 @@ void BuildStrengthBar(GameObject* canvas, HUD& hud)
     }
 }
 
-Button* CornerButtonAt(GameObject* canvas, const char* name, const Color& color)
+// `place` 0 is the corner, 1 the place beside it.
+Button* CornerButtonAt(GameObject* canvas, const char* name, const Color& color, int place = 0)
 {
     Button* button = UIFactory::CreateButton(canvas, name, "", color);
-    Layout::At(button, {1080 - Margin - CornerButton, Margin}, glm::vec2(CornerButton));
+    const float x = 1080 - Margin - CornerButton - static_cast<float>(place) * (Margin + CornerButton);
+    Layout::At(button, {x, Margin}, glm::vec2(CornerButton));
     return button;
 }
 
@@ -60,6 +63,9 @@ void BuildCornerButtons(GameObject* canvas, HUD& hud)
         bar->raycastTarget = false;
         bar->rectTransform().Place({0.5f, 0.5f}, {x, 0}, {22, 60});
     }
+    hud.ButtonSpeed = CornerButtonAt(canvas, "ButtonSpeed", UIPalette::Blue, 1);
+    hud.textSpeed = UIFactory::LabelOf(*hud.ButtonSpeed);
+    hud.textSpeed->text = "1x";
     hud.ButtonPVPRetreat = CornerButtonAt(canvas, "ButtonPVPRetreat", UIPalette::Red);
     UIFactory::CreateIcon(hud.ButtonPVPRetreat->gameObject, "Icon", GameArt::Flag(), 70);
 }

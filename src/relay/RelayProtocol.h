@@ -29,7 +29,8 @@
 //                                                     is over for everyone
 //   Refused u8 reason, str text                       a request was refused, or the room closed
 //
-// An order is u16 from-area, u16 to-area: send the troops of one area to another.
+// An order is u16 from-area, u16 to-area: send the troops of one area to another. Names (1 to 16
+// bytes) and the arena (1 to 32) are printable ASCII; stats are at most 128 bytes each.
 namespace relay {
 
 constexpr std::uint8_t ProtocolVersion = 1;

@@ -22,11 +22,11 @@ void StartEnet()
     });
 }
 
-// 1 to MaxNameBytes printable ASCII characters: what every lobby shows as it is.
-bool IsName(const std::string& name)
+// 1 to most printable ASCII characters: what every game shows as it is (names, the arena).
+bool IsPrintable(const std::string& text, std::size_t most)
 {
-    return !name.empty() && name.size() <= MaxNameBytes &&
-           std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; });
+    return !text.empty() && text.size() <= most &&
+           std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
 }
 }
 
@@ -162,7 +162,7 @@ bool RelayServer::Handle(ENetPeer* peer, Connection& connection, const ENetPacke
         std::vector<std::string> stats(in.U8());
         for (std::string& s : stats)
             s = in.Blob();
-        const bool bounded = arena.size() <= MaxArenaBytes && stats.size() <= MaxPlayers &&
+        const bool bounded = IsPrintable(arena, MaxArenaBytes) && stats.size() <= MaxPlayers &&
                              std::ranges::all_of(stats, [](const std::string& s) { return s.size() <= MaxStatsBytes; });
         if (!in.Ok() || !bounded)
             return false;
@@ -209,7 +209,7 @@ void RelayServer::Enter(ENetPeer* peer, Connection& connection, std::uint8_t ver
         SendRefused(peer, RefusedReason::TooManyJoins, "too many attempts: wait a few seconds");
         return;
     }
-    if (!IsName(name)) {
+    if (!IsPrintable(name, MaxNameBytes)) {
         SendRefused(peer, RefusedReason::BadName, "a name is 1 to 16 printable characters");
         return;
     }

@@ -1,4 +1,5 @@
 #include "app/FrameLoop.h"
+#include "battle/GameSpeed.h"
 #include "support/BattleFixture.h"
 
 #include <chrono>
@@ -31,6 +32,17 @@ TEST_F(WindowFrames, AStalledTwoSecondFrameAdvancesTheBattleByAFewStepsOnly)
     EXPECT_NEAR(PlayedInOneFrame(loop, 2.0), FixedStepAccumulator::DefaultMaxSteps * step, 1e-6);
     EXPECT_NEAR(PlayedInOneFrame(loop, 0.5 * step), 0.0, 1e-9) << "the stall's leftover was dropped";
     EXPECT_NEAR(PlayedInOneFrame(loop, 0.5 * step), step, 1e-6) << "two half frames pay for one step";
+}
+
+TEST_F(WindowFrames, AtTwiceTheSpeedAFramePlaysTwiceTheSteps)
+{
+    const LaunchOptions options;
+    FrameLoop loop(world, options);
+    const float step = FixedStepAccumulator::DefaultStep;
+    GameSpeed::StepsPerFrame = GameSpeed::Fast;
+    EXPECT_NEAR(PlayedInOneFrame(loop, 1.01 * step), 2 * step, 1e-6);
+    GameSpeed::Reset();
+    EXPECT_NEAR(PlayedInOneFrame(loop, 1.0 * step), step, 1e-6);
 }
 
 TEST_F(WindowFrames, AGivenFixedStepIsKept)

@@ -1,0 +1,3 @@
+#include "battle/GameSpeed.h"
+
+void GameSpeed::Toggle() { StepsPerFrame = StepsPerFrame == Normal ? Fast : Normal; }
