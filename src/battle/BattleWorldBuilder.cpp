@@ -16,7 +16,9 @@
 #include "world/MapsManager.h"
 #include "world/PolygonMath.h"
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -27,9 +29,26 @@ constexpr float LabelSearchStep = 0.2f;
 
 // The count goes where the territory is widest once its tower is kept clear: at a fixed offset it
 // could stand over a neighbour or the tower.
+// Every battle builds the whole world again and the search depends only on the outline, so each
+// outline is searched once a run; simulated battles build on several threads at once. Keyed by the
+// outline's bits, so a hit returns exactly what the search would.
 glm::vec3 LabelOffset(const std::vector<glm::vec2>& local)
 {
-    return {PolygonMath::DeepestPoint(local, LabelSearchStep, {BattleTemplates::TowerBounds()}), 0.0f};
+    constexpr std::size_t MostOutlines = 4096; // far more than a world holds; bounds odd callers
+    static std::mutex guard;
+    static std::unordered_map<std::string, glm::vec2> spots;
+    std::string key(reinterpret_cast<const char*>(local.data()), local.size() * sizeof(glm::vec2));
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = spots.find(key); found != spots.end())
+            return {found->second, 0.0f};
+    }
+    const glm::vec2 spot = PolygonMath::DeepestPoint(local, LabelSearchStep, {BattleTemplates::TowerBounds()});
+    const std::lock_guard lock(guard);
+    if (spots.size() >= MostOutlines)
+        spots.clear();
+    spots.emplace(std::move(key), spot);
+    return {spot, 0.0f};
 }
 
 // A camera placement the view copies; disabled, so it never draws.
