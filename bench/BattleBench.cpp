@@ -348,7 +348,7 @@ void BM_EnemyDecisionManyOptions(benchmark::State& state) { Decisions(state, tru
 void BM_EnemyDecisionManyOptionsRecount(benchmark::State& state) { Decisions(state, true, true); }
 
 // What the drag arrow adds to a frame while it points at a target: the forecast of the send over
-// the crawling crowd, a tenth of which walks to that target.
+// the crawling crowd, which walks to every area in turn, so to that target too.
 void BM_DragForecast(benchmark::State& state)
 {
     RunningBattle battle;

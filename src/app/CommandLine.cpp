@@ -40,6 +40,7 @@ std::string CommandLine::Usage()
            "  --demo              the widget showcase scene\n"
            "  --replay FILE       with --headless: play a replay file, print how it ended and whether its\n"
            "                      end state matches the recording (exit status 0 only then)\n"
+           "  --timeline FILE     with --replay: also draw the battle's strength timeline as a PNG\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
 }
@@ -117,6 +118,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             if (!value(v) || v.empty())
                 return Bad("--replay needs a file");
             options.replay = v;
+        } else if (arg == "--timeline") {
+            if (!value(v) || v.empty())
+                return Bad("--timeline needs a file");
+            options.timeline = v;
         } else if (arg == "--shots") {
             if (!value(v) || v.empty())
                 return Bad("--shots needs a folder");
@@ -127,6 +132,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
     }
     if (options.replay && !options.headless)
         return Bad("--replay plays headless only: add --headless");
+    if (options.timeline && !options.replay)
+        return Bad("--timeline draws a replay's timeline: add --replay FILE --headless");
     options.dataDir = dataDir ? *dataDir : DataFolder::DefaultPath();
     return options;
 }

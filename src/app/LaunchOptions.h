@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::filesystem::path shots = "shots"; // where the script's screenshots go
     bool demo = false;
     std::optional<std::filesystem::path> replay; // --replay FILE
+    std::optional<std::filesystem::path> timeline; // --timeline FILE.png, with --replay
     std::vector<std::string> simulateArgs; // after "simulate"
     bool simulate = false;
 };

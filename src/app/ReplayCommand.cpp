@@ -3,6 +3,7 @@
 #include "engine/core/GameDataFolder.h"
 #include "engine/platform/TempFolder.h"
 #include "replay/ReplayArchive.h"
+#include "replay/TimelineChart.h"
 #include "scenes/simulation/BattleSimulation.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
@@ -21,7 +22,8 @@ std::string Hex(std::uint64_t hash)
 
 }
 
-int ReplayCommand::Run(const std::filesystem::path& file, std::ostream& out, std::ostream& errors)
+int ReplayCommand::Run(const std::filesystem::path& file, const std::optional<std::filesystem::path>& timeline,
+                       std::ostream& out, std::ostream& errors)
 {
     Replay replay;
     if (auto error = ReplayArchive::Load(file, replay)) {
@@ -38,6 +40,7 @@ int ReplayCommand::Run(const std::filesystem::path& file, std::ostream& out, std
     const TempFolder saves("territories-replay");
     BattleSimulation::Setup setup;
     setup.replay = &replay;
+    setup.timeline = timeline.has_value();
     const BattleSimulation::Outcome outcome = BattleSimulation(data, saves.path()).Play(setup);
     if (!outcome.replayed) {
         errors << "territories: the replay did not reach its end (" << replay.steps << " steps recorded)\n";
@@ -52,5 +55,15 @@ int ReplayCommand::Run(const std::filesystem::path& file, std::ostream& out, std
         << Hex(end.hash) << (same ? " matches the recording\n" : " does NOT match the recording's ");
     if (!same)
         out << replay.result << " after " << replay.steps << " steps, hash " << Hex(replay.hash) << "\n";
+    if (timeline && outcome.timeline) {
+        const StrengthTimeline& drawn = *outcome.timeline;
+        out << "timeline: " << drawn.unitsSent << " units sent, " << drawn.areasTaken << " areas taken, "
+            << drawn.captures.size() << " changes of hands\n";
+        const std::string error = TimelineChart::Draw(drawn).SavePng(*timeline);
+        if (!error.empty()) {
+            errors << "territories: cannot write the timeline '" << timeline->string() << "': " << error << "\n";
+            return 1;
+        }
+    }
     return same ? 0 : 1;
 }

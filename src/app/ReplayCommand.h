@@ -1,11 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 // `territories --headless --replay FILE`: plays a replay file without a window, as fast as the
-// machine can, and says how it ended and whether the end state's hash is the recorded one.
+// machine can, and says how it ended and whether the end state's hash is the recorded one; with
+// a timeline file, draws the battle's strength timeline into it as a PNG.
 class ReplayCommand {
 public:
     // 0 when the replay played to its recorded end state; 1 when it did not or cannot be read.
-    static int Run(const std::filesystem::path& file, std::ostream& out, std::ostream& errors);
+    static int Run(const std::filesystem::path& file, const std::optional<std::filesystem::path>& timeline,
+                   std::ostream& out, std::ostream& errors);
 };

@@ -3,6 +3,7 @@
 #include "app/ParallelBattles.h"
 #include "app/SimulationChart.h"
 #include "app/SimulationProgress.h"
+#include "replay/TimelineChart.h"
 #include "scenes/simulation/SimulationReport.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -45,6 +48,7 @@ std::vector<BattleSimulation::Setup> SimulateCommand::BattlesOf(const SimulateOp
     setup.upgrades = options.upgrades;
     setup.fixedDt = options.fixedDt;
     setup.timeLimitSeconds = options.timeLimitSeconds;
+    setup.timeline = options.timelineFolder.has_value();
     std::vector<BattleSimulation::Setup> battles;
     std::uint32_t seed = options.seed;
     if (options.pvp) {
@@ -86,6 +90,17 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         int playerWins = 0, enemyWins = 0, timeouts = 0;
         auto reportBattle = [&](const BattleSimulation::Setup& battle, const BattleSimulation::Outcome& outcome) {
             report.Add(outcome);
+            if (options.timelineFolder && outcome.timeline) {
+                std::error_code code;
+                std::filesystem::create_directories(*options.timelineFolder, code);
+                const std::filesystem::path file =
+                    std::filesystem::path(*options.timelineFolder) /
+                    ((battle.pvp ? "pvp-" : "campaign-") + std::to_string(outcome.level) + "-" +
+                     std::to_string(battle.seed) + ".png");
+                const std::string error = TimelineChart::Draw(*outcome.timeline).SavePng(file);
+                if (!error.empty())
+                    throw std::runtime_error("cannot write the timeline '" + file.string() + "': " + error);
+            }
             if (!table) {
                 progress.Clear();
                 out << "{\"mode\":\"" << (battle.pvp ? "pvp" : "campaign") << "\",\"level\":" << outcome.level

@@ -44,6 +44,7 @@ std::string SimulateCommandLine::Usage()
            "  --world DIR          the world data to play (default: the game's own)\n"
            "  --jobs N             battles played at once, each on its own thread (default: one per\n"
            "                       core); the output is the same whatever the number\n"
+           "  --timeline DIR       also draws each battle's strength timeline as DIR/<mode>-<level>-<seed>.png\n"
            "  --chart FILE.svg     also draws the levels' win rates with their intervals and the median\n"
            "                       battle lengths, a line per bot\n"
            "\n"
@@ -118,6 +119,10 @@ SimulateCommandLine::Result SimulateCommandLine::Parse(const std::vector<std::st
         } else if (arg == "--jobs") {
             if (!value() || !ParseNumberArgument(v, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)
                 return Bad("--jobs needs a whole number from 1 to " + std::to_string(MaxJobs) + ", got '" + v + "'");
+        } else if (arg == "--timeline") {
+            if (!value() || v.empty())
+                return Bad("--timeline needs a folder");
+            options.timelineFolder = v;
         } else if (arg == "--chart") {
             if (!value() || v.empty())
                 return Bad("--chart needs a file");

@@ -27,6 +27,7 @@ struct SimulateOptions {
     int upgrades = 0; // the level of each of the player's three menu upgrades, 0 to 5
     int jobs = 0; // battles played at once; 0 for one per core
     std::optional<std::string> chartFile; // an SVG of the levels' figures
+    std::optional<std::string> timelineFolder; // a PNG of each battle's strength timeline
     std::string worldFolder = (GameDataFolder::Path() / "world").string();
 };
 

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         if (options.simulate)
             return Simulate(options.simulateArgs);
         if (options.replay && options.headless)
-            return ReplayCommand::Run(*options.replay, std::cout, std::cerr);
+            return ReplayCommand::Run(*options.replay, options.timeline, std::cout, std::cerr);
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.

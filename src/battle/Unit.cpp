@@ -25,11 +25,18 @@ constexpr float RadiansPerDegree = 0.017453292f;
 float Heading(const glm::vec3& from, const glm::vec3& to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
 float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
+
+// Close areas: the start point would lie beyond the end point, so the lanes start halfway.
+glm::vec3 LaneStart(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 from)
+{
+    return LengthSquared(posEnd - from) < LengthSquared(posStart - from) ? (from + posStart) * 0.5f : posStart;
+}
 }
 
 void Unit::SetGroup(int groupID)
 {
     GroupID = groupID;
+    LandsAt = -1.0;
     const UnitsManager::UnitData* look = UnitsManager::Instance()->LookOfGroup(groupID);
     if (!MeshRenderer)
         return;
@@ -55,8 +62,12 @@ void Unit::MoveToArea(Area* from, Area* to, float angle)
 {
     Start = from;
     AreaDestination = to;
-    const glm::vec3 fromPosition = from->transform().position();
-    const glm::vec3 toPosition = to->transform().position();
+    const std::array<glm::vec3, 4> path = Path(from->transform().position(), to->transform().position(), angle);
+    StartRoutine(MoveToPoint(path[1], path[2], path[3], 0.0f, path[0]));
+}
+
+std::array<glm::vec3, 4> Unit::Path(glm::vec3 fromPosition, glm::vec3 toPosition, float angle)
+{
     const float theta = Heading(fromPosition, toPosition);
     const float a = angle * RadiansPerDegree;
     const glm::vec3 posStart{fromPosition.x + LaneRadius * std::cos(theta + a),
@@ -64,7 +75,17 @@ void Unit::MoveToArea(Area* from, Area* to, float angle)
     const float back = theta + std::numbers::pi_v<float> - a;
     const glm::vec3 posEnd{toPosition.x + LaneRadius * std::cos(back), toPosition.y + LaneRadius * std::sin(back),
                            0.0f};
-    StartRoutine(MoveToPoint(posStart, posEnd, toPosition, 0.0f, fromPosition));
+    return {fromPosition, posStart, posEnd, toPosition};
+}
+
+float Unit::WalkSeconds(glm::vec3 from, glm::vec3 to, float angle, float timePerFeet)
+{
+    std::array<glm::vec3, 4> path = Path(from, to, angle);
+    path[1] = LaneStart(path[1], path[2], path[0]);
+    float length = 0.0f;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        length += glm::distance(path[i], path[i + 1]);
+    return length * timePerFeet;
 }
 
 Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFinal, float /*timeToPosEnd*/,
@@ -73,9 +94,7 @@ Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFin
     const float facing = Heading(posEnd, posStart) * DegreesPerRadian - 270.0f - (isRotate ? 90.0f : 0.0f);
     transform().localEulerAngles = {0.0f, 0.0f, facing};
 
-    // Close areas: the start point would lie beyond the end point, so the lanes start halfway.
-    if (LengthSquared(posEnd - FromS) < LengthSquared(posStart - FromS))
-        posStart = (FromS + posStart) * 0.5f;
+    posStart = LaneStart(posStart, posEnd, FromS);
 
     speed1 = glm::distance(FromS, posStart) * timePerFeet;
     speed2 = glm::distance(posStart, posEnd) * timePerFeet;
@@ -86,6 +105,7 @@ Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFin
         speed3 /= MoveSpeedCoof;
     }
 
+    LandsAt = Time::time() + speed1 + speed2 + speed3;
     const glm::vec3 points[4] = {FromS, posStart, posEnd, posFinal};
     const float durations[3] = {speed1, speed2, speed3};
     float t = 0.0f;

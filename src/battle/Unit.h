@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,11 +36,18 @@ public:
     GameObject* ObjShield = nullptr;
     bool IsShielded = false;
     float MoveSpeedCoof = 1.0f;
+    // The battle time at which the walk under way ends; negative when the unit was not sent on one.
+    double LandsAt = -1.0;
 
     void SetGroup(int groupID);
     void SetShield(bool needShield);
     void SetUnitData(bool needShield, float moveSpeed);
     void MoveToArea(Area* from, Area* to, float angle);
+    // The corners of the walk from one area's position to another's on a lane (an angle off the
+    // straight line), as MoveToArea and MoveToPoint walk it.
+    static std::array<glm::vec3, 4> Path(glm::vec3 from, glm::vec3 to, float angle);
+    // How long that walk takes at a pace of seconds per world unit.
+    static float WalkSeconds(glm::vec3 from, glm::vec3 to, float angle, float timePerFeet);
     Routine MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFinal, float timeToPosEnd, glm::vec3 FromS);
     // The fight test of this frame; true when the unit met nobody.
     bool CheckOtherUnits();

@@ -9,6 +9,7 @@
 #include "heroes/UIPanelPortal.h"
 #include "heroes/UnitsAbilitiesManager.h"
 #include "missions/MissionsManager.h"
+#include "progress/Progress.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <utility>
@@ -100,17 +101,15 @@ void UIPanelCharacters::ViewHero(const std::string& id)
     Setup();
 }
 
-Progress::Game::Unit* UIPanelCharacters::ViewedRecord() const { return Progress::game().FindUnit(CurrentUnitID); }
-
 int UIPanelCharacters::UpgradePrice() const
 {
-    const Progress::Game::Unit* record = ViewedRecord();
+    const Progress::Game::Unit* record = Progress::game().FindUnit(CurrentUnitID);
     return UnitsAbilitiesManager::GetUnitUpgradePrice(GetHeroQuality(CurrentUnitID), record ? record->Level() : 1);
 }
 
 void UIPanelCharacters::SetupCurrentCharacter()
 {
-    const Progress::Game::Unit* record = ViewedRecord();
+    const Progress::Game::Unit* record = Progress::game().FindUnit(CurrentUnitID);
     const UnitData* entry = CatalogueEntry(CurrentUnitID);
     const Quality quality = GetHeroQuality(CurrentUnitID);
     const bool owned = record && record->IsBought;
@@ -178,7 +177,7 @@ void UIPanelCharacters::OnSelect()
 
 void UIPanelCharacters::OnUpgradeCoins()
 {
-    Progress::Game::Unit* record = ViewedRecord();
+    Progress::Game::Unit* record = Progress::game().FindUnit(CurrentUnitID);
     if (!record || !record->IsBought || record->NeedDuplicatesToUnlock || record->Level() >= MaxLevel)
         return;
     SetupCoinButton();
@@ -201,7 +200,7 @@ void UIPanelCharacters::OnUpgradeCoins()
 
 void UIPanelCharacters::OnUpgradeDuplicates()
 {
-    Progress::Game::Unit* record = ViewedRecord();
+    Progress::Game::Unit* record = Progress::game().FindUnit(CurrentUnitID);
     if (!record || !record->NeedDuplicatesToUnlock)
         return;
     const int needed = DuplicatesToUnlock(record->Level());

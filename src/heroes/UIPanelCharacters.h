@@ -4,7 +4,6 @@
 #include "engine/ui/UIPanel.h"
 #include "heroes/HeroFigure.h"
 #include "heroes/QualityMarks.h"
-#include "progress/Progress.h"
 
 #include <array>
 #include <optional>
@@ -110,7 +109,6 @@ private:
     void SetupCoinButton();
     void SetupPreview(bool owned);
     void ShowTab(bool units);
-    Progress::Game::Unit* ViewedRecord() const;
 
     bool usedOneFreeUpgrade = false;
     ButtonListeners listeners{this};

@@ -12,12 +12,12 @@ void ReplayPlayer::Attach(GameplayManager& gameplay, Replay played)
 {
     Gameplay = &gameplay;
     replay = std::move(played);
-    starting = gameplay.BattleStarting.Add([this] {
+    auto start = [this] {
         Random::Global().SetState(replay.seed);
         started = true;
-    });
-    decided = gameplay.BattleDecided.Add([this](bool won) { Finish(won ? "won" : "lost"); });
-    clearing = gameplay.BoardClearing.Add([this] { Finish("left"); });
+    };
+    events.Listen(gameplay,
+                  {start, {}, [this](bool won) { Finish(won ? "won" : "lost"); }, [this] { Finish("left"); }});
 }
 
 void ReplayPlayer::Update()
@@ -51,15 +51,6 @@ void ReplayPlayer::Finish(const char* result)
     if (!started || ended)
         return;
     ended = ReplayEnd{result, steps, ReplayHash::Of(*Gameplay, steps)};
-}
-
-void ReplayPlayer::OnDestroy()
-{
-    if (!Gameplay)
-        return;
-    Gameplay->BattleStarting.Remove(starting);
-    Gameplay->BattleDecided.Remove(decided);
-    Gameplay->BoardClearing.Remove(clearing);
 }
 
 void ReplayPlayer::References(ReferenceVisitor& v) { v.Ref("Gameplay", Gameplay); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "replay/BattleSubscription.h"
 #include "replay/Replay.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ public:
 
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
+    void OnDestroy() override { events.Release(); }
     void References(ReferenceVisitor& v) override;
 
 private:
@@ -36,6 +37,5 @@ private:
     std::size_t next = 0;
     bool started = false;
     std::optional<ReplayEnd> ended;
-    Event<>::Token starting = 0, clearing = 0;
-    Event<bool>::Token decided = 0;
+    BattleSubscription events;
 };

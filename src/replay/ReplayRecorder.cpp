@@ -24,10 +24,8 @@ int IndexOf(const GameplayManager& gameplay, const Area* area)
 void ReplayRecorder::Attach(GameplayManager& gameplay)
 {
     Gameplay = &gameplay;
-    starting = gameplay.BattleStarting.Add([this] { Begin(); });
-    ordered = gameplay.PlayerOrdered.Add([this](Area* from, Area* to) { Order(from, to); });
-    decided = gameplay.BattleDecided.Add([this](bool won) { End(won ? "won" : "lost"); });
-    clearing = gameplay.BoardClearing.Add([this] { End("left"); });
+    events.Listen(gameplay, {[this] { Begin(); }, [this](Area* from, Area* to) { Order(from, to); },
+                             [this](bool won) { End(won ? "won" : "lost"); }, [this] { End("left"); }});
 }
 
 void ReplayRecorder::Begin()
@@ -88,16 +86,6 @@ void ReplayRecorder::End(const char* result)
     replay.result = result;
     replay.hash = ReplayHash::Of(*Gameplay, replay.steps);
     Recorded.Invoke(replay);
-}
-
-void ReplayRecorder::OnDestroy()
-{
-    if (!Gameplay)
-        return;
-    Gameplay->BattleStarting.Remove(starting);
-    Gameplay->PlayerOrdered.Remove(ordered);
-    Gameplay->BattleDecided.Remove(decided);
-    Gameplay->BoardClearing.Remove(clearing);
 }
 
 void ReplayRecorder::References(ReferenceVisitor& v) { v.Ref("Gameplay", Gameplay); }

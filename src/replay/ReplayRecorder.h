@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "replay/BattleSubscription.h"
 #include "replay/Replay.h"
 
 #include <optional>
@@ -30,7 +31,7 @@ public:
     void LateUpdate() override;
     // A battle under way when the program quits was left.
     void OnApplicationQuit() override { End("left"); }
-    void OnDestroy() override;
+    void OnDestroy() override { events.Release(); }
     void References(ReferenceVisitor& v) override;
 
 private:
@@ -40,7 +41,5 @@ private:
 
     std::optional<Replay> current;
     bool activeSeen = false;
-    Event<>::Token starting = 0, clearing = 0;
-    Event<bool>::Token decided = 0;
-    Event<Area*, Area*>::Token ordered = 0;
+    BattleSubscription events;
 };

@@ -29,17 +29,17 @@ constexpr float Inset = 80.0f;
 constexpr glm::vec2 ButtonSize = {CardWidth - 2 * Inset, 130};
 constexpr float ButtonPitch = 150.0f;
 constexpr float FirstButtonTop = 160.0f;
-constexpr float PromoTop = FirstButtonTop + 4 * ButtonPitch + 80;
+constexpr float PromoTop = FirstButtonTop + 5 * ButtonPitch + 80;
 constexpr glm::vec2 PromoSize = {ButtonSize.x, 170};
 constexpr float TileSize = 120.0f;
 constexpr float CardHeight = PromoTop + PromoSize.y + 60;
 
 float ButtonTop(int row) { return FirstButtonTop + ButtonPitch * static_cast<float>(row); }
 
-Button* Switch(GameObject* card, const char* name, const char* label, int row)
+Button* Switch(GameObject* card, const char* name, const char* label, float top)
 {
     Button* button = UIFactory::CreateButton(card, name, label, UIPalette::PanelLight);
-    Layout::At(button, {Inset, ButtonTop(row)}, ButtonSize);
+    Layout::At(button, {Inset, top}, ButtonSize);
     ButtonEffects::Press(button);
     // The name at the left, the state at the right.
     Text* text = UIFactory::LabelOf(*button);
@@ -137,6 +137,30 @@ void AddPromotion(GameObject* card, World& world)
     arrow->rectTransform().Place({1, 0.5f}, {-30 - 28, 0}, glm::vec2(56));
 }
 
+// The second page: its own heading, the display switches, and the way back to the first.
+void AddControlsPage(GameObject* card, SettingsPanelMenu& panel)
+{
+    RectTransform* page = UIFactory::CreateRect(card, "PageControls");
+    page->Stretch();
+    panel.PageControls = page->gameObject;
+    GameObject* object = page->gameObject;
+    Layout::Label(object, "TextHeading", "Controls and display", 48, {Inset, ButtonTop(0) - 10}, {ButtonSize.x, 70});
+    panel.buttonForecast = Switch(object, "buttonForecast", "Forecast", ButtonTop(0) + ButtonPitch * 0.5f);
+    GameObject* forecast = panel.buttonForecast->gameObject;
+    panel.ObjForecastOn =
+        StateGroup(forecast, "ObjForecastOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
+    panel.ObjForecastOff = StateGroup(forecast, "ObjForecastOff", SpriteLibrary::Cross(), UIPalette::TextMuted, "Off",
+                                      UIPalette::TextMuted);
+    Text* note = Layout::Label(object, "TextForecastNote", "The arrow shows what a send will leave", 34,
+                               {Inset, ButtonTop(1) + ButtonPitch * 0.5f}, {ButtonSize.x, 60});
+    note->bold = false;
+    note->color = UIPalette::TextMuted;
+    panel.buttonControlsBack = UIFactory::CreateButton(object, "buttonControlsBack", "Back", UIPalette::PanelLight);
+    Layout::At(panel.buttonControlsBack, {Inset, ButtonTop(4)}, ButtonSize);
+    ButtonEffects::Press(panel.buttonControlsBack);
+    page->gameObject->SetActive(false);
+}
+
 }
 
 namespace SettingsLayout {
@@ -148,14 +172,14 @@ SettingsPanelMenu* Build(GameObject* canvas)
     auto* panel = frame.AddHiddenBehaviour<SettingsPanelMenu>();
     panel->buttonSettingsBack = frame.close;
 
-    panel->buttonSound = Switch(card, "buttonSound", "Sound", 0);
+    panel->buttonSound = Switch(card, "buttonSound", "Sound", ButtonTop(0));
     GameObject* sound = panel->buttonSound->gameObject;
     panel->ObjSoundOn = Layout::SwitchState(sound, "ObjSoundOn", SpriteLibrary::Check(), UIPalette::Green);
     panel->ObjSoundOff = Layout::SwitchState(sound, "ObjSoundOff", SpriteLibrary::Cross(), UIPalette::Red);
     panel->ObjSoundOn2 = StateWord(sound, "ObjSoundOn2", "On", UIPalette::Green);
     panel->ObjSoundOff2 = StateWord(sound, "ObjSoundOff2", "Off", UIPalette::TextMuted);
 
-    panel->buttonVibration = Switch(card, "buttonVibration", "Vibration", 1);
+    panel->buttonVibration = Switch(card, "buttonVibration", "Vibration", ButtonTop(1));
     GameObject* vibration = panel->buttonVibration->gameObject;
     panel->ObjVibrationOn =
         StateGroup(vibration, "ObjVibrationOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
@@ -169,6 +193,15 @@ SettingsPanelMenu* Build(GameObject* canvas)
 
     AddCommunity(card, canvas->world());
     AddPromotion(card, canvas->world());
+    // Everything so far but the title and the close button is the first page.
+    for (std::size_t i = 0; i < card->ChildCount(); ++i)
+        if (card->Child(i) != frame.close->gameObject && card->Child(i) != frame.title->gameObject)
+            panel->PageMain.push_back(card->Child(i));
+    panel->buttonControls = UIFactory::CreateButton(card, "buttonControls", "Controls and display", UIPalette::Blue);
+    Layout::At(panel->buttonControls, {Inset, ButtonTop(4)}, ButtonSize);
+    ButtonEffects::Press(panel->buttonControls);
+    panel->PageMain.push_back(panel->buttonControls->gameObject);
+    AddControlsPage(card, *panel);
     return panel;
 }
 

@@ -10,6 +10,24 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonSound, [this] { OnbuttonSoundClick(); });
     listeners.Add(buttonVibration, [this] { OnbuttonVibrationClick(); });
     listeners.Add(buttonRate, [this] { DoRateUs(); });
+    listeners.Add(buttonControls, [this] { ShowControlsPage(true); });
+    listeners.Add(buttonControlsBack, [this] { ShowControlsPage(false); });
+    listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
+    ShowControlsPage(false);
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::ShowControlsPage(bool show)
+{
+    for (GameObject* part : PageMain)
+        SetShown(part, !show);
+    SetShown(PageControls, show);
+}
+
+void SettingsPanelMenu::OnbuttonForecastClick()
+{
+    Progress::Settings& settings = Progress::settings();
+    settings.IsForecast = !settings.IsForecast;
     RefreshIndicators();
 }
 
@@ -39,4 +57,6 @@ void SettingsPanelMenu::RefreshIndicators()
         SetShown(off, !settings.IsSound);
     SetShown(GreyVibration, !settings.IsVibration);
     SetShown(ObjVibrationOn, settings.IsVibration);
+    SetShown(ObjForecastOn, settings.IsForecast);
+    SetShown(ObjForecastOff, !settings.IsForecast);
 }

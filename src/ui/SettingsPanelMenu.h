@@ -3,12 +3,14 @@
 #include "engine/ui/UIPanel.h"
 
 #include <string>
+#include <vector>
 
 class Button;
 class GameObject;
 
 // The menu's settings: the sound and vibration switches, which take effect at once and are kept
-// with the progress, and the link to rate the game.
+// with the progress, and the link to rate the game; a second page, "Controls and display", holds
+// the switches of how the battle is shown (the drag arrow's forecast).
 class SettingsPanelMenu : public UIPanel {
 public:
     Button* buttonSettingsBack = nullptr;
@@ -22,9 +24,19 @@ public:
     GameObject* ObjSoundOff = nullptr;
     GameObject* ObjSoundOff2 = nullptr;
     std::string RateUrl; // the game's store page, from the settings
+    // The second page and what the first shows, which it replaces while it is open.
+    Button* buttonControls = nullptr;
+    std::vector<GameObject*> PageMain;
+    GameObject* PageControls = nullptr;
+    Button* buttonControlsBack = nullptr;
+    Button* buttonForecast = nullptr;
+    GameObject* ObjForecastOn = nullptr;
+    GameObject* ObjForecastOff = nullptr;
 
     void OnbuttonSoundClick();
     void OnbuttonVibrationClick();
+    void OnbuttonForecastClick();
+    void ShowControlsPage(bool show);
     void DoRateUs();
 
     void OnEnable() override;
@@ -42,6 +54,13 @@ public:
         v.Ref("ObjSoundOn2", ObjSoundOn2);
         v.Ref("ObjSoundOff", ObjSoundOff);
         v.Ref("ObjSoundOff2", ObjSoundOff2);
+        v.Ref("buttonControls", buttonControls);
+        v.Refs("PageMain", PageMain);
+        v.Ref("PageControls", PageControls);
+        v.Ref("buttonControlsBack", buttonControlsBack);
+        v.Ref("buttonForecast", buttonForecast);
+        v.Ref("ObjForecastOn", ObjForecastOn);
+        v.Ref("ObjForecastOff", ObjForecastOff);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPalette.h"
 #include "progress/Progress.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -103,7 +104,7 @@ TEST_F(ArrowForecastOnALevel, FollowsThePointerOverAreasAndTheSettingHidesIt)
 
 // Seeded battles on levels of random areas: enemies send from time to time, then the player
 // drags one area onto another and nobody orders anything more until that send's last unit has
-// landed. The text at the release must say who then holds the target.
+// landed. The text at the release must be what the target then holds.
 class ArrowForecastAccuracy : public ForecastDrag, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     ArrowForecastAccuracy() : ForecastDrag(GetParam()) { }
@@ -137,6 +138,17 @@ protected:
         return false;
     }
 
+    // Whether a unit that was walking to the area has left the road short of it: it fell in a fight.
+    bool FellOnTheRoad(const std::vector<Unit*>& walkingBefore, const Area* area) const
+    {
+        const std::vector<Unit*>& walking = gameplay->Units.List();
+        for (const Unit* unit : walkingBefore)
+            if (unit->AreaDestination == area && std::find(walking.begin(), walking.end(), unit) == walking.end() &&
+                glm::distance(unit->transform().position(), area->transform().position()) > 0.01f)
+                return true;
+        return false;
+    }
+
     std::string Holding(const Area* area) const
     {
         std::string text;
@@ -146,7 +158,7 @@ protected:
     }
 };
 
-TEST_P(ArrowForecastAccuracy, TheTextAtTheReleaseSaysWhoHoldsTheTargetWhenTheLastWaveLands)
+TEST_P(ArrowForecastAccuracy, TheTextAtTheReleaseIsWhatTheTargetHoldsWhenTheLastWaveLands)
 {
     std::vector<Area*> areas = BuildRandomLevel();
     arrow = Arrow::Instance();
@@ -170,14 +182,17 @@ TEST_P(ArrowForecastAccuracy, TheTextAtTheReleaseSaysWhoHoldsTheTargetWhenTheLas
         if (to == from)
             continue;
         const std::string shown = DragOver(from, to);
-        const int kills = Progress::game().KilledEnemyUnits;
         ReleaseOver(to);
         ASSERT_FALSE(shown.empty());
-        for (int frame = 0; frame < 1000 && SendWalking(from, to); ++frame)
+        bool roadFight = false;
+        for (int frame = 0; frame < 1000 && SendWalking(from, to); ++frame) {
+            const std::vector<Unit*> walking = gameplay->Units.List();
             world.Step(Dt);
+            roadFight = roadFight || FellOnTheRoad(walking, to);
+        }
         const std::string held = Holding(to);
         // Fights on the road are beyond the reckoning: it takes every walk as unopposed.
-        if (Progress::game().KilledEnemyUnits != kills) {
+        if (roadFight) {
             ++fought;
             continue;
         }
@@ -190,9 +205,10 @@ TEST_P(ArrowForecastAccuracy, TheTextAtTheReleaseSaysWhoHoldsTheTargetWhenTheLas
     std::printf("seed %u: of %d releases %d as forecast, %d with the owner forecast; %d more met a fight on the "
                 "road\n",
                 GetParam(), releases, equal, sameOwner, fought);
-    // The count is still short by one or two on long sends: the walk is reckoned straight, the
-    // lanes bend. Who holds the target must be right.
-    ASSERT_GE(releases, 3);
+    // Most misses are one unit off on long fights: the frames in which the making starts again
+    // after a hit. Who holds the target must be right in nearly every release.
+    ASSERT_GE(releases, 10);
+    EXPECT_GE(equal * 100, releases * 80);
     EXPECT_GE(sameOwner * 100, releases * 95);
 }
 

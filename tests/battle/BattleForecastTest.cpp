@@ -54,14 +54,15 @@ TEST_F(BattleForecastTest, UnitsOnTheWayLandSoonestFirstAndTheOneThatReachesZero
 
     const BattleForecast::Outlook between = forecast.At(neutral, 3.0f);
     EXPECT_EQ(between.owner, 0);
-    EXPECT_EQ(between.count, 5) << "six enemies leave four, and it grows back towards ten";
+    EXPECT_EQ(between.count, 4) << "six enemies leave four, and the hits hold its making back for a while";
+    EXPECT_EQ(forecast.At(neutral, 4.5f).count, 5) << "then it grows back towards ten";
     const BattleForecast::Outlook after = forecast.At(neutral, 4.7f);
-    EXPECT_EQ(after.owner, 1) << "regrown to six: six player units bring it to zero, the seventh stays";
-    EXPECT_EQ(after.count, 1);
+    EXPECT_EQ(after.owner, 1) << "five player units bring it to zero, the other two stay";
+    EXPECT_EQ(after.count, 2);
     // An order that lands first takes the area, and the enemy units that follow take it from it.
     const BattleForecast::Arrival order{1.0f, 1, 11};
     EXPECT_EQ(forecast.At(neutral, 1.5f, order).owner, 1);
-    EXPECT_EQ(forecast.At(neutral, 1.5f, order).count, 1);
+    EXPECT_EQ(forecast.At(neutral, 1.5f, order).count, 2) << "one left, and one made on the area's running timer";
     EXPECT_EQ(forecast.At(neutral, 3.0f, order).owner, 2);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Haptics.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIFactory.h"
@@ -73,6 +74,29 @@ TEST_F(SettingsPanel, TheSwitchesTakeEffectAtOnceAndShowTheirState)
     EXPECT_FALSE(Progress::settings().IsVibration);
     EXPECT_TRUE(panel->GreyVibration->activeSelf());
     EXPECT_EQ(PulsesOfAHit(), 0u);
+}
+
+TEST_F(SettingsPanel, TheSecondPageHoldsTheForecastSwitchAndLeadsBack)
+{
+    EXPECT_FALSE(panel->PageControls->activeSelf());
+    Press("CanvasMenu/PanelSettings/Card/buttonControls");
+    ASSERT_TRUE(panel->PageControls->activeSelf());
+    EXPECT_FALSE(panel->buttonSound->gameObject->activeSelf()) << "the first page makes way";
+    EXPECT_TRUE(panel->ObjForecastOn->activeSelf());
+
+    Press("CanvasMenu/PanelSettings/Card/PageControls/buttonForecast");
+    EXPECT_FALSE(Progress::settings().IsForecast);
+    EXPECT_TRUE(panel->ObjForecastOff->activeSelf());
+    EXPECT_FALSE(panel->ObjForecastOn->activeSelf());
+
+    Press("CanvasMenu/PanelSettings/Card/PageControls/buttonControlsBack");
+    EXPECT_FALSE(panel->PageControls->activeSelf());
+    EXPECT_TRUE(panel->buttonSound->gameObject->activeSelf());
+    Press("CanvasMenu/PanelSettings/Card/buttonControls");
+    Press("CanvasMenu/PanelSettings/Card/ButtonClose");
+    Press("CanvasMenu/buttonSettings");
+    EXPECT_FALSE(panel->PageControls->activeSelf()) << "the panel opens on its first page";
+    Progress::settings().IsForecast = true;
 }
 
 TEST_F(SettingsPanel, RateOpensTheStorePageAndCloseHides)

@@ -17,6 +17,7 @@
 #include "pvp/PVPRating.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/TimelineRecorder.h"
 #include "scenes/BattleSceneBuilder.h"
 
 #include <algorithm>
@@ -175,6 +176,11 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
         recorder->StepSeconds = step;
         recorder->Recorded.Add([&outcome](const Replay& recorded) { outcome.recorded = recorded; });
     }
+    if (setup.timeline) {
+        auto* timeline = world.CreateGameObject("TimelineRecorder")->AddComponent<TimelineRecorder>();
+        timeline->Attach(*gameplay);
+        timeline->Recorded.Add([&outcome](const StrengthTimeline& recorded) { outcome.timeline = recorded; });
+    }
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
     if (replay)
@@ -212,7 +218,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
         std::swap(walking, now);
     }
     // A battle that ran out of time was left where it stood.
-    if (!won && (setup.record || player))
+    if (!won && (setup.record || player || setup.timeline))
         gameplay->Reset();
     outcome.level = pvp ? gameplay->CurrentPVPLevelIndex : replay ? replay->level : setup.level;
     outcome.winner = !won ? "timeout" : *won ? "player" : "enemy";

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/EnumName.h"
 #include "replay/Replay.h"
+#include "replay/StrengthTimeline.h"
 #include "world/WorldData.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
         float timeLimitSeconds = 600.0f;
         // Records the battle (the bot's orders given first in each step, as the player's input is).
         bool record = false;
+        // Keeps the battle's strength timeline.
+        bool timeline = false;
         // Plays this replay instead of a bot: its level, heroes, upgrades, seed and step win over
         // the fields above.
         const Replay* replay = nullptr;
@@ -49,6 +52,7 @@ public:
         std::vector<int> opponentLevels; // PvP: the heroes' levels matchmaking drew
         std::optional<Replay> recorded; // with Setup::record
         std::optional<ReplayEnd> replayed; // with Setup::replay, once it ended
+        std::optional<StrengthTimeline> timeline; // with Setup::timeline
     };
 
     // saveFolder holds the throw-away save of the simulated runs.
