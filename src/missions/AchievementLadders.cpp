@@ -26,7 +26,7 @@ AchievementRung AchievementLadders::CurrentRung(MissionType type)
 
 void AchievementLadders::Claim(Progress::Game::Achievement& record, const MissionsManager::Mission& rung)
 {
-    if (!MissionsManager::IsReadyToCollect(record, rung))
+    if (!MissionsManager::IsReadyToCollect(record.Value, record.Collected, rung))
         return;
     Progress::Game& game = Progress::game();
     game.SetCrystals(game.Crystals() + rung.Reward);

@@ -1,5 +1,7 @@
 #include "missions/MissionsManager.h"
 
+#include "progress/Progress.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -69,15 +71,15 @@ bool MissionsManager::IsAnythingCompleted()
 {
     for (const Progress::Game::Mission& record : Progress::game().DailyMissions) {
         const Mission* row = record.ID ? FindDailyMission(*record.ID) : nullptr;
-        if (row && IsReadyToCollect(record, *row))
+        if (row && IsReadyToCollect(record.Value, record.Collected, *row))
             return true;
     }
     return false;
 }
 
-bool MissionsManager::IsReadyToCollect(const Progress::Game::Mission& record, const Mission& row)
+bool MissionsManager::IsReadyToCollect(int value, bool collected, const Mission& row)
 {
-    return !record.Collected && record.Value >= row.Value;
+    return !collected && value >= row.Value;
 }
 
 const Mission* MissionsManager::FindAchievement(std::string_view id) { return FindIn(Achievements, id); }

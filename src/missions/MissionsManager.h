@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Singletone.h"
 #include "progress/MissionCatalogue.h"
-#include "progress/Progress.h"
 
 #include <string_view>
 #include <vector>
@@ -20,8 +19,9 @@ public:
 
     // Some daily mission has reached its target and waits to be collected.
     static bool IsAnythingCompleted();
-    // The record has reached the row's target and has not been collected (or claimed) yet.
-    static bool IsReadyToCollect(const Progress::Game::Mission& record, const Mission& row);
+    // A record with this value and collected flag has reached the row's target and has not been
+    // collected (or claimed) yet.
+    static bool IsReadyToCollect(int value, bool collected, const Mission& row);
 
     // Catalogue rows by id, or null for an id the catalogue does not have.
     static const Mission* FindAchievement(std::string_view id);

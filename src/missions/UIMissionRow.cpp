@@ -38,5 +38,5 @@ void UIMissionRow::Draw(const Progress::Game::Mission& record, const MissionsMan
     ShowAll(ObjsCompleted, false);
     ShowAll(ObjsCollected, false);
     ShowAll(!reached ? ObjsNotCompleted : record.Collected ? ObjsCollected : ObjsCompleted, true);
-    ButtonCollect->interactable = MissionsManager::IsReadyToCollect(record, row);
+    ButtonCollect->interactable = MissionsManager::IsReadyToCollect(record.Value, record.Collected, row);
 }

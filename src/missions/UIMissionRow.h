@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/ButtonListeners.h"
 #include "missions/MissionsManager.h"
+#include "progress/Progress.h"
 
 #include <vector>
 

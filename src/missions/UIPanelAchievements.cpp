@@ -20,7 +20,7 @@ bool UIPanelAchievements::CheckAnyAchievementCompletion()
     for (std::size_t i = 0; i < count; ++i) {
         const Progress::Game::Achievement& record = records[i];
         const MissionsManager::Mission* rung = record.ID ? MissionsManager::FindAchievement(*record.ID) : nullptr;
-        if (rung && rung->Value > 0 && MissionsManager::IsReadyToCollect(record, *rung))
+        if (rung && rung->Value > 0 && MissionsManager::IsReadyToCollect(record.Value, record.Collected, *rung))
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "engine/ui/UIPanel.h"
 #include "missions/MissionsManager.h"
 #include "progress/MissionType.h"
+#include "progress/Progress.h"
 
 #include <vector>
 

@@ -124,7 +124,7 @@ int UIPanelDailyMissions::BindRows()
 
 void UIPanelDailyMissions::OnItemCollect(Progress::Game::Mission& record, const MissionsManager::Mission& row)
 {
-    if (!MissionsManager::IsReadyToCollect(record, row))
+    if (!MissionsManager::IsReadyToCollect(record.Value, record.Collected, row))
         return;
     record.Collected = true;
     Setup();

@@ -5,9 +5,11 @@
 #include <hiredis.h>
 
 #include <charconv>
+#include <memory>
+#include <stdexcept>
 
 namespace {
-// KEYS: player hash, score set, kills set. ARGV: device, name, score, kills, ban marker, the
+// KEYS: player hash, score set, kills set, board version. ARGV: device, name, score, kills, ban marker, the
 // prefix of the name sets (the devices that go by a name, for the web page's search).
 constexpr const char* SubmitScript = R"(
 local old = redis.call('HMGET', KEYS[1], 'name', 'score', 'kills')
@@ -22,7 +24,26 @@ redis.call('SADD', ARGV[6] .. name, ARGV[1])
 redis.call('HSET', KEYS[1], 'name', name, 'score', score, 'kills', kills)
 redis.call('ZADD', KEYS[2], -score, ARGV[1])
 redis.call('ZADD', KEYS[3], -kills, ARGV[1])
+if redis.call('INCR', KEYS[4]) == 1 then
+  local now = redis.call('TIME')
+  redis.call('SET', KEYS[4], now[1] .. string.format('%06d', now[2]))
+end
 return 1)";
+// A board that starts again (a new Redis, or its keys removed) numbers its versions from the
+// time of its first submission, so that they do not repeat those of a top list kept from before.
+
+// KEYS: ranking set, board version. ARGV: the version of the list kept (empty for none), the
+// length, the pattern of the player hashes. The version, and the list unless it is the kept one's.
+constexpr const char* TopScript = R"(
+local version = redis.call('GET', KEYS[2])
+if version and version == ARGV[1] then return {version} end
+local rows = redis.call('SORT', KEYS[1], 'BY', 'nosort', 'LIMIT', 0, ARGV[2], 'GET', '#',
+  'GET', ARGV[3] .. '->name', 'GET', ARGV[3] .. '->score', 'GET', ARGV[3] .. '->kills')
+table.insert(rows, 1, version or false)
+return rows)";
+
+// The top lists kept, one per ranking and length; callers ask for few lengths.
+constexpr std::size_t MostKeptTops = 16;
 
 std::int32_t Integer(const redisReply& reply)
 {
@@ -38,6 +59,16 @@ std::optional<ScoreRow> ReadRow(const std::string& deviceId, redisReply* const* 
     if (fields[0]->type != REDIS_REPLY_STRING)
         return std::nullopt;
     return ScoreRow{deviceId, RedisConnection::Text(*fields[0]), Integer(*fields[1]), Integer(*fields[2])};
+}
+
+// The rows of a SORT's reply from the given element on: device, then the three fields of its hash.
+std::vector<ScoreRow> RowsOf(const redisReply& reply, std::size_t first)
+{
+    std::vector<ScoreRow> rows;
+    for (std::size_t i = first; i + 4 <= reply.elements; i += 4)
+        if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply.element[i]), reply.element + i + 1))
+            rows.push_back(std::move(*row));
+    return rows;
 }
 }
 
@@ -78,7 +109,30 @@ std::vector<ScoreRow> RedisScoreStore::Top(Ranking ranking, int count)
 {
     if (count <= 0)
         return {}; // a stop of -1 would ask for the whole set
-    return SortedRows(RankingKey(ranking), count);
+    // The version is read with the list, so a list kept is never older than its version: a
+    // submission through any process changes the version, and the next top fetches again.
+    const std::pair key{ranking, count};
+    KeptTop kept;
+    {
+        const std::lock_guard lock(topsGuard);
+        if (const auto found = tops.find(key); found != tops.end())
+            kept = found->second;
+    }
+    const RedisConnection::Reply reply = Command({"EVAL", TopScript, "2", RankingKey(ranking), prefix + "version",
+                                                  kept.version, std::to_string(count), PlayerKey("*")});
+    if (reply->type != REDIS_REPLY_ARRAY || reply->elements == 0)
+        throw std::runtime_error("Redis answered a top list without its version");
+    if (reply->elements == 1 && kept.rows)
+        return *kept.rows;
+    auto rows = std::make_shared<const std::vector<ScoreRow>>(RowsOf(*reply, 1));
+    // With nothing submitted yet there is no version to key a copy by.
+    if (const redisReply& version = *reply->element[0]; version.type == REDIS_REPLY_STRING) {
+        const std::lock_guard lock(topsGuard);
+        if (tops.size() >= MostKeptTops)
+            tops.clear();
+        tops[key] = {RedisConnection::Text(version), rows};
+    }
+    return *rows;
 }
 
 std::vector<ScoreRow> RedisScoreStore::Named(const std::string& name, int count)
@@ -96,11 +150,7 @@ std::vector<ScoreRow> RedisScoreStore::SortedRows(const std::string& key, int co
     const RedisConnection::Reply reply =
         Command({"SORT", key, "BY", "nosort", "LIMIT", "0", std::to_string(count), "GET", "#", "GET", player + "->name",
                  "GET", player + "->score", "GET", player + "->kills"});
-    std::vector<ScoreRow> rows;
-    for (std::size_t i = 0; i + 4 <= reply->elements; i += 4)
-        if (std::optional<ScoreRow> row = ReadRow(RedisConnection::Text(*reply->element[i]), reply->element + i + 1))
-            rows.push_back(std::move(*row));
-    return rows;
+    return RowsOf(*reply, 0);
 }
 
 std::optional<ScoreRow> RedisScoreStore::Find(const std::string& deviceId)
@@ -119,7 +169,7 @@ int RedisScoreStore::Place(const std::string& deviceId, Ranking ranking)
 
 void RedisScoreStore::Submit(const ScoreRow& row)
 {
-    Command({"EVAL", SubmitScript, "3", PlayerKey(row.deviceId), RankingKey(Ranking::Score), RankingKey(Ranking::Kills),
-             row.deviceId, row.userName, std::to_string(row.score), std::to_string(row.kills),
+    Command({"EVAL", SubmitScript, "4", PlayerKey(row.deviceId), RankingKey(Ranking::Score), RankingKey(Ranking::Kills),
+             prefix + "version", row.deviceId, row.userName, std::to_string(row.score), std::to_string(row.kills),
              std::string(ScoreProtocol::BanMarker), prefix + "name:"});
 }

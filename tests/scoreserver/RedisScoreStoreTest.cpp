@@ -48,6 +48,30 @@ TEST(RedisScoreStoreTest, ServesManyThreadsAtOnceWithoutLosingASubmission)
         EXPECT_EQ(store.Place(rows[place].deviceId, Ranking::Score), static_cast<int>(place) + 1);
 }
 
+// Each server process keeps its top lists: a submission through another must still show in the
+// next one, also when the board starts again on the same Redis.
+TEST(RedisScoreStoreTest, AKeptTopListShowsWhatAnyProcessSubmitted)
+{
+    const RedisProcess redis;
+    RedisScoreStore reader("127.0.0.1", redis.Port(), "test:");
+    RedisScoreStore writer("127.0.0.1", redis.Port(), "test:");
+    EXPECT_TRUE(reader.Top(Ranking::Score, 50).empty());
+    writer.Submit({"a", "Ann", 10, 1});
+    EXPECT_EQ(reader.Top(Ranking::Score, 50), (std::vector<ScoreRow>{{"a", "Ann", 10, 1}}));
+    EXPECT_EQ(reader.Top(Ranking::Score, 50), (std::vector<ScoreRow>{{"a", "Ann", 10, 1}})) << "kept";
+    writer.Submit({"b", "Bob", 20, 0});
+    EXPECT_EQ(reader.Top(Ranking::Score, 1), (std::vector<ScoreRow>{{"b", "Bob", 20, 0}}));
+    EXPECT_EQ(reader.Top(Ranking::Kills, 50), (std::vector<ScoreRow>{{"a", "Ann", 10, 1}, {"b", "Bob", 20, 0}}));
+    writer.Submit({"a", "Ann", 30, 1});
+    EXPECT_EQ(reader.Top(Ranking::Score, 1), (std::vector<ScoreRow>{{"a", "Ann", 30, 1}}));
+
+    // Emptied and filled again as often: the versions must not meet those of the kept lists.
+    RedisConnection("127.0.0.1", redis.Port()).Command({"FLUSHALL"});
+    for (const char* device : {"c", "d", "e"})
+        writer.Submit({device, "Cy", 5, 5});
+    EXPECT_EQ(reader.Top(Ranking::Score, 1), (std::vector<ScoreRow>{{"c", "Cy", 5, 5}}));
+}
+
 TEST(RedisScoreStoreTest, ReplacesConnectionsThatRedisClosedAndReportsARedisThatIsGone)
 {
     auto redis = std::make_unique<RedisProcess>();
