@@ -38,8 +38,9 @@ std::string CommandLine::Usage()
            "  --script FILE       scripted input (wait, click, drag, press, key, screenshot)\n"
            "  --shots DIR         folder of the script's screenshots (default: shots in the working folder)\n"
            "  --demo              the widget showcase scene\n"
-           "  --replay FILE       with --headless: play a replay file, print how it ended and whether its\n"
-           "                      end state matches the recording (exit status 0 only then)\n"
+           "  --replay FILE       play a replay file in the window (pause, step, 1x to 8x); with --headless,\n"
+           "                      print how it ended and whether its end state matches the recording\n"
+           "                      (exit status 0 only then)\n"
            "  --timeline FILE     with --replay: also draw the battle's strength timeline as a PNG\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
@@ -130,9 +131,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             return Bad("unknown option '" + arg + "'");
         }
     }
-    if (options.replay && !options.headless)
-        return Bad("--replay plays headless only: add --headless");
-    if (options.timeline && !options.replay)
+    if (options.timeline && !(options.replay && options.headless))
         return Bad("--timeline draws a replay's timeline: add --replay FILE --headless");
     options.dataDir = dataDir ? *dataDir : DataFolder::DefaultPath();
     return options;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolderLock.h"
+#include "scenes/ReplayScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "world/WorldDataError.h"
@@ -58,7 +59,9 @@ int GameApp::Run()
     }
 
     Scenes::RegisterAll(world);
-    world.LoadScene(options.demo ? DemoScene::Name : SceneNames::StartScene);
+    if (replay)
+        ReplayScene::Register(world, *replay);
+    world.LoadScene(replay ? ReplayScene::Name : options.demo ? DemoScene::Name : SceneNames::StartScene);
     const int status = FrameLoop(world, options).Run();
     Log::Info("Territories stopped after " + std::to_string(world.time.frameCount) + " frames");
     return status;

@@ -1,5 +1,8 @@
 #pragma once
 #include "app/LaunchOptions.h"
+#include "replay/Replay.h"
+
+#include <optional>
 
 class World;
 
@@ -7,9 +10,14 @@ class World;
 // scene and drives frames until the player quits or the frame budget is spent.
 class GameApp {
 public:
-    explicit GameApp(LaunchOptions options) : options(std::move(options)) { }
+    // With a replay, the run plays it in the window instead of the game.
+    explicit GameApp(LaunchOptions options, std::optional<Replay> replay = {})
+        : options(std::move(options)), replay(std::move(replay))
+    {
+    }
     int Run();
 
 private:
     LaunchOptions options;
+    std::optional<Replay> replay;
 };

@@ -1,5 +1,7 @@
 #include "app/ReplayCommand.h"
 
+#include "app/ConsoleError.h"
+#include "app/GameApp.h"
 #include "engine/core/GameDataFolder.h"
 #include "engine/platform/TempFolder.h"
 #include "replay/ReplayArchive.h"
@@ -20,6 +22,18 @@ std::string Hex(std::uint64_t hash)
     return text;
 }
 
+}
+
+int ReplayCommand::Watch(LaunchOptions options)
+{
+    Replay replay;
+    if (auto error = ReplayArchive::Load(*options.replay, replay)) {
+        ConsoleError::Print(*error);
+        return 1;
+    }
+    const TempFolder scratch("territories-watch");
+    options.dataDir = scratch.path();
+    return GameApp(std::move(options), std::move(replay)).Run();
 }
 
 int ReplayCommand::Run(const std::filesystem::path& file, const std::optional<std::filesystem::path>& timeline,

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/LaunchOptions.h"
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -9,6 +11,9 @@
 class ReplayCommand {
 public:
     // 0 when the replay played to its recorded end state; 1 when it did not or cannot be read.
+    // `territories --replay FILE`: plays it in the window, on a scratch data folder so the
+    // replay's hero and level never reach the player's save.
+    static int Watch(LaunchOptions options);
     static int Run(const std::filesystem::path& file, const std::optional<std::filesystem::path>& timeline,
                    std::ostream& out, std::ostream& errors);
 };

@@ -40,6 +40,8 @@ int main(int argc, char** argv)
             return Simulate(options.simulateArgs);
         if (options.replay && options.headless)
             return ReplayCommand::Run(*options.replay, options.timeline, std::cout, std::cerr);
+        if (options.replay)
+            return ReplayCommand::Watch(std::move(options));
         return GameApp(std::move(options)).Run();
     } catch (const std::exception& error) {
         // What nothing below could handle ends the program with its message, not with an abort.

@@ -2,6 +2,7 @@
 
 #include "battle/Area.h"
 #include "battle/Arrow.h"
+#include "battle/BattleHud.h"
 #include "battle/MapSettings.h"
 #include "battle/Tutorial.h"
 #include "battle/Unit.h"

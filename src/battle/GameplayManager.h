@@ -1,5 +1,4 @@
 #pragma once
-#include "battle/BattleHud.h"
 #include "battle/BattleRoster.h"
 #include "battle/WalkingUnits.h"
 #include "engine/core/Event.h"
@@ -11,6 +10,7 @@
 
 class AIEnemy;
 class Area;
+class BattleHud;
 class Camera;
 class GameObject;
 class MapSettings;

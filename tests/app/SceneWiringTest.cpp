@@ -6,6 +6,7 @@
 #include "engine/core/ReferenceAudit.h"
 #include "engine/core/World.h"
 #include "engine/platform/TempFolder.h"
+#include "scenes/ReplayScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
 
@@ -139,6 +140,15 @@ TEST_F(SceneWiring, EveryReferenceIsFilledAndEveryPressedPathIsThere)
     Audit();
     MarkFound(missing);
     world.LoadScene(DemoScene::Name);
+    world.Step(1.0f / 60.0f);
+    MarkFound(missing);
+    Replay replay;
+    replay.hero = "Miner";
+    replay.result = "left";
+    replay.steps = 600;
+    // The replay's scene is the battle alone, which plays without a HUD, and the controls over it.
+    ReplayScene::Register(world, replay);
+    world.LoadScene(ReplayScene::Name);
     world.Step(1.0f / 60.0f);
     MarkFound(missing);
 

@@ -17,6 +17,8 @@
 #include "pvp/PVPRating.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplaySetup.h"
+#include "replay/StepStartAction.h"
 #include "replay/TimelineRecorder.h"
 #include "scenes/BattleSceneBuilder.h"
 
@@ -58,56 +60,6 @@ int CountCommon(const std::vector<const Unit*>& a, const std::vector<const Unit*
         }
     }
     return common;
-}
-
-// Sets a recorded or replayed battle up at the start of a step, as the menu's Play button does in
-// the window (the first wait of the battle then ends in the same step).
-class BattleStartAtStepStart : public FrameSystem {
-public:
-    explicit BattleStartAtStepStart(std::function<void()> start) : start(std::move(start)) { }
-    void BeforeUpdate() override
-    {
-        if (start)
-            std::exchange(start, {})();
-    }
-
-private:
-    std::function<void()> start;
-};
-
-// The player's side as the replay recorded it: hero and level, colour, upgrades.
-void ApplyReplayedPlayer(const Replay& replay)
-{
-    Progress::Game& game = Progress::game();
-    game.CurrentLevel = replay.pvp ? 0 : replay.level;
-    game.PVPLeagueID = replay.league;
-    game.UpgradeUnits = replay.upgradeUnits;
-    game.UpgradeSpawn = replay.upgradeSpawn;
-    game.UpgradeProfit = replay.upgradeProfit;
-    game.IdColor = replay.colour;
-    game.CurrentCharacterID = replay.hero;
-    Progress::Game::Unit* hero = game.FindUnit(replay.hero);
-    if (!hero) {
-        game.Units.emplace_back();
-        hero = &game.Units.back();
-        hero->ID = replay.hero;
-        hero->IsBought = true;
-    }
-    hero->SetLevel(replay.heroLevel);
-}
-
-std::vector<PVP_UserData> ReplayedOpponents(const Replay& replay)
-{
-    std::vector<PVP_UserData> opponents;
-    for (const Replay::Opponent& recorded : replay.opponents) {
-        PVP_UserData opponent;
-        opponent.CharacterLevel = recorded.heroLevel;
-        opponent.ColorID = recorded.colour;
-        if (!recorded.hero.empty())
-            opponent.CharacterID = recorded.hero;
-        opponents.push_back(opponent);
-    }
-    return opponents;
 }
 
 }
@@ -152,7 +104,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     game.PVPSingleWins = setup.pvpWins;
     game.UpgradeUnits = game.UpgradeSpawn = game.UpgradeProfit = setup.upgrades;
     if (replay)
-        ApplyReplayedPlayer(*replay);
+        ReplaySetup::ApplyPlayer(*replay);
 
     // Whatever plays the player's side of a recorded or replayed battle comes first in the tree,
     // so its orders fall at the start of a step, where the window applies the player's input.
@@ -184,7 +136,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
     std::optional<bool> won;
     gameplay->BattleEnded.Add([&](bool playerWon) { won = playerWon; });
     if (replay)
-        scene.pvp->Players = ReplayedOpponents(*replay);
+        scene.pvp->Players = ReplaySetup::Opponents(*replay);
     else if (pvp)
         for (const PVP_UserData& opponent : scene.pvp->GenerateUsersForMatch())
             outcome.opponentLevels.push_back(opponent.CharacterLevel);
@@ -194,7 +146,7 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
             playerAi->InitAi(pvp);
     };
     if (replay || setup.record)
-        world.AddSystem(std::make_unique<BattleStartAtStepStart>(start));
+        world.AddSystem(std::make_unique<StepStartAction>(start));
     else
         start();
     // A unit counts as sent when it walks at the end of a frame and did not at the end of the one
