@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/Menu.h"
+#include "progress/Progress.h"
 #include "world/LevelSettings.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"
@@ -123,6 +124,10 @@ void MenuTransition::MoveCamera(bool toLevel)
     const View here{view->transform().localPosition, view->orthographicSize};
     const View from = toLevel ? MenuView().value_or(here) : here;
     menu.StopRoutine(cameraMove);
+    if (Progress::settings().IsReduceMotion) {
+        PlaceView(from, *to, 1.0f);
+        return;
+    }
     cameraMove = StaticUtilities::TimedAction(&menu, CameraMoveSeconds,
                                               [this, from, to = *to](float t) { PlaceView(from, to, t); }, {}, {});
 }

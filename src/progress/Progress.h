@@ -23,6 +23,8 @@ public:
         bool FirstShopAnim = false;
         // The drag arrow's outlook of the send; records from before it lack the element.
         bool IsForecast = true;
+        // No pulses, wiggles or camera glides between the menu and a level.
+        bool IsReduceMotion = false;
 
         template <typename V>
         void Describe(V& v)
@@ -32,6 +34,7 @@ public:
             v.Field("IsVibration", IsVibration);
             v.Field("FirstShopAnim", FirstShopAnim);
             v.Field("IsForecast", IsForecast);
+            v.Field("IsReduceMotion", IsReduceMotion);
         }
     };
 

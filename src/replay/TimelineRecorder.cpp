@@ -49,7 +49,7 @@ void TimelineRecorder::Sample()
     const std::size_t samples = timeline.sides.empty() ? 0 : timeline.sides.front().strength.size();
     for (const auto& [group, units] : strength) {
         auto side = std::find_if(timeline.sides.begin(), timeline.sides.end(),
-                                 [group](const StrengthTimeline::Side& s) { return s.group == group; });
+                                 [group = group](const StrengthTimeline::Side& s) { return s.group == group; });
         if (side == timeline.sides.end()) {
             StrengthTimeline::Side added;
             added.group = group;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Selectable.h"
+#include "progress/Progress.h"
 
 #include <limits>
 #include <memory>
@@ -28,7 +29,7 @@ struct PulseClock {
 
 void ButtonAnimatorController::SetAnim()
 {
-    if (isAnimation && !pulse)
+    if (isAnimation && !pulse && !Progress::settings().IsReduceMotion)
         pulse = StartRoutine(PulseRoutine());
 }
 

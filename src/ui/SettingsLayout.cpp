@@ -151,6 +151,13 @@ void AddControlsPage(GameObject* card, SettingsPanelMenu& panel)
         StateGroup(forecast, "ObjForecastOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
     panel.ObjForecastOff = StateGroup(forecast, "ObjForecastOff", SpriteLibrary::Cross(), UIPalette::TextMuted, "Off",
                                       UIPalette::TextMuted);
+    panel.buttonReduceMotion =
+        Switch(object, "buttonReduceMotion", "Reduce motion", ButtonTop(2) + ButtonPitch * 0.5f - 40);
+    GameObject* motion = panel.buttonReduceMotion->gameObject;
+    panel.ObjReduceMotionOn =
+        StateGroup(motion, "ObjReduceMotionOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
+    panel.ObjReduceMotionOff = StateGroup(motion, "ObjReduceMotionOff", SpriteLibrary::Cross(), UIPalette::TextMuted,
+                                          "Off", UIPalette::TextMuted);
     Text* note = Layout::Label(object, "TextForecastNote", "The arrow shows what a send will leave", 34,
                                {Inset, ButtonTop(1) + ButtonPitch * 0.5f}, {ButtonSize.x, 60});
     note->bold = false;

@@ -13,6 +13,7 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonControls, [this] { ShowControlsPage(true); });
     listeners.Add(buttonControlsBack, [this] { ShowControlsPage(false); });
     listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
+    listeners.Add(buttonReduceMotion, [this] { OnbuttonReduceMotionClick(); });
     ShowControlsPage(false);
     RefreshIndicators();
 }
@@ -28,6 +29,13 @@ void SettingsPanelMenu::OnbuttonForecastClick()
 {
     Progress::Settings& settings = Progress::settings();
     settings.IsForecast = !settings.IsForecast;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonReduceMotionClick()
+{
+    Progress::Settings& settings = Progress::settings();
+    settings.IsReduceMotion = !settings.IsReduceMotion;
     RefreshIndicators();
 }
 
@@ -59,4 +67,6 @@ void SettingsPanelMenu::RefreshIndicators()
     SetShown(ObjVibrationOn, settings.IsVibration);
     SetShown(ObjForecastOn, settings.IsForecast);
     SetShown(ObjForecastOff, !settings.IsForecast);
+    SetShown(ObjReduceMotionOn, settings.IsReduceMotion);
+    SetShown(ObjReduceMotionOff, !settings.IsReduceMotion);
 }

@@ -10,7 +10,7 @@ class GameObject;
 
 // The menu's settings: the sound and vibration switches, which take effect at once and are kept
 // with the progress, and the link to rate the game; a second page, "Controls and display", holds
-// the switches of how the battle is shown (the drag arrow's forecast).
+// the switches of how the game is shown (the drag arrow's forecast, reduced motion).
 class SettingsPanelMenu : public UIPanel {
 public:
     Button* buttonSettingsBack = nullptr;
@@ -32,10 +32,14 @@ public:
     Button* buttonForecast = nullptr;
     GameObject* ObjForecastOn = nullptr;
     GameObject* ObjForecastOff = nullptr;
+    Button* buttonReduceMotion = nullptr;
+    GameObject* ObjReduceMotionOn = nullptr;
+    GameObject* ObjReduceMotionOff = nullptr;
 
     void OnbuttonSoundClick();
     void OnbuttonVibrationClick();
     void OnbuttonForecastClick();
+    void OnbuttonReduceMotionClick();
     void ShowControlsPage(bool show);
     void DoRateUs();
 
@@ -61,6 +65,9 @@ public:
         v.Ref("buttonForecast", buttonForecast);
         v.Ref("ObjForecastOn", ObjForecastOn);
         v.Ref("ObjForecastOff", ObjForecastOff);
+        v.Ref("buttonReduceMotion", buttonReduceMotion);
+        v.Ref("ObjReduceMotionOn", ObjReduceMotionOn);
+        v.Ref("ObjReduceMotionOff", ObjReduceMotionOff);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "progress/Progress.h"
 
 void WiggleEffect::OnEnable()
 {
@@ -15,7 +16,7 @@ void WiggleEffect::OnEnable()
 
 void WiggleEffect::Wiggle()
 {
-    if (routine || !gameObject->activeInHierarchy())
+    if (routine || !gameObject->activeInHierarchy() || Progress::settings().IsReduceMotion)
         return;
     IsWiggle = true;
     routine = StartRoutine(WiggleRoutine());

@@ -88,6 +88,16 @@ TEST_F(MenuFlow, PlayFadesToTheBattleAndGlidesToTheLevel)
     EXPECT_FALSE(hud->ButtonPVPRetreat->gameObject->activeSelf());
 }
 
+TEST_F(MenuFlow, WithReducedMotionTheViewIsAtTheLevelAtOnce)
+{
+    Progress::settings().IsReduceMotion = true;
+    Press("CanvasMenu/ButtonPlay");
+    Run(2 * Dt);
+    EXPECT_FLOAT_EQ(View().orthographicSize, LevelCamera().orthographicSize);
+    EXPECT_EQ(View().transform().position(), LevelCamera().transform().position());
+    Progress::settings().IsReduceMotion = false;
+}
+
 // Leaving a battle while the menu is still fading out must not leave the menu hidden.
 TEST_F(MenuFlow, LeavingDuringTheFadeBringsTheMenuBack)
 {

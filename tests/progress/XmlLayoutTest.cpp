@@ -40,7 +40,8 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
                                                             "  <IsSound>true</IsSound>\n"
                                                             "  <IsVibration>true</IsVibration>\n"
                                                             "  <FirstShopAnim>false</FirstShopAnim>\n"
-                                                            "  <IsForecast>true</IsForecast>\n"));
+                                                            "  <IsForecast>true</IsForecast>\n"
+                                                            "  <IsReduceMotion>false</IsReduceMotion>\n"));
 }
 
 TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
@@ -50,6 +51,7 @@ TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
     const Progress::Settings read = XML::Deserialize<Progress::Settings>(older);
     EXPECT_FALSE(read.IsSound);
     EXPECT_TRUE(read.IsForecast);
+    EXPECT_FALSE(read.IsReduceMotion);
     Progress::Settings off;
     off.IsForecast = false;
     EXPECT_FALSE(XML::Deserialize<Progress::Settings>(XML::Serialize(off)).IsForecast);

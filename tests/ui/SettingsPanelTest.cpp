@@ -76,7 +76,7 @@ TEST_F(SettingsPanel, TheSwitchesTakeEffectAtOnceAndShowTheirState)
     EXPECT_EQ(PulsesOfAHit(), 0u);
 }
 
-TEST_F(SettingsPanel, TheSecondPageHoldsTheForecastSwitchAndLeadsBack)
+TEST_F(SettingsPanel, TheSecondPageHoldsTheDisplaySwitchesAndLeadsBack)
 {
     EXPECT_FALSE(panel->PageControls->activeSelf());
     Press("CanvasMenu/PanelSettings/Card/buttonControls");
@@ -89,6 +89,11 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheForecastSwitchAndLeadsBack)
     EXPECT_TRUE(panel->ObjForecastOff->activeSelf());
     EXPECT_FALSE(panel->ObjForecastOn->activeSelf());
 
+    EXPECT_TRUE(panel->ObjReduceMotionOff->activeSelf());
+    Press("CanvasMenu/PanelSettings/Card/PageControls/buttonReduceMotion");
+    EXPECT_TRUE(Progress::settings().IsReduceMotion);
+    EXPECT_TRUE(panel->ObjReduceMotionOn->activeSelf());
+
     Press("CanvasMenu/PanelSettings/Card/PageControls/buttonControlsBack");
     EXPECT_FALSE(panel->PageControls->activeSelf());
     EXPECT_TRUE(panel->buttonSound->gameObject->activeSelf());
@@ -97,6 +102,7 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheForecastSwitchAndLeadsBack)
     Press("CanvasMenu/buttonSettings");
     EXPECT_FALSE(panel->PageControls->activeSelf()) << "the panel opens on its first page";
     Progress::settings().IsForecast = true;
+    Progress::settings().IsReduceMotion = false;
 }
 
 TEST_F(SettingsPanel, RateOpensTheStorePageAndCloseHides)
