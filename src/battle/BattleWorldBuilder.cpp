@@ -15,6 +15,7 @@
 #include "world/Map.h"
 #include "world/MapsManager.h"
 #include "world/PolygonMath.h"
+#include "world/WorldData.h"
 
 #include <mutex>
 #include <string>

@@ -1,11 +1,12 @@
 #pragma once
-#include "world/WorldData.h"
-
 #include <string>
 
 class Camera;
 class Map;
 class World;
+struct MapData;
+struct PaletteData;
+struct WorldData;
 
 // Turns the authored world into scene objects: maps with their land, levels with their camera
 // placements, and areas with their shapes, colliders and designed owners; fills MapsManager and

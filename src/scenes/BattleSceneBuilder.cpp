@@ -25,6 +25,7 @@
 #include "world/MainCamera.h"
 #include "world/Map.h"
 #include "world/MapsManager.h"
+#include "world/WorldData.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 #pragma once
-#include "world/WorldData.h"
-
 class Arrow;
 class Camera;
 class GameplayManager;
@@ -10,6 +8,7 @@ class PoolManager;
 class PVPManager;
 class UnitsManager;
 class World;
+struct WorldData;
 
 // What the battle scene is made of, for the code that drives it.
 struct BattleSceneObjects {

@@ -2,7 +2,6 @@
 #include "common/EnumName.h"
 #include "replay/Replay.h"
 #include "replay/StrengthTimeline.h"
-#include "world/WorldData.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 class World;
+struct WorldData;
 
 // Plays one battle headless on a fixed step, with a bot on the player's side, and tells how it
 // went. Each battle gets a fresh world, so the same seed always plays the same battle.
