@@ -1,4 +1,5 @@
 #include "pvp/PVPResultsLayout.h"
+#include "replay/BattleReportLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -95,7 +96,9 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
 UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
 {
     constexpr float width = 900.0f;
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900}, false);
+    constexpr float report = BattleReportLayout::Height;
+    const PanelFrame frame =
+        UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900 + report}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLostPVP>();
     Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 140);
@@ -104,10 +107,11 @@ UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
     Text* caption = Layout::Label(card, "CaptionRating", "rating", 40, {0, 470}, {width, 60}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
+    panel->Report = BattleReportLayout::Build(card, {60, 550});
     panel->ButtonRestart = UIFactory::CreateButton(card, "ButtonRestart", "Play again", UIPalette::Green);
-    Layout::At(panel->ButtonRestart, {ButtonLeft(width), 580}, {ButtonWidth, 130});
+    Layout::At(panel->ButtonRestart, {ButtonLeft(width), 580 + report}, {ButtonWidth, 130});
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);
-    Layout::At(panel->ButtonClose, {ButtonLeft(width), 740}, {ButtonWidth, 120});
+    Layout::At(panel->ButtonClose, {ButtonLeft(width), 740 + report}, {ButtonWidth, 120});
     return panel;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class BattleReport;
 class Button;
 class UIPanel;
 
@@ -14,6 +15,7 @@ public:
     using UIPanelReward::Show;
     Button* ButtonRestart = nullptr;
     Button* ButtonClose = nullptr;
+    BattleReport* Report = nullptr; // the match's timeline and its replay
     UIPanel* PanelMatchMaking = nullptr;
     // The HUD's way back to the menu, filled by the scene.
     std::function<void()> CloseBattle;
@@ -30,6 +32,7 @@ public:
     {
         v.Ref("ButtonRestart", ButtonRestart);
         v.Ref("ButtonClose", ButtonClose);
+        v.Ref("Report", Report);
         v.Ref("PanelMatchMaking", PanelMatchMaking);
         v.Ref("CloseBattle", CloseBattle);
     }

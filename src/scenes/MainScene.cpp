@@ -18,6 +18,7 @@
 #include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
+#include "pvp/UIPanelLevelLostPVP.h"
 #include "replay/BattleReport.h"
 #include "replay/ReplayArchive.h"
 #include "replay/ReplayRecorder.h"
@@ -129,7 +130,6 @@ void Build(World& world)
     HUD* hud = HudLayout::Build(world);
     hud->gameObject->AddComponent<CanvasIpad>();
     scene.gameplay->HUD = hud;
-    AddReplayRecorders(world, *scene.gameplay, {hud->PanelLevelComplete->Report, hud->PanelLose->Report});
     Menu* menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;
@@ -138,6 +138,11 @@ void Build(World& world)
     MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PVPScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
+    // PVPScreens::Build made the defeat panel; the victory card has no room left for a report.
+    std::vector<BattleReport*> reports{hud->PanelLevelComplete->Report, hud->PanelLose->Report};
+    if (auto* defeat = dynamic_cast<UIPanelLevelLostPVP*>(hud->PanelLosePVP))
+        reports.push_back(defeat->Report);
+    AddReplayRecorders(world, *scene.gameplay, reports);
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
