@@ -108,8 +108,9 @@ void FightGrid::Join(Unit* unit)
     unit->fightGeneration = generation;
     // Filled in place: an entry built aside and copied in stalls on its own parts.
     Entry& entry = entries.emplace_back();
-    entry.position = unit->transform().position();
-    entry.cell = CellOf(entry.position);
+    const glm::vec3 position = unit->transform().position();
+    entry.position = position;
+    entry.cell = CellOf(position);
     entry.unit = unit;
     entry.group = unit->GroupID;
     entry.gone = false;
@@ -126,7 +127,7 @@ std::uint32_t FightGrid::SlotOfGroup(int group) const
 
 std::uint32_t FightGrid::SlotBit(std::uint32_t slot) { return 1u << std::min(slot, MaskBits - 1); }
 
-FightGrid::Cell FightGrid::CellOf(const glm::vec3& position)
+FightGrid::Cell FightGrid::CellOf(glm::vec3 position)
 {
     auto index = [](float coordinate) {
         // A position that is not a number meets nobody; any cell will do for it.

@@ -40,7 +40,7 @@ private:
     // A bit for a group slot in a bucket's mask of the groups it holds; the last stands for all
     // slots from it on.
     static std::uint32_t SlotBit(std::uint32_t slot);
-    static Cell CellOf(const glm::vec3& position);
+    static Cell CellOf(glm::vec3 position);
     // The entry of a walking unit in this frame's grid, if it has one.
     const Entry* EntryOf(const Unit& unit) const;
     // The lowest list position of a sorted unit of another group within reach of the point.

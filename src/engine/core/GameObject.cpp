@@ -87,8 +87,6 @@ void GameObject::SendDestroy()
     }
 }
 
-GameObject* GameObject::parent() const { return parentObject && !parentObject->isSceneRoot ? parentObject : nullptr; }
-
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child)
 {
     auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == child; });

@@ -94,8 +94,9 @@ public:
     bool activeSelf() const { return activeFlag; }
     bool activeInHierarchy() const;
 
-    // The parent, or nullptr for a top-level object of the scene.
-    GameObject* parent() const;
+    // The parent, or nullptr for a top-level object of the scene. Inline: world positions walk
+    // it for every walking unit several times a frame.
+    GameObject* parent() const { return parentObject && !parentObject->isSceneRoot ? parentObject : nullptr; }
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     std::size_t ChildCount() const { return children.size(); }
     GameObject* Child(std::size_t index) const { return children[index].get(); }
