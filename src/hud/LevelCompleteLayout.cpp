@@ -9,6 +9,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
 #include "hud/UIPanelLevelComplete.h"
+#include "replay/BattleReportLayout.h"
 #include "ui/GameArt.h"
 #include "ui/Layout.h"
 
@@ -16,8 +17,8 @@ namespace LevelCompleteLayout {
 
 UIPanelLevelComplete* Build(GameObject* canvas)
 {
-    const PanelFrame frame =
-        UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!", {900, 1060}, false);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLevelComplete", "Level complete!",
+                                                         {900, 1060 + BattleReportLayout::Height}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelComplete>();
 
@@ -36,10 +37,13 @@ UIPanelLevelComplete* Build(GameObject* canvas)
     panel->TextPercentNewLocation =
         Layout::Label(card, "TextPercentNewLocation", "0%", 50, {690, 640}, {150, 76}, TextAnchor::MiddleRight);
 
+    panel->Report = BattleReportLayout::Build(card, {60, 740});
+
+    constexpr float Below = BattleReportLayout::Height;
     panel->ButtonX3 = Layout::VideoButton(card, "ButtonX3", "x3 coins");
-    Layout::At(panel->ButtonX3, {90, 760}, {720, 120});
+    Layout::At(panel->ButtonX3, {90, 760 + Below}, {720, 120});
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Collect", UIPalette::Green);
-    Layout::At(panel->ButtonClose, {90, 900}, {720, 130});
+    Layout::At(panel->ButtonClose, {90, 900 + Below}, {720, 130});
 
     return panel;
 }

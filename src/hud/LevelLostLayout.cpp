@@ -9,13 +9,15 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPalette.h"
 #include "hud/UIPanelLevelLost.h"
+#include "replay/BattleReportLayout.h"
 #include "ui/Layout.h"
 
 namespace LevelLostLayout {
 
 UIPanelLevelLost* Build(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLose", "Level failed", {900, 860}, false);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelLose", "Level failed",
+                                                         {900, 860 + BattleReportLayout::Height}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLost>();
 
@@ -26,10 +28,13 @@ UIPanelLevelLost* Build(GameObject* canvas)
                                {60, 390}, {780, 140}, TextAnchor::MiddleCenter);
     hint->bold = false;
 
+    panel->Report = BattleReportLayout::Build(card, {60, 540});
+
+    constexpr float Below = BattleReportLayout::Height;
     panel->ButtonRestartBoost = Layout::VideoButton(card, "ButtonRestartBoost", "Retry with 20 units");
-    Layout::At(panel->ButtonRestartBoost, {90, 560}, {720, 120});
+    Layout::At(panel->ButtonRestartBoost, {90, 560 + Below}, {720, 120});
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);
-    Layout::At(panel->ButtonClose, {90, 700}, {720, 120});
+    Layout::At(panel->ButtonClose, {90, 700 + Below}, {720, 120});
 
     return panel;
 }

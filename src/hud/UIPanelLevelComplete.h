@@ -2,6 +2,7 @@
 #include "engine/ui/ButtonListeners.h"
 #include "ui/UIPanelReward.h"
 
+class BattleReport;
 class Button;
 class Image;
 class Text;
@@ -14,6 +15,7 @@ public:
 
     Text* TextCoins = nullptr;
     Button* ButtonClose = nullptr;
+    BattleReport* Report = nullptr; // the battle's timeline and its replay
     Button* ButtonX3 = nullptr;
     Image* ImageFillNewLocation = nullptr;
     Text* TextPercentNewLocation = nullptr;
@@ -39,6 +41,7 @@ public:
         v.Ref("ButtonX3", ButtonX3);
         v.Ref("ImageFillNewLocation", ImageFillNewLocation);
         v.Ref("TextPercentNewLocation", TextPercentNewLocation);
+        v.Ref("Report", Report);
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/ui/ButtonListeners.h"
 #include "ui/UIPanelReward.h"
 
+class BattleReport;
 class Button;
 
 // The campaign lose panel: back to the menu (a lost level pays nothing and stays the next one),
@@ -12,6 +13,7 @@ public:
 
     Button* ButtonRestartBoost = nullptr;
     Button* ButtonClose = nullptr;
+    BattleReport* Report = nullptr; // the battle's timeline and its replay
 
     void Show(int reward) override;
     void OnButtonCloseClick();
@@ -26,6 +28,7 @@ public:
     {
         v.Ref("ButtonRestartBoost", ButtonRestartBoost);
         v.Ref("ButtonClose", ButtonClose);
+        v.Ref("Report", Report);
     }
 
 private:

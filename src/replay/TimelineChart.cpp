@@ -15,7 +15,7 @@ void FillRect(Bitmap& bitmap, int x0, int y0, int x1, int y1, const Color& color
             bitmap.Blend(x, y, color, 1.0f);
 }
 
-// A line three pixels thick, stepped along its longer axis.
+// A line five pixels thick (the chart is shown at half size on a phone-sized window), stepped along its longer axis.
 void ChartLine(Bitmap& bitmap, float x0, float y0, float x1, float y1, const Color& color)
 {
     const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))));
@@ -23,7 +23,7 @@ void ChartLine(Bitmap& bitmap, float x0, float y0, float x1, float y1, const Col
         const float t = static_cast<float>(i) / steps;
         const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
         const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
-        FillRect(bitmap, x - 1, y - 1, x + 2, y + 2, color);
+        FillRect(bitmap, x - 2, y - 2, x + 3, y + 3, color);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "hud/HUD.h"
 #include "hud/HudLayout.h"
+#include "hud/UIPanelLevelComplete.h"
+#include "hud/UIPanelLevelLost.h"
 #include "leaderboard/LeaderboardLayout.h"
 #include "menu/Menu.h"
 #include "menu/MenuLayout.h"
@@ -16,8 +18,10 @@
 #include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
+#include "replay/BattleReport.h"
 #include "replay/ReplayArchive.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/TimelineRecorder.h"
 #include "scenes/BattleSceneBuilder.h"
 #include "scenes/HeroesScreen.h"
 #include "scenes/PVPScreens.h"
@@ -31,6 +35,10 @@
 #include "ui/TextCurrency.h"
 #include "world/WorldDataError.h"
 #include "world/WorldDataLoader.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -72,20 +80,30 @@ void AddMissions(Menu& menu)
     menu.Screens.PanelAchievements = AchievementsLayout::Build(canvas);
 }
 
-// Every battle is recorded; the program's archive (a test's world has none) keeps the files.
-void AddReplayRecorder(World& world, GameplayManager& gameplay)
+// Every battle is recorded and its timeline kept; the program's archive (a test's world has none)
+// keeps the replay files. The level-end panels show both.
+void AddReplayRecorders(World& world, GameplayManager& gameplay, const std::vector<BattleReport*>& reports)
 {
     auto* recorder = world.CreateGameObject("ReplayRecorder")->AddComponent<ReplayRecorder>();
     recorder->Attach(gameplay);
-    recorder->Recorded.Add([&world](const Replay& replay) {
-        const ReplayArchive* archive = world.Service<ReplayArchive>();
-        if (!archive)
-            return;
-        std::string error;
-        if (auto file = archive->Save(replay, world.clock.Now(), error))
-            Log::Info("[Replay] Saved " + file->string());
-        else
-            Log::Error("[Replay] The battle's replay was not saved: " + error);
+    recorder->Recorded.Add([&world, reports](const Replay& replay) {
+        std::optional<std::filesystem::path> saved;
+        if (const ReplayArchive* archive = world.Service<ReplayArchive>()) {
+            std::string error;
+            saved = archive->Save(replay, world.clock.Now(), error);
+            if (saved)
+                Log::Info("[Replay] Saved " + saved->string());
+            else
+                Log::Error("[Replay] The battle's replay was not saved: " + error);
+        }
+        for (BattleReport* report : reports)
+            report->SetReplayFile(saved);
+    });
+    auto* timeline = world.CreateGameObject("TimelineRecorder")->AddComponent<TimelineRecorder>();
+    timeline->Attach(gameplay);
+    timeline->Recorded.Add([reports](const StrengthTimeline& recorded) {
+        for (BattleReport* report : reports)
+            report->ShowTimeline(recorded);
     });
 }
 
@@ -105,13 +123,13 @@ void Build(World& world)
         return;
     }
     const BattleSceneObjects scene = BattleSceneBuilder::Build(world, *data);
-    AddReplayRecorder(world, *scene.gameplay);
     AddMusic(world);
     world.CreateGameObject("Vibrate")->AddComponent<Vibrate>();
 
     HUD* hud = HudLayout::Build(world);
     hud->gameObject->AddComponent<CanvasIpad>();
     scene.gameplay->HUD = hud;
+    AddReplayRecorders(world, *scene.gameplay, {hud->PanelLevelComplete->Report, hud->PanelLose->Report});
     Menu* menu = MenuLayout::Build(world);
     menu->CanvasHUD = hud->gameObject->GetComponent<CanvasGroup>();
     hud->Menu = menu;

@@ -1,11 +1,15 @@
 #include "app/FixedStepAccumulator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/window/ScriptRunner.h"
-#include "replay/ReplayFormat.h"
+#include "hud/UIPanelLevelComplete.h"
+#include "replay/BattleReport.h"
+#include "replay/ReplayArchive.h"
 #include "replay/ReplayRecorder.h"
 #include "support/MainSceneFixture.h"
 
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -19,9 +23,10 @@ protected:
 
 // The window's loop at a display that stutters between 8 and 50 ms a frame: the mouse's battle,
 // recorded on the way, plays back headless from its file to the same end state, as
-// `territories --headless --replay` plays it.
+// `territories --headless --replay` plays it; the win panel shows its timeline and can open it.
 TEST_F(WindowReplay, ABattlePlayedAtAnUnevenFrameRatePlaysBackHeadlessToTheSameEnd)
 {
+    world.SetService(std::make_unique<ReplayArchive>(folder.path() / "replays"));
     Load();
     std::optional<Replay> recorded;
     world.FindObjectOfType<ReplayRecorder>()->Recorded.Add([&](const Replay& replay) { recorded = replay; });
@@ -45,8 +50,12 @@ TEST_F(WindowReplay, ABattlePlayedAtAnUnevenFrameRatePlaysBackHeadlessToTheSameE
     EXPECT_EQ(recorded->result, "won");
     EXPECT_FALSE(recorded->orders.empty());
 
-    const std::filesystem::path file = folder.path() / "battle.replay";
-    std::ofstream(file) << ReplayFormat::Write(*recorded);
+    const BattleReport* report = world.FindObjectOfType<UIPanelLevelComplete>()->Report;
+    EXPECT_NE(report->Chart->sprite, nullptr);
+    EXPECT_NE(report->TextFigures->text.find("areas taken"), std::string::npos) << report->TextFigures->text;
+    ASSERT_TRUE(report->ReplayFile());
+    EXPECT_TRUE(report->ButtonWatch->interactable);
+    const std::filesystem::path file = *report->ReplayFile();
     // The program itself: this thread's world is still up, and one thread holds one world.
     const std::string command =
         std::string("'") + TERRITORIES_BINARY + "' --headless --replay '" + file.string() + "' 2>&1";
