@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/MenuPassage.h"
 #include "hud/UIPanelLevelComplete.h"
 #include "hud/UIPanelLevelLost.h"
 #include "hud/UIPanelPause.h"

@@ -3,13 +3,13 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Singletone.h"
 #include "engine/ui/ButtonListeners.h"
-#include "hud/MenuPassage.h"
 
 #include <array>
 
 class Button;
 class GameObject;
 class Image;
+class MenuPassage;
 class Text;
 class UIPanel;
 class UIPanelLevelComplete;
