@@ -1,5 +1,4 @@
 #include "pvp/PVPResultsLayout.h"
-#include "replay/BattleReportLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,6 +13,7 @@
 #include "pvp/PanelPVPRetreat.h"
 #include "pvp/UIPanelLevelCompletePVP.h"
 #include "pvp/UIPanelLevelLostPVP.h"
+#include "replay/BattleReportLayout.h"
 #include "ui/GameArt.h"
 #include "ui/Layout.h"
 #include "ui/RewardWheelLayout.h"
