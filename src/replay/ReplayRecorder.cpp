@@ -63,16 +63,27 @@ void ReplayRecorder::Order(const Area* from, const Area* to)
         current->orders.push_back({current->steps, source, target});
 }
 
+// A replay starts a PvP battle at the start of a step. Seen here, the battle was active before
+// this step's Updates (set between steps, as a simulation does).
+void ReplayRecorder::Update() { NoteActive(0); }
+
 void ReplayRecorder::LateUpdate()
 {
     if (!current)
         return;
-    if (current->pvp && !activeSeen && Gameplay->IsGameActive) {
-        activeSeen = true;
-        current->activeStep = current->steps;
-    }
+    // Seen only now, the countdown's routine ended it after the Updates: the next step is the
+    // first the battle plays.
+    NoteActive(1);
     if (Time::deltaTime() > 0.0f)
         ++current->steps;
+}
+
+void ReplayRecorder::NoteActive(std::uint64_t fromNextStep)
+{
+    if (current && current->pvp && !activeSeen && Gameplay->IsGameActive) {
+        activeSeen = true;
+        current->activeStep = current->steps + fromNextStep;
+    }
 }
 
 void ReplayRecorder::End(const char* result)

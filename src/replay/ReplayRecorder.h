@@ -28,6 +28,7 @@ public:
     // The battle under way; nothing between battles.
     const std::optional<Replay>& Current() const { return current; }
 
+    void Update() override;
     void LateUpdate() override;
     // A battle under way when the program quits was left.
     void OnApplicationQuit() override { End("left"); }
@@ -38,6 +39,7 @@ private:
     void Begin();
     void Order(const Area* from, const Area* to);
     void End(const char* result);
+    void NoteActive(std::uint64_t fromNextStep);
 
     std::optional<Replay> current;
     bool activeSeen = false;
