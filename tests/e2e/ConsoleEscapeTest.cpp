@@ -57,7 +57,9 @@ TEST(ConsoleEscapeTest, ANameOnTheBoardNeverReachesTheConsoleRaw)
         board.Submit({"0123456789abcdef0123456789abcdef", "\x1b]0;owned\x07\x1b[2J", 500, 5});
     }
     const std::filesystem::path script = scratch / "open-board.txt";
-    std::ofstream(script) << "wait 4\npress CanvasMenu/TopBar/ButtonLeaderboard\nwait 60\n";
+    // Headless game time runs far ahead of the clock: ten game minutes leave the board's reply,
+    // which comes on the real clock, seconds to arrive on a busy machine.
+    std::ofstream(script) << "wait 4\npress CanvasMenu/TopBar/ButtonLeaderboard\nwait 600\n";
     ProgramRun run =
         ProgramRun::Start("--headless --seed 1 --script " + script.string() + " --data-dir " + scratch.path().string());
     EXPECT_EQ(run.status, 0) << run.output;
