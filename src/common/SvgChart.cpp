@@ -117,7 +117,9 @@ void DrawPanel(std::string& svg, const SvgChart::Panel& panel, double top)
         const std::string colour = Colours[i % std::size(Colours)];
         std::string points;
         for (const SvgChart::Point& p : series.points) {
-            points += (points.empty() ? "" : " ") + Number(axes.X(p.x)) + "," + Number(axes.Y(p.y));
+            if (!points.empty())
+                points += ' ';
+            points.append(Number(axes.X(p.x))).append(",").append(Number(axes.Y(p.y)));
             if (series.ranges)
                 svg += "<line x1=\"" + Number(axes.X(p.x)) + "\" x2=\"" + Number(axes.X(p.x)) + "\" y1=\"" +
                        Number(axes.Y(p.low)) + "\" y2=\"" + Number(axes.Y(p.high)) + "\" stroke=\"" + colour +

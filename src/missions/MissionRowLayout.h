@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-class Color;
+struct Color;
 class GameObject;
 class Sprite;
 class UIMissionRow;

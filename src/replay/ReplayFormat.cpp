@@ -19,6 +19,16 @@ constexpr int MostHeroLevel = 1000;
 constexpr int MostUpgrade = 1000;
 constexpr std::size_t MostOpponents = 5;
 
+// A word of the file in quotes, cut short: a damaged line may be long. Built by append, where
+// GCC 12 warns falsely about a string concatenation at -O3.
+std::string Quoted(const std::string& word)
+{
+    std::string quoted = "'";
+    quoted.append(word, 0, 32);
+    quoted += '\'';
+    return quoted;
+}
+
 std::vector<std::string> Words(const std::string& line)
 {
     std::vector<std::string> words;
@@ -107,7 +117,7 @@ public:
         else if (key == "end")
             return End(w);
         else
-            return Fail("'" + key.substr(0, 32) + "' is not a replay line here");
+            return Fail(Quoted(key) + " is not a replay line here");
         return std::nullopt;
     }
 

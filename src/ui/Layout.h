@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 
 class Button;
-class Color;
+struct Color;
 class Component;
 class GameObject;
 class Image;

@@ -53,7 +53,7 @@ std::map<std::string, std::string> PressedPaths()
                 if (!MeantToBeMissing.contains((*it)[1].str()))
                     paths.emplace((*it)[1].str(), fs::relative(file, Repo).string());
     };
-    for (const fs::path folder : {Repo / "data", Repo / "examples"})
+    for (const fs::path& folder : {Repo / "data", Repo / "examples"})
         if (fs::exists(folder))
             for (const auto& entry : fs::recursive_directory_iterator(folder))
                 if (entry.path().extension() == ".txt")
@@ -135,7 +135,9 @@ TEST_F(SceneWiring, EveryReferenceIsFilledAndEveryPressedPathIsThere)
     Audit();
     MarkFound(missing);
     // An advert's buttons are pressed by scripts too; one that can be clicked has both.
-    ASSERT_TRUE(world.System<AdNetwork>()->Present({.clicked = [] {}}));
+    AdPresentation clickable;
+    clickable.clicked = [] {};
+    ASSERT_TRUE(world.System<AdNetwork>()->Present(clickable));
     world.Step(1.0f / 60.0f);
     Audit();
     MarkFound(missing);

@@ -147,11 +147,13 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
     auto expectTextsFit = [&](const GameObject* root, const std::string& what) {
         world.Step(0.02f);
         Canvas::ForceUpdateCanvases();
-        for (const Text* text : world.FindObjectsOfType<Text>())
-            if (Under(text->gameObject, root) && text->gameObject->activeInHierarchy())
-                for (float pixelScale : {1.0f, 2.0f}) // a window, and a high-density one or a screenshot
-                    EXPECT_TRUE(text->Fits(pixelScale)) << Name() << " x" << pixelScale << " " << what << ": "
-                                                        << text->gameObject->Path() << " \"" << text->text << "\"";
+        for (const Text* text : world.FindObjectsOfType<Text>()) {
+            if (!Under(text->gameObject, root) || !text->gameObject->activeInHierarchy())
+                continue;
+            for (float pixelScale : {1.0f, 2.0f}) // a window, and a high-density one or a screenshot
+                EXPECT_TRUE(text->Fits(pixelScale)) << Name() << " x" << pixelScale << " " << what << ": "
+                                                    << text->gameObject->Path() << " \"" << text->text << "\"";
+        }
     };
     // The balances count up to their new values first.
     for (int frame = 0; frame < 150; ++frame)
