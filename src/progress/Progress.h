@@ -5,6 +5,7 @@
 #include "progress/ProgressBase.h"
 #include "progress/UpgradeKind.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
         bool IsForecast = true;
         // No pulses, wiggles or camera glides between the menu and a level.
         bool IsReduceMotion = false;
+        // How large the labels are drawn, in percent of their designed size.
+        static constexpr std::array<int, 3> TextSizes{100, 125, 150};
+        int TextSize = TextSizes[0];
 
         template <typename V>
         void Describe(V& v)
@@ -35,6 +39,7 @@ public:
             v.Field("FirstShopAnim", FirstShopAnim);
             v.Field("IsForecast", IsForecast);
             v.Field("IsReduceMotion", IsReduceMotion);
+            v.Field("TextSize", TextSize);
         }
     };
 

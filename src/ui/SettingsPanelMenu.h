@@ -7,10 +7,12 @@
 
 class Button;
 class GameObject;
+class Text;
 
 // The menu's settings: the sound and vibration switches, which take effect at once and are kept
 // with the progress, and the link to rate the game; a second page, "Controls and display", holds
-// the switches of how the game is shown (the drag arrow's forecast, reduced motion).
+// the switches of how the game is shown (the drag arrow's forecast, reduced motion, the text
+// size).
 class SettingsPanelMenu : public UIPanel {
 public:
     Button* buttonSettingsBack = nullptr;
@@ -35,11 +37,14 @@ public:
     Button* buttonReduceMotion = nullptr;
     GameObject* ObjReduceMotionOn = nullptr;
     GameObject* ObjReduceMotionOff = nullptr;
+    Button* buttonTextSize = nullptr;
+    Text* TextTextSize = nullptr;
 
     void OnbuttonSoundClick();
     void OnbuttonVibrationClick();
     void OnbuttonForecastClick();
     void OnbuttonReduceMotionClick();
+    void OnbuttonTextSizeClick();
     void ShowControlsPage(bool show);
     void DoRateUs();
 
@@ -68,6 +73,8 @@ public:
         v.Ref("buttonReduceMotion", buttonReduceMotion);
         v.Ref("ObjReduceMotionOn", ObjReduceMotionOn);
         v.Ref("ObjReduceMotionOff", ObjReduceMotionOff);
+        v.Ref("buttonTextSize", buttonTextSize);
+        v.Ref("TextTextSize", TextTextSize);
     }
 
 private:
