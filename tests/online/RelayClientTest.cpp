@@ -11,7 +11,10 @@
 #include <atomic>
 #include <thread>
 
-using namespace online;
+using online::LobbySeat;
+using online::RelayClient;
+using online::Refusal;
+using online::StartedBattle;
 
 TEST(RelayClientTest, BadOrSilentRelayAddressesFailWithTheirReason)
 {
