@@ -16,6 +16,7 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonControlsBack, [this] { ShowControlsPage(false); });
     listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
     listeners.Add(buttonReduceMotion, [this] { OnbuttonReduceMotionClick(); });
+    listeners.Add(buttonColorBlind, [this] { OnbuttonColorBlindClick(); });
     listeners.Add(buttonTextSize, [this] { OnbuttonTextSizeClick(); });
     ShowControlsPage(false);
     RefreshIndicators();
@@ -39,6 +40,13 @@ void SettingsPanelMenu::OnbuttonReduceMotionClick()
 {
     Progress::Settings& settings = Progress::settings();
     settings.IsReduceMotion = !settings.IsReduceMotion;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonColorBlindClick()
+{
+    Progress::Settings& settings = Progress::settings();
+    settings.IsColorBlindGroups = !settings.IsColorBlindGroups;
     RefreshIndicators();
 }
 
@@ -78,5 +86,7 @@ void SettingsPanelMenu::RefreshIndicators()
     SetShown(ObjForecastOff, !settings.IsForecast);
     SetShown(ObjReduceMotionOn, settings.IsReduceMotion);
     SetShown(ObjReduceMotionOff, !settings.IsReduceMotion);
+    SetShown(ObjColorBlindOn, settings.IsColorBlindGroups);
+    SetShown(ObjColorBlindOff, !settings.IsColorBlindGroups);
     TextTextSize->text = TextSize::Caption();
 }

@@ -42,6 +42,7 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
                                                             "  <FirstShopAnim>false</FirstShopAnim>\n"
                                                             "  <IsForecast>true</IsForecast>\n"
                                                             "  <IsReduceMotion>false</IsReduceMotion>\n"
+                                                            "  <IsColorBlindGroups>false</IsColorBlindGroups>\n"
                                                             "  <TextSize>100</TextSize>\n"));
 }
 
@@ -53,6 +54,7 @@ TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
     EXPECT_FALSE(read.IsSound);
     EXPECT_TRUE(read.IsForecast);
     EXPECT_FALSE(read.IsReduceMotion);
+    EXPECT_FALSE(read.IsColorBlindGroups);
     EXPECT_EQ(read.TextSize, 100);
     Progress::Settings off;
     off.IsForecast = false;
