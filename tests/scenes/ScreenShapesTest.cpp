@@ -113,6 +113,22 @@ protected:
         }
     }
 
+    // Nor does one button shown under root lie over another (a column's over the upgrade row, a
+    // settings row over the next), but for one inside another.
+    void ExpectNoButtonOverAnother(const GameObject* root, const std::string& what)
+    {
+        std::vector<const Button*> shown;
+        for (const Button* button : world.FindObjectsOfType<Button>())
+            if (Under(button->gameObject, root) && !button->gameObject->GetComponentInParent<RectMask>())
+                shown.push_back(button);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (!Under(shown[i]->gameObject, shown[j]->gameObject) &&
+                    !Under(shown[j]->gameObject, shown[i]->gameObject))
+                    EXPECT_FALSE(Overlap(*shown[i], *shown[j]))
+                        << what << ": " << shown[i]->gameObject->Path() << " over " << shown[j]->gameObject->Path();
+    }
+
     void Shoot(const std::string& what)
     {
         if (ShotsFolder)
@@ -130,15 +146,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
 {
     Canvas::ForceUpdateCanvases();
     ExpectButtonsInside(canvas, Name() + " menu");
-    // Nor does one of the menu's buttons lie over another (a column's over the upgrade row).
-    std::vector<const Button*> shown;
-    for (const Button* button : world.FindObjectsOfType<Button>())
-        if (Under(button->gameObject, canvas))
-            shown.push_back(button);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(Overlap(*shown[i], *shown[j]))
-                << Name() << " menu: " << shown[i]->gameObject->Path() << " over " << shown[j]->gameObject->Path();
+    ExpectNoButtonOverAnother(canvas, Name() + " menu");
     Shoot("menu");
     const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
     for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
@@ -155,6 +163,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         // The backdrop dims down to the bottom edge: a banner covers the strip only when one shows.
         EXPECT_GE(object->GetComponent<RectTransform>()->CanvasBounds().max().y, screen.max.y - 1.0f) << what;
         ExpectButtonsInside(object, what);
+        ExpectNoButtonOverAnother(object, what);
         Shoot(name);
         panel->Hide();
         world.Step(0.02f);
