@@ -25,6 +25,8 @@ public:
         bool IsForecast = true;
         // No pulses, wiggles or camera glides between the menu and a level.
         bool IsReduceMotion = false;
+        // Each group also wears a pattern, in a palette that stays apart for colour-blind eyes.
+        bool IsColorBlindGroups = false;
 
         template <typename V>
         void Describe(V& v)
@@ -35,6 +37,7 @@ public:
             v.Field("FirstShopAnim", FirstShopAnim);
             v.Field("IsForecast", IsForecast);
             v.Field("IsReduceMotion", IsReduceMotion);
+            v.Field("IsColorBlindGroups", IsColorBlindGroups);
         }
     };
 

@@ -14,6 +14,7 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonControlsBack, [this] { ShowControlsPage(false); });
     listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
     listeners.Add(buttonReduceMotion, [this] { OnbuttonReduceMotionClick(); });
+    listeners.Add(buttonColorBlind, [this] { OnbuttonColorBlindClick(); });
     ShowControlsPage(false);
     RefreshIndicators();
 }
@@ -36,6 +37,13 @@ void SettingsPanelMenu::OnbuttonReduceMotionClick()
 {
     Progress::Settings& settings = Progress::settings();
     settings.IsReduceMotion = !settings.IsReduceMotion;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonColorBlindClick()
+{
+    Progress::Settings& settings = Progress::settings();
+    settings.IsColorBlindGroups = !settings.IsColorBlindGroups;
     RefreshIndicators();
 }
 
@@ -69,4 +77,6 @@ void SettingsPanelMenu::RefreshIndicators()
     SetShown(ObjForecastOff, !settings.IsForecast);
     SetShown(ObjReduceMotionOn, settings.IsReduceMotion);
     SetShown(ObjReduceMotionOff, !settings.IsReduceMotion);
+    SetShown(ObjColorBlindOn, settings.IsColorBlindGroups);
+    SetShown(ObjColorBlindOff, !settings.IsColorBlindGroups);
 }

@@ -41,7 +41,8 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
                                                             "  <IsVibration>true</IsVibration>\n"
                                                             "  <FirstShopAnim>false</FirstShopAnim>\n"
                                                             "  <IsForecast>true</IsForecast>\n"
-                                                            "  <IsReduceMotion>false</IsReduceMotion>\n"));
+                                                            "  <IsReduceMotion>false</IsReduceMotion>\n"
+                                                            "  <IsColorBlindGroups>false</IsColorBlindGroups>\n"));
 }
 
 TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
@@ -52,6 +53,7 @@ TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
     EXPECT_FALSE(read.IsSound);
     EXPECT_TRUE(read.IsForecast);
     EXPECT_FALSE(read.IsReduceMotion);
+    EXPECT_FALSE(read.IsColorBlindGroups);
     Progress::Settings off;
     off.IsForecast = false;
     EXPECT_FALSE(XML::Deserialize<Progress::Settings>(XML::Serialize(off)).IsForecast);

@@ -94,6 +94,12 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheDisplaySwitchesAndLeadsBack)
     EXPECT_TRUE(Progress::settings().IsReduceMotion);
     EXPECT_TRUE(panel->ObjReduceMotionOn->activeSelf());
 
+    EXPECT_TRUE(panel->ObjColorBlindOff->activeSelf()) << "off until asked for";
+    Press("CanvasMenu/PanelSettings/Card/PageControls/buttonColorBlind");
+    EXPECT_TRUE(Progress::settings().IsColorBlindGroups);
+    EXPECT_TRUE(panel->ObjColorBlindOn->activeSelf());
+    EXPECT_FALSE(panel->ObjColorBlindOff->activeSelf());
+
     Press("CanvasMenu/PanelSettings/Card/PageControls/buttonControlsBack");
     EXPECT_FALSE(panel->PageControls->activeSelf());
     EXPECT_TRUE(panel->buttonSound->gameObject->activeSelf());
@@ -103,6 +109,7 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheDisplaySwitchesAndLeadsBack)
     EXPECT_FALSE(panel->PageControls->activeSelf()) << "the panel opens on its first page";
     Progress::settings().IsForecast = true;
     Progress::settings().IsReduceMotion = false;
+    Progress::settings().IsColorBlindGroups = false;
 }
 
 TEST_F(SettingsPanel, RateOpensTheStorePageAndCloseHides)
