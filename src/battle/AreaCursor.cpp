@@ -18,9 +18,9 @@
 
 namespace {
 
-bool IsOwn(const Area* area) { return area && area->IsActivated && area->GroupID == GroupIds::Player; }
+bool IsPlayersArea(const Area* area) { return area && area->IsActivated && area->GroupID == GroupIds::Player; }
 
-bool ShiftHeld() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift); }
+bool CursorShiftHeld() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift); }
 
 }
 
@@ -28,7 +28,7 @@ std::vector<Area*> AreaCursor::OwnAreas() const
 {
     std::vector<Area*> own;
     for (Area* area : GameplayManager::Instance()->Areas)
-        if (IsOwn(area))
+        if (IsPlayersArea(area))
             own.push_back(area);
     return own;
 }
@@ -80,7 +80,7 @@ void AreaCursor::Cycle(int by)
 void AreaCursor::Press()
 {
     if (!Picked) {
-        if (!IsOwn(Current))
+        if (!IsPlayersArea(Current))
             return;
         Picked = Current;
         Vibrate::Instance()->VibrateArea();
@@ -117,7 +117,7 @@ void AreaCursor::Update()
         return;
     }
     // An area lost while picked can no longer send, as a drag from it would not.
-    if (Picked && !IsOwn(Picked))
+    if (Picked && !IsPlayersArea(Picked))
         CancelPick();
     if (Current && !Current->IsActivated)
         Current = nullptr;
@@ -138,7 +138,7 @@ void AreaCursor::Update()
         Current = Current ? Current : (OwnAreas().empty() ? nullptr : OwnAreas().front());
     } else if (used && Current) {
         if (Input::GetKeyDown(KeyCode::Tab))
-            Cycle(ShiftHeld() ? -1 : 1);
+            Cycle(CursorShiftHeld() ? -1 : 1);
         else if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
             Press();
         else

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::optional<Rect> ScreenRectOf(const Button& button)
+std::optional<Rect> FocusRectOf(const Button& button)
 {
     const auto* rect = button.gameObject->GetComponent<RectTransform>();
     const auto* canvas = button.gameObject->GetComponentInParent<Canvas>();
@@ -30,7 +30,7 @@ std::optional<Rect> ScreenRectOf(const Button& button)
 }
 
 // A rounded rectangle as a closed line, corners clockwise from the top-left (y down).
-std::vector<glm::vec2> RoundedOutline(const Rect& r, float radius)
+std::vector<glm::vec2> FocusOutline(const Rect& r, float radius)
 {
     constexpr int Segments = 6;
     radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
@@ -48,7 +48,7 @@ std::vector<glm::vec2> RoundedOutline(const Rect& r, float radius)
     return points;
 }
 
-glm::vec2 DirectionOf(KeyCode key)
+glm::vec2 FocusDirectionOf(KeyCode key)
 {
     switch (key) {
     case KeyCode::Up:
@@ -72,7 +72,7 @@ Button* KeyFocus::Largest(const std::vector<Button*>& reachable)
     Button* largest = reachable.front();
     float largestArea = 0.0f;
     for (Button* button : reachable) {
-        const Rect rect = *ScreenRectOf(*button);
+        const Rect rect = *FocusRectOf(*button);
         if (const float area = rect.width * rect.height; area > largestArea) {
             largest = button;
             largestArea = area;
@@ -93,7 +93,7 @@ std::vector<Button*> KeyFocus::Reachable() const
     for (Button* button : world.FindObjectsOfType<Button>()) {
         if (!button->navigable || !button->IsInteractable())
             continue;
-        const std::optional<Rect> rect = ScreenRectOf(*button);
+        const std::optional<Rect> rect = FocusRectOf(*button);
         if (!rect)
             continue;
         GameObject* hit = events.Raycast(rect->center());
@@ -108,7 +108,7 @@ Button* KeyFocus::Focused() const { return shown && Standing(current) ? current 
 bool KeyFocus::KeyDown(KeyCode key, bool repeat)
 {
     const bool press = key == KeyCode::Return || key == KeyCode::Space;
-    const glm::vec2 direction = DirectionOf(key);
+    const glm::vec2 direction = FocusDirectionOf(key);
     if (!press && key != KeyCode::Tab && direction == glm::vec2(0.0f))
         return false;
     const std::vector<Button*> reachable = Reachable();
@@ -137,8 +137,8 @@ void KeyFocus::Move(const std::vector<Button*>& reachable, glm::vec2 direction)
 {
     std::vector<glm::vec2> centres;
     for (const Button* button : reachable)
-        centres.push_back(ScreenRectOf(*button)->center());
-    const glm::vec2 from = ScreenRectOf(*current)->center();
+        centres.push_back(FocusRectOf(*button)->center());
+    const glm::vec2 from = FocusRectOf(*current)->center();
     if (const std::optional<std::size_t> next = NearestInDirection::Pick(from, direction, centres))
         current = reachable[*next];
 }
@@ -153,7 +153,7 @@ void KeyFocus::Step(const std::vector<Button*>& reachable, int by)
 void KeyFocus::Draw(Painter& painter) const
 {
     const Button* button = Focused();
-    const std::optional<Rect> rect = button ? ScreenRectOf(*button) : std::nullopt;
+    const std::optional<Rect> rect = button ? FocusRectOf(*button) : std::nullopt;
     if (!rect)
         return;
     // Sized in reference units, so it looks the same at every window size; a light ring with a
@@ -163,6 +163,6 @@ void KeyFocus::Draw(Painter& painter) const
         return Rect{rect->x - gap * unit, rect->y - gap * unit, rect->width + 2 * gap * unit,
                     rect->height + 2 * gap * unit};
     };
-    painter.StrokePolyline(RoundedOutline(around(4.0f), 26.0f * unit), 5.0f * unit, UIPalette::TextDark, true);
-    painter.StrokePolyline(RoundedOutline(around(12.0f), 34.0f * unit), 9.0f * unit, UIPalette::TextLight, true);
+    painter.StrokePolyline(FocusOutline(around(4.0f), 26.0f * unit), 5.0f * unit, UIPalette::TextDark, true);
+    painter.StrokePolyline(FocusOutline(around(12.0f), 34.0f * unit), 9.0f * unit, UIPalette::TextLight, true);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Layout {
+struct DirectionLayout {
     const char* what;
     glm::vec2 direction;
     std::vector<glm::vec2> points;
@@ -17,7 +17,7 @@ struct Layout {
 // The start is at the origin; y grows upwards as on the map.
 TEST(NearestInDirection, PicksThePointAKeyPressLeadsTo)
 {
-    const Layout layouts[] = {
+    const DirectionLayout directionLayouts[] = {
         {"the nearest of a row", {1, 0}, {{6, 0}, {3, 0}, {9, 0}}, 1},
         {"nothing behind the start", {1, 0}, {{-3, 0}, {0, 4}}, std::nullopt},
         {"the start itself is no step", {1, 0}, {{0, 0}}, std::nullopt},
@@ -28,7 +28,7 @@ TEST(NearestInDirection, PicksThePointAKeyPressLeadsTo)
         {"no direction, no step", {0, 0}, {{1, 0}}, std::nullopt},
         {"no points", {1, 0}, {}, std::nullopt},
     };
-    for (const Layout& layout : layouts)
+    for (const DirectionLayout& layout : directionLayouts)
         EXPECT_EQ(NearestInDirection::Pick({0, 0}, layout.direction, layout.points), layout.expected) << layout.what;
 }
 

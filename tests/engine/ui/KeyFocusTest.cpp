@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float KeyFocusFrame = 1.0f / 60.0f;
 
 // A menu of four buttons (reference pixels, y down)
 //     A (300, 500)    B (780, 500)
@@ -46,17 +46,17 @@ protected:
     bool Key(KeyCode key)
     {
         Input::SimulateKeyDown(key);
-        world.Step(Frame);
+        world.Step(KeyFocusFrame);
         const bool seen = Input::GetKeyDown(key);
         Input::SimulateKeyUp(key);
-        world.Step(Frame);
+        world.Step(KeyFocusFrame);
         return seen;
     }
 };
 
 TEST_F(KeyFocusTest, TheFirstKeyShowsTheFocusOnTheMainButtonThenKeysMoveAndPressIt)
 {
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     EXPECT_EQ(focus().Focused(), nullptr) << "nothing shows before a key";
 
     EXPECT_FALSE(Key(KeyCode::Down)) << "the UI took the key";
@@ -79,11 +79,11 @@ TEST_F(KeyFocusTest, TheFirstKeyShowsTheFocusOnTheMainButtonThenKeysMoveAndPress
 
     EXPECT_TRUE(clicks.empty());
     Input::SimulateKeyDown(KeyCode::Return);
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     Input::SimulateKeyDown(KeyCode::Return); // the key's repeat while held
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     Input::SimulateKeyUp(KeyCode::Return);
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     EXPECT_EQ(clicks["Play"], 1) << "pressed once, not again by the repeat";
     Key(KeyCode::Space);
     EXPECT_EQ(clicks["Play"], 2);
@@ -96,9 +96,9 @@ TEST_F(KeyFocusTest, APointerPressHidesTheFocusAndTheNextKeyBringsItBackWhereItW
     ASSERT_EQ(focus().Focused(), c);
     const glm::vec2 beside = Screen::ReferenceToScreen({900, 1000});
     Input::SimulatePointerDown(beside);
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     Input::SimulatePointerUp(beside);
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     EXPECT_EQ(focus().Focused(), nullptr);
     Key(KeyCode::Return);
     EXPECT_EQ(focus().Focused(), c);
@@ -116,7 +116,7 @@ TEST_F(KeyFocusTest, APanelKeepsTheFocusAndWithNoButtonToReachTheKeysGoToTheGame
     spent->interactable = false;
     Button* hidden = MakeButton(backdrop->gameObject, "Hidden", {540, 1500}, {800, 200});
     hidden->navigable = false;
-    world.Step(Frame);
+    world.Step(KeyFocusFrame);
     EXPECT_EQ(focus().Reachable(), (std::vector<Button*>{yes, no}))
         << "the menu under the backdrop, a disabled and a non-navigable button are out";
 
