@@ -356,14 +356,18 @@ void Area::OnPointerUp(const PointerEvent& /*event*/)
     if (GroupID != GroupIds::Player)
         return;
     Arrow::Instance()->Enable(false);
+    if (!OrderTo(lastAreaOver))
+        lastAreaOver = nullptr;
+}
+
+bool Area::OrderTo(Area* target)
+{
+    GameplayManager* gameplay = GameplayManager::Instance();
     if (gameplay->tutorial)
         gameplay->tutorial->CanShowTutorial(false);
-    if (!lastAreaOver)
-        return;
-    if (lastAreaOver->IsActivated) {
-        SendUnitsToArea(lastAreaOver);
-        gameplay->IsPlayerMoved = true;
-    } else {
-        lastAreaOver = nullptr;
-    }
+    if (!target || !target->IsActivated)
+        return false;
+    SendUnitsToArea(target);
+    gameplay->IsPlayerMoved = true;
+    return true;
 }
