@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr glm::vec2 CardSize{940, 900};
+constexpr glm::vec2 JoinCardSize{940, 900};
 
 }
 
@@ -41,12 +41,12 @@ Text* Message(GameObject* card, float top, float cardWidth)
 
 UIPanelFriendsJoin* Build(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelFriendsJoin", "Join a room", CardSize);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelFriendsJoin", "Join a room", JoinCardSize);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelFriendsJoin>();
     panel->ButtonClose = frame.close;
-    Text* caption = Layout::Label(card, "CaptionCode", "The room's code: six letters", 38, {0, 140}, {CardSize.x, 70},
-                                  TextAnchor::MiddleCenter);
+    Text* caption = Layout::Label(card, "CaptionCode", "The room's code: six letters", 38, {0, 140},
+                                  {JoinCardSize.x, 70}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
     panel->InputCode = UIFactory::CreateInputField(card, "InputCode", "ABCDEF");
@@ -61,7 +61,7 @@ UIPanelFriendsJoin* Build(GameObject* canvas)
     panel->ButtonJoin = UIFactory::CreateButton(card, "ButtonJoin", "Join", UIPalette::Green);
     Layout::Centred(panel->ButtonJoin, 440, {720, 150});
     panel->ObjConnecting = Connecting(card, 630);
-    panel->TextMessage = Message(card, 690, CardSize.x);
+    panel->TextMessage = Message(card, 690, JoinCardSize.x);
     return panel;
 }
 

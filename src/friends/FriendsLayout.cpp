@@ -19,26 +19,26 @@
 
 namespace {
 
-constexpr glm::vec2 CardSize{940, 900};
-constexpr glm::vec2 ActionSize{720, 150};
+constexpr glm::vec2 ChoiceCardSize{940, 900};
+constexpr glm::vec2 ChoiceActionSize{720, 150};
 
 UIPanelFriends* BuildChoice(GameObject* canvas)
 {
-    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelFriends", "Play with friends", CardSize);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "PanelFriends", "Play with friends", ChoiceCardSize);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelFriends>();
     panel->ButtonClose = frame.close;
     Text* about =
         Layout::Label(card, "TextAbout", "One of you makes a room and reads its code to the others, who join it.", 38,
-                      {70, 130}, {CardSize.x - 140, 150}, TextAnchor::MiddleCenter);
+                      {70, 130}, {ChoiceCardSize.x - 140, 150}, TextAnchor::MiddleCenter);
     about->bold = false;
     about->color = UIPalette::TextMuted;
     panel->ButtonCreate = UIFactory::CreateButton(card, "ButtonCreate", "Create room", UIPalette::Green);
-    Layout::Centred(panel->ButtonCreate, 310, ActionSize);
+    Layout::Centred(panel->ButtonCreate, 310, ChoiceActionSize);
     panel->ButtonJoin = UIFactory::CreateButton(card, "ButtonJoin", "Join room", UIPalette::Blue);
-    Layout::Centred(panel->ButtonJoin, 490, ActionSize);
+    Layout::Centred(panel->ButtonJoin, 490, ChoiceActionSize);
     panel->ObjConnecting = FriendsJoinLayout::Connecting(card, 670);
-    panel->TextMessage = FriendsJoinLayout::Message(card, 730, CardSize.x);
+    panel->TextMessage = FriendsJoinLayout::Message(card, 730, ChoiceCardSize.x);
     return panel;
 }
 
