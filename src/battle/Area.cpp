@@ -277,6 +277,8 @@ void Area::OnUnitReachedArea(Unit* unit)
         if (unit->Start && unit->Start->GroupID == 1)
             Vibrate::Instance()->BattleVibration();
         UnitsCount = before - 1;
+        EventsManager::OnUnitFell->Invoke(unit->GroupID);
+        EventsManager::OnUnitFell->Invoke(GroupID);
         if (unit->GroupID == GroupIds::Player)
             Unit::CountPlayerKill();
         if (UnitsCount != 0) {
