@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "friends/FriendsLayout.h"
+#include "friends/FriendsSession.h"
 #include "hud/HUD.h"
 #include "hud/HudLayout.h"
 #include "hud/UIPanelLevelComplete.h"
@@ -18,6 +20,7 @@
 #include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
+#include "pvp/UIPanelLevelCompletePVP.h"
 #include "pvp/UIPanelLevelLostPVP.h"
 #include "replay/BattleReport.h"
 #include "replay/ReplayArchive.h"
@@ -138,11 +141,14 @@ void Build(World& world)
     MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PVPScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
-    // PVPScreens::Build made the defeat panel; the victory card has no room left for a report.
+    // PVPScreens::Build made the PvP result panels.
     std::vector<BattleReport*> reports{hud->PanelLevelComplete->Report, hud->PanelLose->Report};
+    if (auto* victory = dynamic_cast<UIPanelLevelCompletePVP*>(hud->PanelLevelCompletePVP))
+        reports.push_back(victory->Report);
     if (auto* defeat = dynamic_cast<UIPanelLevelLostPVP*>(hud->PanelLosePVP))
         reports.push_back(defeat->Report);
     AddReplayRecorders(world, *scene.gameplay, reports);
+    menu->Screens.PanelFriends = FriendsLayout::Build(menu->CanvasMenu->gameObject)->PanelFriends;
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);
