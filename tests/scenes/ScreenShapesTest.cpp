@@ -18,6 +18,7 @@
 #include "progress/Progress.h"
 #include "scenes/MainScene.h"
 #include "ui/SettingsPanelMenu.h"
+#include "ui/UIPanelReward.h"
 
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
@@ -230,42 +231,52 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
     }
 }
 
-// The battle's bar and buttons, and the panels that end or pause a level, over a level in play.
+// The battle's bar and buttons, and the panels that pause, leave or end a battle, in the campaign
+// and in PvP.
 TEST_P(ScreenShapes, TheBattleHudAndItsPanelsKeepTheirTexts)
 {
-    Menu::Instance()->Play(true);
-    for (int frame = 0; frame < 200; ++frame)
-        world.Step(0.02f);
-    HUD* hud = HUD::Instance();
-    ASSERT_TRUE(hud->gameObject->activeInHierarchy());
-    GameObject* root = hud->gameObject;
-    ExpectButtonsInside(root, "HUD");
-    ExpectTextsFit(root, "HUD");
-    Shoot("hud");
-    hud->PanelPause->Show();
-    ExpectTextsFit(hud->PanelPause->gameObject, "pause");
-    ExpectButtonsInside(hud->PanelPause->gameObject, "pause");
-    Shoot("PanelPause");
-    hud->PanelPause->Hide();
-    for (auto [end, panel] : {std::pair{&GameplayManager::OnGameWin, static_cast<UIPanel*>(hud->PanelLevelComplete)},
-                              std::pair{&GameplayManager::OnGameLost, static_cast<UIPanel*>(hud->PanelLose)}}) {
-        GameplayManager* gameplay = GameplayManager::Instance();
-        if (!gameplay->IsGameActive) {
-            Menu::Instance()->Play(true);
+    auto expectShown = [&](UIPanel* panel, const std::string& what) {
+        ASSERT_NE(panel, nullptr) << what;
+        ASSERT_TRUE(panel->IsShown()) << what;
+        ExpectTextsFit(panel->gameObject, what);
+        ExpectButtonsInside(panel->gameObject, Name() + " " + what);
+        ExpectNoButtonOverAnother(panel->gameObject, Name() + " " + what);
+        Shoot(what);
+    };
+    for (bool campaign : {true, false}) {
+        const std::string mode = campaign ? "campaign" : "PvP";
+        for (bool win : {true, false}) {
+            Menu::Instance()->Play(campaign);
             for (int frame = 0; frame < 200; ++frame)
                 world.Step(0.02f);
+            HUD* hud = HUD::Instance();
+            ASSERT_TRUE(hud->gameObject->activeInHierarchy()) << mode;
+            if (win) {
+                ExpectButtonsInside(hud->gameObject, Name() + " HUD " + mode);
+                ExpectTextsFit(hud->gameObject, "HUD " + mode);
+                Shoot("hud-" + mode);
+                // Pause, or retreat in PvP.
+                UIPanel* hold = campaign ? hud->PanelPause : hud->PanelPVPRetreat;
+                hold->Show();
+                world.Step(0.02f);
+                expectShown(hold, hold->gameObject->name);
+                hold->Hide();
+            }
+            GameplayManager* gameplay = GameplayManager::Instance();
+            if (win)
+                gameplay->OnGameWin();
+            else
+                gameplay->OnGameLost();
+            for (int frame = 0; frame < 100; ++frame)
+                world.Step(0.02f);
+            UIPanel* result = campaign ? (win ? static_cast<UIPanel*>(hud->PanelLevelComplete) : hud->PanelLose)
+                                       : (win ? hud->PanelLevelCompletePVP : hud->PanelLosePVP);
+            expectShown(result, result->gameObject->name);
+            result->Hide();
+            hud->Close();
+            for (int frame = 0; frame < 100; ++frame)
+                world.Step(0.02f);
         }
-        (gameplay->*end)();
-        for (int frame = 0; frame < 100; ++frame)
-            world.Step(0.02f);
-        ASSERT_TRUE(panel->IsShown()) << panel->gameObject->name;
-        ExpectTextsFit(panel->gameObject, panel->gameObject->name);
-        ExpectButtonsInside(panel->gameObject, panel->gameObject->name);
-        Shoot(panel->gameObject->name);
-        panel->Hide();
-        hud->Close();
-        for (int frame = 0; frame < 100; ++frame)
-            world.Step(0.02f);
     }
 }
 
