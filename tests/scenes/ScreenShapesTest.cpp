@@ -115,6 +115,15 @@ protected:
         }
     }
 
+    // As the game opens a panel: through its behaviour, or by its root where a notice has none.
+    static void Open(GameObject& panel, bool open)
+    {
+        if (auto* behaviour = panel.GetComponent<UIPanel>())
+            open ? behaviour->Show() : behaviour->Hide();
+        else
+            panel.SetActive(open);
+    }
+
     // Nor does one button shown under root lie over another (a column's over the upgrade row, a
     // settings row over the next), but for one inside another.
     void ExpectNoButtonOverAnother(const GameObject* root, const std::string& what)
@@ -152,12 +161,11 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
     Shoot("menu");
     const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
     for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
-                             "PanelCharacters", "PanelPVPLeaderboard", "PanelUserInfo"}) {
+                             "PanelCharacters", "PanelPVPLeaderboard", "PanelUserInfo", "PanelMatchMaking",
+                             "PanelNoInternet", "PanelNewLeague", "PanelUnitsAvailable"}) {
         GameObject* object = canvas->Find(name);
         ASSERT_NE(object, nullptr) << name;
-        auto* panel = object->GetComponent<UIPanel>();
-        ASSERT_NE(panel, nullptr) << name;
-        panel->Show();
+        Open(*object, true);
         world.Step(0.02f);
         Canvas::ForceUpdateCanvases();
         const std::string what = Name() + " " + name;
@@ -167,7 +175,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         ExpectButtonsInside(object, what);
         ExpectNoButtonOverAnother(object, what);
         Shoot(name);
-        panel->Hide();
+        Open(*object, false);
         world.Step(0.02f);
     }
     // The settings' second page, where each display switch adds a row.
@@ -213,20 +221,23 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
                                                                                {"PanelCharacters", "PanelPortal"},
                                                                                {"PanelPVPLeaderboard"},
                                                                                {"PanelUserInfo"},
+                                                                               {"PanelMatchMaking"},
+                                                                               {"PanelNoInternet"},
+                                                                               {"PanelNewLeague"},
+                                                                               {"PanelUnitsAvailable"},
                                                                                {"PanelSettings"}}) {
-        std::vector<UIPanel*> opened;
+        std::vector<GameObject*> opened;
         GameObject* object = canvas;
         for (const std::string& name : path) {
             object = object->Find(name);
             ASSERT_NE(object, nullptr) << name;
-            opened.push_back(object->GetComponent<UIPanel>());
-            ASSERT_NE(opened.back(), nullptr) << name;
-            opened.back()->Show();
+            opened.push_back(object);
+            Open(*object, true);
         }
         ExpectTextsFit(object, path.back());
         Shoot(path.back() + "-grown");
         for (auto panel = opened.rbegin(); panel != opened.rend(); ++panel)
-            (*panel)->Hide();
+            Open(**panel, false);
         world.Step(0.02f);
     }
 }
