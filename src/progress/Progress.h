@@ -5,6 +5,7 @@
 #include "progress/ProgressBase.h"
 #include "progress/UpgradeKind.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
         bool IsReduceMotion = false;
         // Each group also wears a pattern, in a palette that stays apart for colour-blind eyes.
         bool IsColorBlindGroups = false;
+        // How large the labels are drawn, in percent of their designed size.
+        static constexpr std::array<int, 3> TextSizes{100, 125, 150};
+        int TextSize = TextSizes[0];
 
         template <typename V>
         void Describe(V& v)
@@ -38,6 +42,7 @@ public:
             v.Field("IsForecast", IsForecast);
             v.Field("IsReduceMotion", IsReduceMotion);
             v.Field("IsColorBlindGroups", IsColorBlindGroups);
+            v.Field("TextSize", TextSize);
         }
     };
 

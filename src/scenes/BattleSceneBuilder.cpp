@@ -2,6 +2,7 @@
 
 #include "ai/AIEnemy.h"
 
+#include "battle/AreaCursorRing.h"
 #include "battle/Arrow.h"
 #include "battle/BattleTemplates.h"
 #include "battle/BattleWorldBuilder.h"
@@ -21,6 +22,7 @@
 #include "engine/render/TextLabel.h"
 #include "missions/MissionsManager.h"
 #include "pvp/PVPManager.h"
+#include "ui/TextSize.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
@@ -84,6 +86,7 @@ Camera* BuildView(World& world, const WorldData& data, MainCamera*& mainCamera)
 BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data)
 {
     BattleSceneObjects scene;
+    TextSize::Apply(); // the new world's labels start at the player's size
     BattleTemplates::Register(world);
     MainCamera* mainCamera = nullptr;
     scene.camera = BuildView(world, data, mainCamera);
@@ -94,6 +97,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     scene.units = world.CreateGameObject("UnitsManager")->AddComponent<UnitsManager>();
     scene.units->UnitsData = HeroLooks::Catalogue();
     scene.arrow = BuildArrow(world);
+    scene.cursor = AreaCursorRing::Build(world);
 
     GameObject* gameplayObject = world.CreateGameObject("GameplayManager");
     scene.gameplay = gameplayObject->AddComponent<GameplayManager>();

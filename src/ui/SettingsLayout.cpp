@@ -170,8 +170,13 @@ void AddControlsPage(GameObject* card, SettingsPanelMenu& panel)
                                {Inset, ButtonTop(1) + ButtonPitch * 0.5f}, {ButtonSize.x, 60});
     note->bold = false;
     note->color = UIPalette::TextMuted;
+    // The size in words where the other rows show their state.
+    panel.buttonTextSize = Switch(object, "buttonTextSize", "Text size", ButtonTop(4) + ButtonPitch * 0.5f - 40);
+    panel.TextTextSize = Layout::Label(panel.buttonTextSize->gameObject, "TextTextSize", "", 44,
+                                       {ButtonSize.x - 250, 0}, {210, ButtonSize.y}, TextAnchor::MiddleRight);
+    panel.TextTextSize->color = UIPalette::Blue;
     panel.buttonControlsBack = UIFactory::CreateButton(object, "buttonControlsBack", "Back", UIPalette::PanelLight);
-    Layout::At(panel.buttonControlsBack, {Inset, ButtonTop(5)}, ButtonSize);
+    Layout::At(panel.buttonControlsBack, {Inset, ButtonTop(5) + ButtonPitch * 0.5f}, ButtonSize);
     ButtonEffects::Press(panel.buttonControlsBack);
     page->gameObject->SetActive(false);
 }

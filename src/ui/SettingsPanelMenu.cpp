@@ -1,8 +1,10 @@
 #include "ui/SettingsPanelMenu.h"
 
+#include "engine/ui/Text.h"
 #include "progress/Progress.h"
 #include "services/AudioManager.h"
 #include "services/ExternalLink.h"
+#include "ui/TextSize.h"
 
 void SettingsPanelMenu::OnEnable()
 {
@@ -15,6 +17,7 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
     listeners.Add(buttonReduceMotion, [this] { OnbuttonReduceMotionClick(); });
     listeners.Add(buttonColorBlind, [this] { OnbuttonColorBlindClick(); });
+    listeners.Add(buttonTextSize, [this] { OnbuttonTextSizeClick(); });
     ShowControlsPage(false);
     RefreshIndicators();
 }
@@ -44,6 +47,12 @@ void SettingsPanelMenu::OnbuttonColorBlindClick()
 {
     Progress::Settings& settings = Progress::settings();
     settings.IsColorBlindGroups = !settings.IsColorBlindGroups;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonTextSizeClick()
+{
+    TextSize::Next();
     RefreshIndicators();
 }
 
@@ -79,4 +88,5 @@ void SettingsPanelMenu::RefreshIndicators()
     SetShown(ObjReduceMotionOff, !settings.IsReduceMotion);
     SetShown(ObjColorBlindOn, settings.IsColorBlindGroups);
     SetShown(ObjColorBlindOff, !settings.IsColorBlindGroups);
+    TextTextSize->text = TextSize::Caption();
 }

@@ -7,10 +7,12 @@
 
 class Button;
 class GameObject;
+class Text;
 
 // The menu's settings: the sound and vibration switches, which take effect at once and are kept
 // with the progress, and the link to rate the game; a second page, "Controls and display", holds
-// the switches of how the game is shown (the drag arrow's forecast, reduced motion, colour-blind groups).
+// the switches of how the game is shown (the drag arrow's forecast, reduced motion, colour-blind
+// groups, the text size).
 class SettingsPanelMenu : public UIPanel {
 public:
     Button* buttonSettingsBack = nullptr;
@@ -38,12 +40,15 @@ public:
     Button* buttonColorBlind = nullptr;
     GameObject* ObjColorBlindOn = nullptr;
     GameObject* ObjColorBlindOff = nullptr;
+    Button* buttonTextSize = nullptr;
+    Text* TextTextSize = nullptr;
 
     void OnbuttonSoundClick();
     void OnbuttonVibrationClick();
     void OnbuttonForecastClick();
     void OnbuttonReduceMotionClick();
     void OnbuttonColorBlindClick();
+    void OnbuttonTextSizeClick();
     void ShowControlsPage(bool show);
     void DoRateUs();
 
@@ -75,6 +80,8 @@ public:
         v.Ref("buttonColorBlind", buttonColorBlind);
         v.Ref("ObjColorBlindOn", ObjColorBlindOn);
         v.Ref("ObjColorBlindOff", ObjColorBlindOff);
+        v.Ref("buttonTextSize", buttonTextSize);
+        v.Ref("TextTextSize", TextTextSize);
     }
 
 private:

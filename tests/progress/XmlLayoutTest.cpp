@@ -42,7 +42,8 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
                                                             "  <FirstShopAnim>false</FirstShopAnim>\n"
                                                             "  <IsForecast>true</IsForecast>\n"
                                                             "  <IsReduceMotion>false</IsReduceMotion>\n"
-                                                            "  <IsColorBlindGroups>false</IsColorBlindGroups>\n"));
+                                                            "  <IsColorBlindGroups>false</IsColorBlindGroups>\n"
+                                                            "  <TextSize>100</TextSize>\n"));
 }
 
 TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
@@ -54,6 +55,7 @@ TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
     EXPECT_TRUE(read.IsForecast);
     EXPECT_FALSE(read.IsReduceMotion);
     EXPECT_FALSE(read.IsColorBlindGroups);
+    EXPECT_EQ(read.TextSize, 100);
     Progress::Settings off;
     off.IsForecast = false;
     EXPECT_FALSE(XML::Deserialize<Progress::Settings>(XML::Serialize(off)).IsForecast);
