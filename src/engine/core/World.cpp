@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
-#include <cassert>
 #include <stdexcept>
 
 thread_local World* World::current = nullptr;
@@ -33,14 +32,6 @@ World::~World()
     systems.clear();
     current = nullptr;
 }
-
-World& World::Current()
-{
-    assert(current && "no World exists");
-    return *current;
-}
-
-bool World::HasCurrent() { return current != nullptr; }
 
 std::size_t World::NewSingletonNumber()
 {

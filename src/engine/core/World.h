@@ -9,6 +9,7 @@
 #include "engine/core/WallClock.h"
 
 #include <array>
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,8 +40,13 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool HasCurrent();
+    // Inline: the battle asks for its clock and managers thousands of times a frame.
+    static World& Current()
+    {
+        assert(current && "no World exists");
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
 
     TimeState time;
     RoutineScheduler routines{*this};
