@@ -1,5 +1,6 @@
 #include "app/PlatformSetup.h"
 
+#include "app/EmbeddedRelay.h"
 #include "app/EmbeddedScoreServer.h"
 #include "common/GameSettings.h"
 #include "engine/core/World.h"
@@ -37,6 +38,13 @@ std::optional<std::string> PlatformSetup::Install(World& world, const LaunchOpti
         }
     } catch (const std::exception& e) {
         return std::string("cannot start the embedded score server: ") + e.what();
+    }
+    try {
+        if (settings.SourceOf(GameSettings::RelayHost) == Settings::Source::Default)
+            world.SetService<RelayAddress>(
+                std::make_unique<EmbeddedRelay>(settings.String(GameSettings::RelayHost), world.log));
+    } catch (const std::exception& e) {
+        return std::string("cannot set up the embedded relay: ") + e.what();
     }
     try {
         PlatformServices::Install(world, options.dataDir, std::move(settings));

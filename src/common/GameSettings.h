@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// The game's own settings beside the engine's: the ad units, the score server, the store and
-// community links, the world data and the ad test buttons. Make() is the game's Settings with
+// The game's own settings beside the engine's: the ad units, the score server, the battle relay, the
+// store and community links, the world data and the ad test buttons. Make() is the game's Settings with
 // every key and its compiled-in default.
 class GameSettings {
 public:
@@ -18,6 +18,9 @@ public:
     // A PEM file that the score server's certificate must chain to, for a server with a
     // self-made certificate; empty means the system's authorities.
     static constexpr std::string_view ScoreServerCertificate = "ScoreServerCertificate";
+    // The battle relay of games with friends, "host:port". Left as shipped, the game serves one
+    // itself there for the games of this machine.
+    static constexpr std::string_view RelayHost = "RelayHost";
     static constexpr std::string_view StoreLinkGame = "StoreLinkGame";
     static constexpr std::string_view StoreLinkPromo1 = "StoreLinkPromo1";
     static constexpr std::string_view StoreLinkPromo2 = "StoreLinkPromo2";

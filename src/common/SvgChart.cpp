@@ -1,5 +1,7 @@
 #include "common/SvgChart.h"
 
+#include "basics/MarkupEscape.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,30 +20,6 @@ std::string Number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return text;
-}
-
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts the span into about five parts.
@@ -93,8 +71,8 @@ void DrawPanel(std::string& svg, const SvgChart::Panel& panel, double top)
 {
     const Axes axes = AxesOf(panel, top);
     const double plotBottom = axes.Y(axes.yMin), plotTop = axes.Y(axes.yMax);
-    svg += "<text x=\"" + Number(Left) + "\" y=\"" + Number(top + 26) + "\" class=\"panel\">" + Escaped(panel.title) +
-           "</text>\n";
+    svg += "<text x=\"" + Number(Left) + "\" y=\"" + Number(top + 26) + "\" class=\"panel\">" +
+           EscapeMarkup(panel.title) + "</text>\n";
     const double yStep = TickStep(axes.yMax - axes.yMin);
     for (double y = axes.yMin; y <= axes.yMax + yStep / 1000; y += yStep) {
         const std::string at = Number(axes.Y(y));
@@ -108,9 +86,9 @@ void DrawPanel(std::string& svg, const SvgChart::Panel& panel, double top)
         svg += "<text x=\"" + Number(axes.X(x)) + "\" y=\"" + Number(plotBottom + 22) + "\" class=\"tick\" " +
                "text-anchor=\"middle\">" + Number(x) + "</text>\n";
     svg += "<text x=\"" + Number((Left + Width - Right) / 2) + "\" y=\"" + Number(plotBottom + 46) +
-           "\" class=\"label\" text-anchor=\"middle\">" + Escaped(panel.xLabel) + "</text>\n";
+           "\" class=\"label\" text-anchor=\"middle\">" + EscapeMarkup(panel.xLabel) + "</text>\n";
     svg += "<text transform=\"translate(22 " + Number((plotTop + plotBottom) / 2) +
-           ") rotate(-90)\" class=\"label\" text-anchor=\"middle\">" + Escaped(panel.yLabel) + "</text>\n";
+           ") rotate(-90)\" class=\"label\" text-anchor=\"middle\">" + EscapeMarkup(panel.yLabel) + "</text>\n";
 
     for (std::size_t i = 0; i < panel.series.size(); ++i) {
         const SvgChart::Series& series = panel.series[i];
@@ -131,7 +109,7 @@ void DrawPanel(std::string& svg, const SvgChart::Panel& panel, double top)
                Number(legendY - 5) + "\" y2=\"" + Number(legendY - 5) + "\" stroke=\"" + colour +
                "\" class=\"series\"/>\n";
         svg += "<text x=\"" + Number(Width - Right + 52) + "\" y=\"" + Number(legendY) + "\" class=\"tick\">" +
-               Escaped(series.name) + "</text>\n";
+               EscapeMarkup(series.name) + "</text>\n";
     }
 }
 
@@ -147,7 +125,7 @@ std::string SvgChart::Render(const std::string& title, const std::vector<Panel>&
            ".grid{stroke:#DADDE2;stroke-width:1}.series{fill:none;stroke-width:3;stroke-linejoin:round}"
            ".range{stroke-width:2;opacity:0.55}</style>\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
-    svg += "<text x=\"" + Number(Left) + "\" y=\"36\" class=\"title\">" + Escaped(title) + "</text>\n";
+    svg += "<text x=\"" + Number(Left) + "\" y=\"36\" class=\"title\">" + EscapeMarkup(title) + "</text>\n";
     for (std::size_t i = 0; i < panels.size(); ++i)
         DrawPanel(svg, panels[i], TitleHeight + PanelHeight * static_cast<double>(i));
     return svg + "</svg>\n";

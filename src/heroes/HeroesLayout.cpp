@@ -25,7 +25,11 @@ namespace {
 constexpr float CardWidth = 1030.0f;
 constexpr float Inset = 32.0f;
 constexpr float TabsTop = 118.0f;
-constexpr glm::vec2 TabSize{310, 120};
+// The tabs end short of the close button in the card's corner (120 across, 20 in), which reaches
+// below the title into their row.
+constexpr float TabsRight = CardWidth - 20 - 120 - 24;
+constexpr float TabGap = 24.0f;
+constexpr glm::vec2 TabSize{(TabsRight - Inset - 2 * TabGap) / 3, 120};
 constexpr float ViewTop = 256.0f;
 constexpr float PreviewSize = 400.0f;
 constexpr float PreviewFigureSize = 440.0f;
@@ -61,7 +65,7 @@ Tab AddTab(GameObject* card, const char* name, const char* label, const Color& c
 
 void BuildTabs(GameObject* card, UIPanelCharacters& panel)
 {
-    const float pitch = (CardWidth - 2 * Inset - TabSize.x) / 2;
+    const float pitch = TabSize.x + TabGap;
     const Tab units = AddTab(card, "ButtonUnits", "Heroes", UIPalette::Blue, Inset);
     const Tab colors = AddTab(card, "ButtonColors", "Colours", UIPalette::Blue, Inset + pitch);
     const Tab portal = AddTab(card, "ButtonPortals", "Portal", UIPalette::Purple, Inset + 2 * pitch);

@@ -102,7 +102,6 @@ ScreenButton AddScreenButton(GameObject* canvas, const ScreenButtonLook& look, g
     Text* caption = UIFactory::LabelOf(*made.button);
     caption->text = look.caption;
     caption->fontSize = 32;
-    caption->bestFit = false;
     caption->rectTransform().Place({0.5f, 1.0f}, {0, 6}, CaptionTagSize, {0.5f, 0.0f});
     made.lock = AddLockBadge(object, BadgeSize);
     Image* dot = UIFactory::CreateCircle(object, "ObjReady", UIPalette::Red, DotSize);

@@ -1,9 +1,11 @@
 #include "progress/Progress.h"
 
 #include "common/DebugVORN.h"
+#include "engine/core/Log.h"
 #include "progress/GameRanges.h"
 #include "progress/MissionCatalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -106,7 +108,16 @@ const std::vector<PersistedField<Progress>>& Progress::PersistedFields()
     return fields;
 }
 
-void Progress::CheckLoadedValues() { GameRanges::Clamp(_game); }
+void Progress::CheckLoadedValues()
+{
+    GameRanges::Clamp(_game);
+    // A size the panels were not laid out for could push text out of its boxes.
+    if (std::ranges::find(Settings::TextSizes, _settings.TextSize) == Settings::TextSizes.end()) {
+        Log::Warning("[Progress] The stored text size " + std::to_string(_settings.TextSize) +
+                     " % is not one the game offers; using " + std::to_string(Settings::TextSizes[0]) + " %");
+        _settings.TextSize = Settings::TextSizes[0];
+    }
+}
 
 void Progress::SetupStartingProgressData()
 {

@@ -5,6 +5,7 @@
 #include "progress/ProgressBase.h"
 #include "progress/UpgradeKind.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ public:
         bool IsForecast = true;
         // No pulses, wiggles or camera glides between the menu and a level.
         bool IsReduceMotion = false;
+        // Each group also wears a pattern, in a palette that stays apart for colour-blind eyes.
+        bool IsColorBlindGroups = false;
+        // How large the labels are drawn, in percent of their designed size.
+        static constexpr std::array<int, 3> TextSizes{100, 125, 150};
+        int TextSize = TextSizes[0];
 
         template <typename V>
         void Describe(V& v)
@@ -35,6 +41,8 @@ public:
             v.Field("FirstShopAnim", FirstShopAnim);
             v.Field("IsForecast", IsForecast);
             v.Field("IsReduceMotion", IsReduceMotion);
+            v.Field("IsColorBlindGroups", IsColorBlindGroups);
+            v.Field("TextSize", TextSize);
         }
     };
 

@@ -1,22 +1,10 @@
 #include "relay/RelayCommandLine.h"
 
-#include <charconv>
+#include "basics/OptionNumber.h"
+
 #include <stdexcept>
 
 namespace relay {
-
-namespace {
-int RelayNumber(const std::string& option, std::string_view text, int minimum, int maximum)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < minimum || value > maximum)
-        throw std::invalid_argument(option + ": expected a number from " + std::to_string(minimum) + " to " +
-                                    std::to_string(maximum) + ", got '" + std::string(text) + "'");
-    return value;
-}
-}
 
 RelayCommandLine RelayCommandLine::Parse(const std::vector<std::string>& arguments)
 {
@@ -38,21 +26,21 @@ RelayCommandLine RelayCommandLine::Parse(const std::vector<std::string>& argumen
             if (colon == std::string::npos || colon == 0)
                 throw std::invalid_argument(option + ": expected ADDRESS:PORT, got '" + value + "'");
             relay.host = value.substr(0, colon);
-            relay.port = RelayNumber(option, std::string_view(value).substr(colon + 1), 0, 65535);
+            relay.port = OptionNumber(option, std::string_view(value).substr(colon + 1), 0, 65535);
         } else if (option == "--rooms")
-            relay.maxRooms = RelayNumber(option, value, 1, 100000);
+            relay.maxRooms = OptionNumber(option, value, 1, 100000);
         else if (option == "--peers")
-            relay.maxPeers = RelayNumber(option, value, 1, 4095); // ENet's most peers
+            relay.maxPeers = OptionNumber(option, value, 1, 4095); // ENet's most peers
         else if (option == "--per-address")
-            relay.perAddress = RelayNumber(option, value, 1, 4095);
+            relay.perAddress = OptionNumber(option, value, 1, 4095);
         else if (option == "--joins")
-            relay.joinBurst = RelayNumber(option, value, 1, 1000);
+            relay.joinBurst = OptionNumber(option, value, 1, 1000);
         else if (option == "--join-interval")
-            relay.joinInterval = std::chrono::milliseconds(RelayNumber(option, value, 1, 3600000));
+            relay.joinInterval = std::chrono::milliseconds(OptionNumber(option, value, 1, 3600000));
         else if (option == "--messages")
-            relay.messagesPerSecond = RelayNumber(option, value, 10, 100000);
+            relay.messagesPerSecond = OptionNumber(option, value, 10, 100000);
         else if (option == "--max-turns")
-            relay.maxTurns = RelayNumber(option, value, 1, 1000000);
+            relay.maxTurns = OptionNumber(option, value, 1, 1000000);
         else
             throw std::invalid_argument("unknown option '" + option + "'");
     }

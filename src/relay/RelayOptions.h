@@ -1,4 +1,6 @@
 #pragma once
+#include "relay/RelayProtocol.h"
+
 #include <chrono>
 #include <string>
 
@@ -15,8 +17,10 @@ struct RelayOptions {
     int joinBurst = 5;
     std::chrono::milliseconds joinInterval{2000};
     int messagesPerSecond = 100;
-    // A battle longer than this many turns (one hour) is closed.
+    // A battle longer than this many turns (one hour at the normal pace) is closed.
     int maxTurns = 36000;
+    // The pace of the turns: tests quicken it to play whole battles in a moment.
+    std::chrono::milliseconds turnLength{TurnMilliseconds};
     // A player silent this long is dropped and replaced by the computer.
     std::chrono::milliseconds dropAfter{10000};
 };

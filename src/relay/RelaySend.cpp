@@ -1,6 +1,18 @@
 #include "relay/RelaySend.h"
 
+#include <mutex>
+#include <stdexcept>
+
 namespace relay {
+
+void StartEnet()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (enet_initialize() != 0)
+            throw std::runtime_error("ENet does not start");
+    });
+}
 
 void Send(ENetPeer* peer, const WireWriter& message)
 {

@@ -5,22 +5,12 @@
 #include "relay/WireReader.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 
 namespace relay {
 
 namespace {
 using Clock = JoinLimiter::Clock;
-
-void StartEnet()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (enet_initialize() != 0)
-            throw std::runtime_error("ENet does not start");
-    });
-}
 
 // 1 to most printable ASCII characters: what every game shows as it is (names, the arena).
 bool IsPrintable(const std::string& text, std::size_t most)
@@ -222,7 +212,8 @@ void RelayServer::Enter(ENetPeer* peer, Connection& connection, std::uint8_t ver
         std::string fresh = NewRoomCode();
         while (rooms.contains(fresh))
             fresh = NewRoomCode();
-        room = rooms.emplace(fresh, std::make_unique<Room>(fresh, options.maxTurns)).first->second.get();
+        room = rooms.emplace(fresh, std::make_unique<Room>(fresh, options.maxTurns, options.turnLength))
+                   .first->second.get();
     } else {
         const auto found = IsRoomCode(code) ? rooms.find(code) : rooms.end();
         if (found == rooms.end()) {

@@ -14,7 +14,10 @@ constexpr std::uint32_t HashWindowTurns = 600;
 std::uint8_t Byte(RelayMessage message) { return static_cast<std::uint8_t>(message); }
 }
 
-Room::Room(std::string code, int maxTurns) : code(std::move(code)), maxTurns(maxTurns) { }
+Room::Room(std::string code, int maxTurns, std::chrono::milliseconds turnLength)
+    : code(std::move(code)), maxTurns(maxTurns), turnLength(turnLength)
+{
+}
 
 Room::Player* Room::Find(ENetPeer* peer)
 {
@@ -119,7 +122,7 @@ void Room::Start(ENetPeer* peer, const std::string& arena, std::uint64_t seed, c
     started.U8(Byte(RelayMessage::Started))
         .String(arena)
         .U64(seed)
-        .U16(TurnMilliseconds)
+        .U16(static_cast<std::uint16_t>(turnLength.count()))
         .U8(StepsPerTurn)
         .U8(static_cast<std::uint8_t>(players.size()));
     for (std::size_t i = 0; i < players.size(); ++i)
@@ -131,7 +134,7 @@ void Room::Start(ENetPeer* peer, const std::string& arena, std::uint64_t seed, c
         Send(p.peer, started);
     state = State::Battle;
     turn = 0;
-    turnEnds = now + std::chrono::milliseconds(TurnMilliseconds);
+    turnEnds = now + turnLength;
 }
 
 void Room::Orders(ENetPeer* peer, std::uint32_t forTurn, int group, const std::vector<Order>& orders)
@@ -208,7 +211,7 @@ void Room::Tick(Clock::time_point now)
 {
     while (state == State::Battle && now >= turnEnds) {
         CloseTurn();
-        turnEnds += std::chrono::milliseconds(TurnMilliseconds);
+        turnEnds += turnLength;
         if (std::cmp_greater_equal(turn, maxTurns))
             End(RelayMessage::Refused, turn, RefusedReason::BattleTooLong);
     }

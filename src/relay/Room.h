@@ -17,7 +17,7 @@ class Room {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Room(std::string code, int maxTurns);
+    Room(std::string code, int maxTurns, std::chrono::milliseconds turnLength);
 
     const std::string& Code() const { return code; }
     // The group given to the newcomer, or the reason it may not join.
@@ -56,6 +56,7 @@ private:
 
     std::string code;
     int maxTurns;
+    std::chrono::milliseconds turnLength;
     State state = State::Lobby;
     int host = 0;
     std::vector<Player> players; // in group order

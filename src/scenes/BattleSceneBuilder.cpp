@@ -21,6 +21,7 @@
 #include "engine/render/TextLabel.h"
 #include "missions/MissionsManager.h"
 #include "pvp/PVPManager.h"
+#include "ui/TextSize.h"
 #include "world/ColorSettingsGlobal.h"
 #include "world/MainCamera.h"
 #include "world/Map.h"
@@ -84,6 +85,7 @@ Camera* BuildView(World& world, const WorldData& data, MainCamera*& mainCamera)
 BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data)
 {
     BattleSceneObjects scene;
+    TextSize::Apply(); // the new world's labels start at the player's size
     BattleTemplates::Register(world);
     MainCamera* mainCamera = nullptr;
     scene.camera = BuildView(world, data, mainCamera);

@@ -1,5 +1,7 @@
 #include "scoreserver/BoardPage.h"
 
+#include "basics/MarkupEscape.h"
+
 #include <cstdio>
 
 namespace {
@@ -34,7 +36,7 @@ p.note{color:#96A0BE;font-size:15px}
 std::string Row(int place, const ScoreRow& row, const char* kind)
 {
     std::string html = "<tr class=\"" + std::string(kind) + "\"><td>" + std::to_string(place) + "</td>";
-    html += "<td class=\"name\"><bdi>" + BoardPage::EscapeHtml(row.userName) + "</bdi></td>";
+    html += "<td class=\"name\"><bdi>" + EscapeMarkup(row.userName) + "</bdi></td>";
     html += "<td class=\"n\">" + std::to_string(row.score) + "</td>";
     html += "<td class=\"n\">" + std::to_string(row.kills) + "</td></tr>\n";
     return html;
@@ -43,34 +45,6 @@ std::string Row(int place, const ScoreRow& row, const char* kind)
 }
 
 const char* BoardPage::NameOf(Ranking ranking) { return ranking == Ranking::Score ? "score" : "kills"; }
-
-std::string BoardPage::EscapeHtml(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string BoardPage::EscapeJson(const std::string& text)
 {
@@ -107,7 +81,7 @@ std::string BoardPage::Html(const Content& content)
     }
     html += "</nav>\n<form method=\"get\" action=\"/board/" + board + "\" role=\"search\">" +
             "<input type=\"search\" name=\"name\" maxlength=\"32\" placeholder=\"Find a player by name\" " +
-            "aria-label=\"Player name\" value=\"" + EscapeHtml(content.searched) +
+            "aria-label=\"Player name\" value=\"" + EscapeMarkup(content.searched) +
             "\"><button type=\"submit\">Find</button></form>\n";
     html += "<table><colgroup><col class=\"place\"><col><col class=\"n\"><col "
             "class=\"n\"></colgroup><thead><tr><th>Place</th><th>Name</th><th class=\"n\">Score</th><th "
@@ -129,7 +103,7 @@ std::string BoardPage::Html(const Content& content)
     }
     html += "</tbody></table>\n";
     if (!content.searched.empty() && content.found.empty())
-        html += "<p class=\"note\">No player is called <bdi>" + EscapeHtml(content.searched) + "</bdi>.</p>\n";
+        html += "<p class=\"note\">No player is called <bdi>" + EscapeMarkup(content.searched) + "</bdi>.</p>\n";
     if (content.top.empty())
         html += "<p class=\"note\">Nobody has sent a score yet.</p>\n";
     return html + "</main></body></html>\n";

@@ -26,7 +26,6 @@ public:
     // {"board":"score","rows":[{"place":1,"name":"...","score":5,"kills":2},...]}
     static std::string Json(Ranking ranking, const std::vector<ScoreRow>& top);
 
-    static std::string EscapeHtml(const std::string& text);
     static std::string EscapeJson(const std::string& text);
     static const char* NameOf(Ranking ranking);
 };

@@ -1,20 +1,10 @@
 #include "scoreserver/ScoresCommandLine.h"
 
-#include <charconv>
+#include "basics/OptionNumber.h"
+
 #include <stdexcept>
 
 namespace {
-int Number(const std::string& option, std::string_view text, int minimum, int maximum)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < minimum || value > maximum)
-        throw std::invalid_argument(option + ": expected a number from " + std::to_string(minimum) + " to " +
-                                    std::to_string(maximum) + ", got '" + std::string(text) + "'");
-    return value;
-}
-
 // "host:port", "[v6 address]:port".
 void HostAndPort(const std::string& option, const std::string& text, std::string& host, int& port, int minimumPort)
 {
@@ -24,7 +14,7 @@ void HostAndPort(const std::string& option, const std::string& text, std::string
     host = text.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    port = Number(option, std::string_view(text).substr(colon + 1), minimumPort, 65535);
+    port = OptionNumber(option, std::string_view(text).substr(colon + 1), minimumPort, 65535);
 }
 }
 
@@ -56,9 +46,9 @@ ScoresCommandLine ScoresCommandLine::Parse(const std::vector<std::string>& argum
         else if (option == "--key-file")
             line.keyFile = value;
         else if (option == "--threads")
-            line.server.threads = Number(option, value, 1, 4096);
+            line.server.threads = OptionNumber(option, value, 1, 4096);
         else if (option == "--per-address")
-            line.server.connectionsPerAddress = Number(option, value, 1, 4096);
+            line.server.connectionsPerAddress = OptionNumber(option, value, 1, 4096);
         else if (option == "--confirm-videos" && (value == "on" || value == "off"))
             line.server.confirmVideos = value == "on";
         else if (option == "--confirm-videos")

@@ -20,6 +20,7 @@
 #include "ui/SettingsPanelMenu.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -66,6 +67,18 @@ GameObject* StateGroup(GameObject* button, const char* name, const Sprite& icon,
     Layout::SwitchState(group->gameObject, "State", icon, disc);
     StateWord(group->gameObject, "Word", word, wordColor);
     return group->gameObject;
+}
+
+// A switch of the second page named "button" + key, its states "Obj" + key + "On" and "Off".
+Button* OnOffSwitch(GameObject* page, const std::string& key, const char* label, float top, GameObject*& on,
+                    GameObject*& off)
+{
+    Button* button = Switch(page, ("button" + key).c_str(), label, top);
+    on = StateGroup(button->gameObject, ("Obj" + key + "On").c_str(), SpriteLibrary::Check(), UIPalette::Green, "On",
+                    UIPalette::Green);
+    off = StateGroup(button->gameObject, ("Obj" + key + "Off").c_str(), SpriteLibrary::Cross(), UIPalette::TextMuted,
+                     "Off", UIPalette::TextMuted);
+    return button;
 }
 
 // The community invite, with its marker until it has been opened once.
@@ -145,25 +158,25 @@ void AddControlsPage(GameObject* card, SettingsPanelMenu& panel)
     panel.PageControls = page->gameObject;
     GameObject* object = page->gameObject;
     Layout::Label(object, "TextHeading", "Controls and display", 48, {Inset, ButtonTop(0) - 10}, {ButtonSize.x, 70});
-    panel.buttonForecast = Switch(object, "buttonForecast", "Forecast", ButtonTop(0) + ButtonPitch * 0.5f);
-    GameObject* forecast = panel.buttonForecast->gameObject;
-    panel.ObjForecastOn =
-        StateGroup(forecast, "ObjForecastOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
-    panel.ObjForecastOff = StateGroup(forecast, "ObjForecastOff", SpriteLibrary::Cross(), UIPalette::TextMuted, "Off",
-                                      UIPalette::TextMuted);
+    panel.buttonForecast = OnOffSwitch(object, "Forecast", "Forecast", ButtonTop(0) + ButtonPitch * 0.5f,
+                                       panel.ObjForecastOn, panel.ObjForecastOff);
     panel.buttonReduceMotion =
-        Switch(object, "buttonReduceMotion", "Reduce motion", ButtonTop(2) + ButtonPitch * 0.5f - 40);
-    GameObject* motion = panel.buttonReduceMotion->gameObject;
-    panel.ObjReduceMotionOn =
-        StateGroup(motion, "ObjReduceMotionOn", SpriteLibrary::Check(), UIPalette::Green, "On", UIPalette::Green);
-    panel.ObjReduceMotionOff = StateGroup(motion, "ObjReduceMotionOff", SpriteLibrary::Cross(), UIPalette::TextMuted,
-                                          "Off", UIPalette::TextMuted);
+        OnOffSwitch(object, "ReduceMotion", "Reduce motion", ButtonTop(2) + ButtonPitch * 0.5f - 40,
+                    panel.ObjReduceMotionOn, panel.ObjReduceMotionOff);
+    panel.buttonColorBlind =
+        OnOffSwitch(object, "ColorBlind", "Colour-blind groups", ButtonTop(3) + ButtonPitch * 0.5f - 40,
+                    panel.ObjColorBlindOn, panel.ObjColorBlindOff);
     Text* note = Layout::Label(object, "TextForecastNote", "The arrow shows what a send will leave", 34,
                                {Inset, ButtonTop(1) + ButtonPitch * 0.5f}, {ButtonSize.x, 60});
     note->bold = false;
     note->color = UIPalette::TextMuted;
+    // The size in words where the other rows show their state.
+    panel.buttonTextSize = Switch(object, "buttonTextSize", "Text size", ButtonTop(4) + ButtonPitch * 0.5f - 40);
+    panel.TextTextSize = Layout::Label(panel.buttonTextSize->gameObject, "TextTextSize", "", 44,
+                                       {ButtonSize.x - 250, 0}, {210, ButtonSize.y}, TextAnchor::MiddleRight);
+    panel.TextTextSize->color = UIPalette::Blue;
     panel.buttonControlsBack = UIFactory::CreateButton(object, "buttonControlsBack", "Back", UIPalette::PanelLight);
-    Layout::At(panel.buttonControlsBack, {Inset, ButtonTop(4)}, ButtonSize);
+    Layout::At(panel.buttonControlsBack, {Inset, ButtonTop(5) + ButtonPitch * 0.5f}, ButtonSize);
     ButtonEffects::Press(panel.buttonControlsBack);
     page->gameObject->SetActive(false);
 }

@@ -1,8 +1,10 @@
 #include "ui/SettingsPanelMenu.h"
 
+#include "engine/ui/Text.h"
 #include "progress/Progress.h"
 #include "services/AudioManager.h"
 #include "services/ExternalLink.h"
+#include "ui/TextSize.h"
 
 void SettingsPanelMenu::OnEnable()
 {
@@ -14,6 +16,8 @@ void SettingsPanelMenu::OnEnable()
     listeners.Add(buttonControlsBack, [this] { ShowControlsPage(false); });
     listeners.Add(buttonForecast, [this] { OnbuttonForecastClick(); });
     listeners.Add(buttonReduceMotion, [this] { OnbuttonReduceMotionClick(); });
+    listeners.Add(buttonColorBlind, [this] { OnbuttonColorBlindClick(); });
+    listeners.Add(buttonTextSize, [this] { OnbuttonTextSizeClick(); });
     ShowControlsPage(false);
     RefreshIndicators();
 }
@@ -36,6 +40,19 @@ void SettingsPanelMenu::OnbuttonReduceMotionClick()
 {
     Progress::Settings& settings = Progress::settings();
     settings.IsReduceMotion = !settings.IsReduceMotion;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonColorBlindClick()
+{
+    Progress::Settings& settings = Progress::settings();
+    settings.IsColorBlindGroups = !settings.IsColorBlindGroups;
+    RefreshIndicators();
+}
+
+void SettingsPanelMenu::OnbuttonTextSizeClick()
+{
+    TextSize::Next();
     RefreshIndicators();
 }
 
@@ -69,4 +86,7 @@ void SettingsPanelMenu::RefreshIndicators()
     SetShown(ObjForecastOff, !settings.IsForecast);
     SetShown(ObjReduceMotionOn, settings.IsReduceMotion);
     SetShown(ObjReduceMotionOff, !settings.IsReduceMotion);
+    SetShown(ObjColorBlindOn, settings.IsColorBlindGroups);
+    SetShown(ObjColorBlindOff, !settings.IsColorBlindGroups);
+    TextTextSize->text = TextSize::Caption();
 }

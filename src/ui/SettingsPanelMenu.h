@@ -7,10 +7,12 @@
 
 class Button;
 class GameObject;
+class Text;
 
 // The menu's settings: the sound and vibration switches, which take effect at once and are kept
 // with the progress, and the link to rate the game; a second page, "Controls and display", holds
-// the switches of how the game is shown (the drag arrow's forecast, reduced motion).
+// the switches of how the game is shown (the drag arrow's forecast, reduced motion, colour-blind
+// groups, the text size).
 class SettingsPanelMenu : public UIPanel {
 public:
     Button* buttonSettingsBack = nullptr;
@@ -35,11 +37,18 @@ public:
     Button* buttonReduceMotion = nullptr;
     GameObject* ObjReduceMotionOn = nullptr;
     GameObject* ObjReduceMotionOff = nullptr;
+    Button* buttonColorBlind = nullptr;
+    GameObject* ObjColorBlindOn = nullptr;
+    GameObject* ObjColorBlindOff = nullptr;
+    Button* buttonTextSize = nullptr;
+    Text* TextTextSize = nullptr;
 
     void OnbuttonSoundClick();
     void OnbuttonVibrationClick();
     void OnbuttonForecastClick();
     void OnbuttonReduceMotionClick();
+    void OnbuttonColorBlindClick();
+    void OnbuttonTextSizeClick();
     void ShowControlsPage(bool show);
     void DoRateUs();
 
@@ -68,6 +77,11 @@ public:
         v.Ref("buttonReduceMotion", buttonReduceMotion);
         v.Ref("ObjReduceMotionOn", ObjReduceMotionOn);
         v.Ref("ObjReduceMotionOff", ObjReduceMotionOff);
+        v.Ref("buttonColorBlind", buttonColorBlind);
+        v.Ref("ObjColorBlindOn", ObjColorBlindOn);
+        v.Ref("ObjColorBlindOff", ObjColorBlindOff);
+        v.Ref("buttonTextSize", buttonTextSize);
+        v.Ref("TextTextSize", TextTextSize);
     }
 
 private:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,22 @@ TEST(GameRangesTest, StoredNumbersOutsideTheirRangeAreClampedWithOneLogLine)
         const std::size_t lines = launch.world.log.CountContaining("out of range were clamped");
         EXPECT_EQ(lines, c.expected == 25 ? 0u : 1u) << c.members;
         EXPECT_EQ(launch.store.Keys().size(), 1u) << "clamping keeps the record, it is not set aside";
+    }
+}
+
+// A hand-edited or damaged settings record must not draw the labels at a size no panel was laid
+// out for; the rest of the record is kept.
+TEST(GameRangesTest, AStoredTextSizeTheGameDoesNotOfferReadsAsThePlainSize)
+{
+    const std::pair<int, int> cases[] = {{125, 125}, {150, 150}, {137, 100}, {-1, 100}, {1000, 100}};
+    for (const auto& [stored, expected] : cases) {
+        TempDataFolder folder;
+        GameLaunch launch(folder);
+        launch.store.SetString("Progress+Settings+_settings", "<Settings><IsSound>false</IsSound><TextSize>" +
+                                                                  std::to_string(stored) + "</TextSize></Settings>");
+        EXPECT_EQ(Progress::settings().TextSize, expected) << stored;
+        EXPECT_FALSE(Progress::settings().IsSound) << stored;
+        EXPECT_EQ(launch.world.log.CountContaining("text size"), stored == expected ? 0u : 1u) << stored;
     }
 }
 

@@ -41,7 +41,9 @@ TEST(XmlLayoutTest, SettingsRecordInFull)
                                                             "  <IsVibration>true</IsVibration>\n"
                                                             "  <FirstShopAnim>false</FirstShopAnim>\n"
                                                             "  <IsForecast>true</IsForecast>\n"
-                                                            "  <IsReduceMotion>false</IsReduceMotion>\n"));
+                                                            "  <IsReduceMotion>false</IsReduceMotion>\n"
+                                                            "  <IsColorBlindGroups>false</IsColorBlindGroups>\n"
+                                                            "  <TextSize>100</TextSize>\n"));
 }
 
 TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
@@ -52,6 +54,8 @@ TEST(XmlLayoutTest, SettingsFromBeforeTheDisplaySwitchesKeepTheirDefaults)
     EXPECT_FALSE(read.IsSound);
     EXPECT_TRUE(read.IsForecast);
     EXPECT_FALSE(read.IsReduceMotion);
+    EXPECT_FALSE(read.IsColorBlindGroups);
+    EXPECT_EQ(read.TextSize, 100);
     Progress::Settings off;
     off.IsForecast = false;
     EXPECT_FALSE(XML::Deserialize<Progress::Settings>(XML::Serialize(off)).IsForecast);

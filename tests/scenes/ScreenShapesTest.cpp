@@ -1,3 +1,4 @@
+#include "battle/GameplayManager.h"
 #include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,6 +10,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/window/Presentation.h"
+#include "hud/HUD.h"
+#include "hud/UIPanelLevelComplete.h"
+#include "hud/UIPanelLevelLost.h"
+#include "hud/UIPanelPause.h"
+#include "menu/Menu.h"
 #include "progress/Progress.h"
 #include "scenes/MainScene.h"
 
@@ -18,6 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +41,15 @@ bool Under(const GameObject* object, const GameObject* root)
     return false;
 }
 
+// A window's size in pixels and the player's text size in percent.
+using Shape = std::tuple<glm::ivec2, int>;
+
+std::string ShapeName(const Shape& shape)
+{
+    const auto& [window, percent] = shape;
+    return std::to_string(window.x) + "x" + std::to_string(window.y) + "_text" + std::to_string(percent);
+}
+
 bool Overlap(const Button& a, const Button& b)
 {
     const Rect ra = a.gameObject->GetComponent<RectTransform>()->CanvasBounds();
@@ -40,13 +57,15 @@ bool Overlap(const Button& a, const Button& b)
     return ra.min().x < rb.max().x && rb.min().x < ra.max().x && ra.min().y < rb.max().y && rb.min().y < ra.max().y;
 }
 
-class ScreenShapes : public ::testing::TestWithParam<glm::ivec2> {
+class ScreenShapes : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override
     {
         world.log.SetEcho(false);
-        Screen::SetSize(GetParam().x, GetParam().y);
+        const glm::ivec2 window = std::get<0>(GetParam());
+        Screen::SetSize(window.x, window.y);
         Progress::game().CurrentLevel = 4; // every screen open
+        Progress::settings().TextSize = std::get<1>(GetParam());
         MainScene::Register(world);
         world.LoadScene(SceneNames::MainScene);
         world.Step(0.02f);
@@ -56,7 +75,7 @@ protected:
         screen = {{0, 0}, canvas->GetComponent<Canvas>()->size()};
     }
 
-    std::string Name() const { return std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y); }
+    std::string Name() const { return ShapeName(GetParam()); }
 
     void ExpectInside(const RectTransform& element, const std::string& what) const
     {
@@ -77,6 +96,39 @@ protected:
                              what + ": " + button->gameObject->name);
     }
 
+    // Every label shown under root lies whole in its box, as a window and as a high-density one or
+    // a screenshot draw it, and its box on the screen unless a list scrolls it.
+    void ExpectTextsFit(const GameObject* root, const std::string& what)
+    {
+        world.Step(0.02f);
+        Canvas::ForceUpdateCanvases();
+        for (const Text* text : world.FindObjectsOfType<Text>()) {
+            if (!Under(text->gameObject, root) || !text->gameObject->activeInHierarchy() || text->text.empty())
+                continue;
+            const std::string where = Name() + " " + what + ": " + text->gameObject->Path() + " \"" + text->text + "\"";
+            for (float pixelScale : {1.0f, 2.0f})
+                EXPECT_TRUE(text->Fits(pixelScale)) << where << " x" << pixelScale;
+            if (!text->gameObject->GetComponentInParent<RectMask>())
+                ExpectInside(text->rectTransform(), where);
+        }
+    }
+
+    // Nor does one button shown under root lie over another (a column's over the upgrade row, a
+    // settings row over the next), but for one inside another.
+    void ExpectNoButtonOverAnother(const GameObject* root, const std::string& what)
+    {
+        std::vector<const Button*> shown;
+        for (const Button* button : world.FindObjectsOfType<Button>())
+            if (Under(button->gameObject, root) && !button->gameObject->GetComponentInParent<RectMask>())
+                shown.push_back(button);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (!Under(shown[i]->gameObject, shown[j]->gameObject) &&
+                    !Under(shown[j]->gameObject, shown[i]->gameObject))
+                    EXPECT_FALSE(Overlap(*shown[i], *shown[j]))
+                        << what << ": " << shown[i]->gameObject->Path() << " over " << shown[j]->gameObject->Path();
+    }
+
     void Shoot(const std::string& what)
     {
         if (ShotsFolder)
@@ -94,15 +146,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
 {
     Canvas::ForceUpdateCanvases();
     ExpectButtonsInside(canvas, Name() + " menu");
-    // Nor does one of the menu's buttons lie over another (a column's over the upgrade row).
-    std::vector<const Button*> shown;
-    for (const Button* button : world.FindObjectsOfType<Button>())
-        if (Under(button->gameObject, canvas))
-            shown.push_back(button);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(Overlap(*shown[i], *shown[j]))
-                << Name() << " menu: " << shown[i]->gameObject->Path() << " over " << shown[j]->gameObject->Path();
+    ExpectNoButtonOverAnother(canvas, Name() + " menu");
     Shoot("menu");
     const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
     for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
@@ -119,6 +163,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         // The backdrop dims down to the bottom edge: a banner covers the strip only when one shows.
         EXPECT_GE(object->GetComponent<RectTransform>()->CanvasBounds().max().y, screen.max.y - 1.0f) << what;
         ExpectButtonsInside(object, what);
+        ExpectNoButtonOverAnother(object, what);
         Shoot(name);
         panel->Hide();
         world.Step(0.02f);
@@ -144,21 +189,10 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
         mission.Collected = true;
     for (Progress::Game::Unit& hero : game.Units)
         hero.SetLevel(24);
-    auto expectTextsFit = [&](const GameObject* root, const std::string& what) {
-        world.Step(0.02f);
-        Canvas::ForceUpdateCanvases();
-        for (const Text* text : world.FindObjectsOfType<Text>()) {
-            if (!Under(text->gameObject, root) || !text->gameObject->activeInHierarchy())
-                continue;
-            for (float pixelScale : {1.0f, 2.0f}) // a window, and a high-density one or a screenshot
-                EXPECT_TRUE(text->Fits(pixelScale)) << Name() << " x" << pixelScale << " " << what << ": "
-                                                    << text->gameObject->Path() << " \"" << text->text << "\"";
-        }
-    };
     // The balances count up to their new values first.
     for (int frame = 0; frame < 150; ++frame)
         world.Step(0.02f);
-    expectTextsFit(canvas, "menu");
+    ExpectTextsFit(canvas, "menu");
     // The portal opens over the heroes panel.
     for (std::vector<std::string> path : std::vector<std::vector<std::string>>{{"PanelShop"},
                                                                                {"PanelMissions"},
@@ -177,7 +211,7 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
             ASSERT_NE(opened.back(), nullptr) << name;
             opened.back()->Show();
         }
-        expectTextsFit(object, path.back());
+        ExpectTextsFit(object, path.back());
         Shoot(path.back() + "-grown");
         for (auto panel = opened.rbegin(); panel != opened.rend(); ++panel)
             (*panel)->Hide();
@@ -185,12 +219,51 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
     }
 }
 
-// The usual phone, a long phone (9:21), a small tablet window (3:4) and a tablet's own screen.
+// The battle's bar and buttons, and the panels that end or pause a level, over a level in play.
+TEST_P(ScreenShapes, TheBattleHudAndItsPanelsKeepTheirTexts)
+{
+    Menu::Instance()->Play(true);
+    for (int frame = 0; frame < 200; ++frame)
+        world.Step(0.02f);
+    HUD* hud = HUD::Instance();
+    ASSERT_TRUE(hud->gameObject->activeInHierarchy());
+    GameObject* root = hud->gameObject;
+    ExpectButtonsInside(root, "HUD");
+    ExpectTextsFit(root, "HUD");
+    Shoot("hud");
+    hud->PanelPause->Show();
+    ExpectTextsFit(hud->PanelPause->gameObject, "pause");
+    ExpectButtonsInside(hud->PanelPause->gameObject, "pause");
+    Shoot("PanelPause");
+    hud->PanelPause->Hide();
+    for (auto [end, panel] : {std::pair{&GameplayManager::OnGameWin, static_cast<UIPanel*>(hud->PanelLevelComplete)},
+                              std::pair{&GameplayManager::OnGameLost, static_cast<UIPanel*>(hud->PanelLose)}}) {
+        GameplayManager* gameplay = GameplayManager::Instance();
+        if (!gameplay->IsGameActive) {
+            Menu::Instance()->Play(true);
+            for (int frame = 0; frame < 200; ++frame)
+                world.Step(0.02f);
+        }
+        (gameplay->*end)();
+        for (int frame = 0; frame < 100; ++frame)
+            world.Step(0.02f);
+        ASSERT_TRUE(panel->IsShown()) << panel->gameObject->name;
+        ExpectTextsFit(panel->gameObject, panel->gameObject->name);
+        ExpectButtonsInside(panel->gameObject, panel->gameObject->name);
+        Shoot(panel->gameObject->name);
+        panel->Hide();
+        hud->Close();
+        for (int frame = 0; frame < 100; ++frame)
+            world.Step(0.02f);
+    }
+}
+
+// The usual phone, a long phone (9:21), a small tablet window (3:4) and a tablet's own screen,
+// each at every text size the settings offer.
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050), glm::ivec2(720, 960),
-                                           glm::ivec2(1536, 2048)),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+                         ::testing::Combine(::testing::Values(glm::ivec2(540, 960), glm::ivec2(450, 1050),
+                                                              glm::ivec2(720, 960), glm::ivec2(1536, 2048)),
+                                            ::testing::ValuesIn(Progress::Settings::TextSizes)),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return ShapeName(info.param); });
 
 }

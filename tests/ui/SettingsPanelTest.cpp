@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "menu/Menu.h"
 #include "progress/Progress.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -94,6 +96,12 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheDisplaySwitchesAndLeadsBack)
     EXPECT_TRUE(Progress::settings().IsReduceMotion);
     EXPECT_TRUE(panel->ObjReduceMotionOn->activeSelf());
 
+    EXPECT_TRUE(panel->ObjColorBlindOff->activeSelf()) << "off until asked for";
+    Press("CanvasMenu/PanelSettings/Card/PageControls/buttonColorBlind");
+    EXPECT_TRUE(Progress::settings().IsColorBlindGroups);
+    EXPECT_TRUE(panel->ObjColorBlindOn->activeSelf());
+    EXPECT_FALSE(panel->ObjColorBlindOff->activeSelf());
+
     Press("CanvasMenu/PanelSettings/Card/PageControls/buttonControlsBack");
     EXPECT_FALSE(panel->PageControls->activeSelf());
     EXPECT_TRUE(panel->buttonSound->gameObject->activeSelf());
@@ -103,6 +111,25 @@ TEST_F(SettingsPanel, TheSecondPageHoldsTheDisplaySwitchesAndLeadsBack)
     EXPECT_FALSE(panel->PageControls->activeSelf()) << "the panel opens on its first page";
     Progress::settings().IsForecast = true;
     Progress::settings().IsReduceMotion = false;
+    Progress::settings().IsColorBlindGroups = false;
+}
+
+TEST_F(SettingsPanel, TheTextSizeStepsRoundItsSizesAndTheLabelsFollowAtOnce)
+{
+    Press("CanvasMenu/PanelSettings/Card/buttonControls");
+    EXPECT_EQ(panel->TextTextSize->text, "100 %");
+    const Text* label = UIFactory::LabelOf(*panel->buttonTextSize);
+    const float plain = label->DrawnSize();
+    const std::pair<int, const char*> steps[] = {{125, "125 %"}, {150, "150 %"}, {100, "100 %"}};
+    for (const auto& [percent, caption] : steps) {
+        Press("CanvasMenu/PanelSettings/Card/PageControls/buttonTextSize");
+        EXPECT_EQ(Progress::settings().TextSize, percent);
+        EXPECT_EQ(panel->TextTextSize->text, caption);
+        if (percent == 100)
+            EXPECT_FLOAT_EQ(label->DrawnSize(), plain);
+        else
+            EXPECT_GT(label->DrawnSize(), plain) << percent;
+    }
 }
 
 TEST_F(SettingsPanel, RateOpensTheStorePageAndCloseHides)
@@ -124,6 +151,7 @@ TEST(SettingsPanelRestart, TheSwitchesSurviveARestart)
         panel->Show();
         panel->OnbuttonSoundClick();
         panel->OnbuttonVibrationClick();
+        panel->OnbuttonTextSizeClick();
         launch.world.Quit();
     }
     GameLaunch launch(folder);
@@ -134,6 +162,8 @@ TEST(SettingsPanelRestart, TheSwitchesSurviveARestart)
     EXPECT_FALSE(Progress::settings().IsVibration);
     EXPECT_TRUE(panel->ObjSoundOff->activeSelf());
     EXPECT_TRUE(panel->GreyVibration->activeSelf());
+    EXPECT_EQ(Progress::settings().TextSize, 125);
+    EXPECT_EQ(panel->TextTextSize->text, "125 %");
 }
 
 }

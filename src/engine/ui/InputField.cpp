@@ -162,7 +162,7 @@ void InputField::PlaceCaret()
     const Text& t = *textComponent;
     const Rect r = t.rectTransform().rect();
     TextStyle style;
-    style.pixelSize = std::max(1, int(std::lround(t.fontSize)));
+    style.pixelSize = std::max(1, int(std::lround(t.ScaledSize())));
     style.bold = t.bold;
     style.richText = false;
     const float before = float(TextRasterizer::PrefixWidth(style, value, caretByte));
@@ -171,6 +171,6 @@ void InputField::PlaceCaret()
     RectTransform& caretRect = caret->rectTransform();
     caretRect.anchorMin = caretRect.anchorMax = {0.0f, 0.5f};
     caretRect.pivot = {0.5f, 0.5f};
-    caretRect.sizeDelta = {std::max(3.0f, t.fontSize * 0.08f), t.fontSize * 1.15f};
+    caretRect.sizeDelta = {std::max(3.0f, t.ScaledSize() * 0.08f), t.ScaledSize() * 1.15f};
     caretRect.anchoredPosition = {(r.width - all) * align + before, 0.0f};
 }

@@ -41,7 +41,7 @@ TextStyle Text::StyleAt(float pixelSize, float maxWidthPixels, float unitPixels)
 
 glm::vec2 Text::PreferredSize(float maxWidth) const
 {
-    return glm::vec2(TextRasterizer::Measure(StyleAt(fontSize, maxWidth), text));
+    return glm::vec2(TextRasterizer::Measure(StyleAt(ScaledSize(), maxWidth), text));
 }
 
 bool Text::FitsAt(float size, const Rect& r, float unitPixels, float pixelScale) const
@@ -68,15 +68,27 @@ bool Text::FitsAt(float size, const Rect& r, float unitPixels, float pixelScale)
     return true;
 }
 
-float Text::FittingSize(const Rect& r, float unitPixels, float pixelScale) const
+float Text::ShrunkToFit(float from, const Rect& r, float unitPixels, float pixelScale) const
 {
-    const std::string key = text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" +
-                            std::to_string(fontSize) + "*" + std::to_string(unitPixels * pixelScale);
-    if (key == fitKey)
-        return fitSize;
-    float size = fontSize;
+    float size = from;
     while (size > bestFitMinSize && !FitsAt(size, r, unitPixels, pixelScale))
         size = std::max(bestFitMinSize, size - std::max(1.0f, size * 0.08f));
+    return size;
+}
+
+float Text::FittingSize(const Rect& r, float unitPixels, float pixelScale) const
+{
+    const float scaled = ScaledSize();
+    const std::string key = text + "|" + std::to_string(r.width) + "x" + std::to_string(r.height) + "@" +
+                            std::to_string(fontSize) + "^" + std::to_string(scaled) + "*" +
+                            std::to_string(unitPixels * pixelScale);
+    if (key == fitKey)
+        return fitSize;
+    float size = ShrunkToFit(scaled, r, unitPixels, pixelScale);
+    // The shrinking steps from a larger start can pass over the plain size's fit: a larger text
+    // setting must never leave a label smaller than it was.
+    if (scaled > fontSize && size < fontSize)
+        size = std::max(size, ShrunkToFit(fontSize, r, unitPixels, pixelScale));
     fitKey = key;
     fitSize = size;
     return size;
@@ -85,7 +97,7 @@ float Text::FittingSize(const Rect& r, float unitPixels, float pixelScale) const
 float Text::SizeAt(const Rect& r, float unitPixels, float pixelScale) const
 {
     // A box of no size is laid out by its parent around the text: nothing to shrink into.
-    return bestFit && r.width > 0.0f && r.height > 0.0f ? FittingSize(r, unitPixels, pixelScale) : fontSize;
+    return bestFit && r.width > 0.0f && r.height > 0.0f ? FittingSize(r, unitPixels, pixelScale) : ScaledSize();
 }
 
 float Text::UnitPixels() const

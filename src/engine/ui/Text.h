@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunValue.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
@@ -11,8 +12,12 @@
 // wrap is off, and no word is broken across lines. With ellipsis, a word still wider than the
 // rectangle at the smallest size ends in "…" where it is cut.
 // A shadow in shadowColor (none while its alpha is 0) lifts light text off bright panels.
+// Every label is drawn at fontSize times Scale, the player's text size; where its box cannot take
+// that, best fit shrinks it back, but never below what it would be at the plain size.
 class Text : public Graphic {
 public:
+    static inline const RunValue<float> Scale{1.0f};
+
     // Labels let the pointer through: a count over the map must not stop a drag on it.
     Text() { raycastTarget = false; }
 
@@ -31,10 +36,12 @@ public:
     Color shadowColor = Color::Clear();
     glm::vec2 shadowOffset{0.0f, 4.0f};
 
-    // The size the text takes at fontSize, in reference units (wrapped at maxWidth if above 0).
+    // fontSize at the run's text scale: the size the label is drawn at where it fits.
+    float ScaledSize() const { return fontSize * Scale; }
+    // The size the text takes at ScaledSize(), in reference units (wrapped at maxWidth if above 0).
     glm::vec2 PreferredSize(float maxWidth = 0.0f) const;
     // The size it is drawn at on its canvas by a painter of that pixel scale (2 off screen):
-    // fontSize, or smaller where best fit shrinks it.
+    // ScaledSize(), or smaller where best fit shrinks it.
     float DrawnSize(float pixelScale = 1.0f) const;
     // As drawn so, the text lies whole in its rectangle: no line wider, none below it, no word
     // broken or cut.
@@ -49,6 +56,7 @@ private:
     float UnitPixels() const;
     float SizeAt(const Rect& r, float unitPixels, float pixelScale) const;
     float FittingSize(const Rect& r, float unitPixels, float pixelScale) const;
+    float ShrunkToFit(float from, const Rect& r, float unitPixels, float pixelScale) const;
     bool FitsAt(float size, const Rect& r, float unitPixels, float pixelScale) const;
 
     mutable std::string fitKey;

@@ -1,4 +1,5 @@
 // territories-scores: the score server of the Territories leaderboard.
+#include "basics/StopSignalWaiter.h"
 #include "scoreserver/RedisScoreStore.h"
 #include "scoreserver/ScoreServer.h"
 #include "scoreserver/ScoresCommandLine.h"
@@ -7,12 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 namespace {
 // The game's development default; a real deployment gives --key-file.
@@ -61,30 +60,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
-    // made from here on inherits the blocked mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
+    // Every thread made from here on inherits the blocked stop signals.
+    StopSignalWaiter stopSignals;
     try {
         const std::unique_ptr<ScoreStore> store = OpenStore(line);
         line.server.log = Log;
         ScoreServer server(*store, ReadKey(line), line.server);
         std::cout << "territories-scores: serving " << server.Url() << std::endl;
-        std::thread stopper([&] {
-            int signal = 0;
-            sigwait(&stopSignals, &signal);
-            server.Stop();
-        });
-        server.Run();
-        if (stopper.joinable()) {
-            // SIGTERM is blocked in every thread: this only wakes the sigwait above.
-            pthread_kill(stopper.native_handle(), SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
-            stopper.join();
-        }
+        stopSignals.Run([&] { server.Run(); }, [&] { server.Stop(); });
         std::cout << "territories-scores: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "territories-scores: " << e.what() << "\n";
