@@ -12,6 +12,7 @@ World::World(std::uint32_t seed) : random(seed)
     if (current)
         throw std::logic_error("only one World may exist at a time on a thread");
     current = this;
+    Time::current = &time;
     sceneRoot->isSceneRoot = true;
     persistentRoot->isSceneRoot = true;
 }
@@ -31,6 +32,7 @@ World::~World()
         services.erase(*it);
     systems.clear();
     current = nullptr;
+    Time::current = nullptr;
 }
 
 std::size_t World::NewSingletonNumber()
