@@ -277,6 +277,8 @@ void Area::OnUnitReachedArea(Unit* unit)
         if (unit->Start && unit->Start->GroupID == 1)
             Vibrate::Instance()->BattleVibration();
         UnitsCount = before - 1;
+        EventsManager::OnUnitFell->Invoke(unit->GroupID);
+        EventsManager::OnUnitFell->Invoke(GroupID);
         if (unit->GroupID == GroupIds::Player)
             Unit::CountPlayerKill();
         if (UnitsCount != 0) {
@@ -354,14 +356,18 @@ void Area::OnPointerUp(const PointerEvent& /*event*/)
     if (GroupID != GroupIds::Player)
         return;
     Arrow::Instance()->Enable(false);
+    if (!OrderTo(lastAreaOver))
+        lastAreaOver = nullptr;
+}
+
+bool Area::OrderTo(Area* target)
+{
+    GameplayManager* gameplay = GameplayManager::Instance();
     if (gameplay->tutorial)
         gameplay->tutorial->CanShowTutorial(false);
-    if (!lastAreaOver)
-        return;
-    if (lastAreaOver->IsActivated) {
-        SendUnitsToArea(lastAreaOver);
-        gameplay->IsPlayerMoved = true;
-    } else {
-        lastAreaOver = nullptr;
-    }
+    if (!target || !target->IsActivated)
+        return false;
+    SendUnitsToArea(target);
+    gameplay->IsPlayerMoved = true;
+    return true;
 }

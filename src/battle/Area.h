@@ -67,6 +67,9 @@ public:
     // The drag from one of the player's areas: press here, release anywhere.
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    // The player's order at the end of a pick (a drag's release, the keys' second press): the
+    // tutorial hand goes, and the garrison leaves for an active target. False when none.
+    bool OrderTo(Area* target);
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "battle/Unit.h"
 
 #include "battle/Area.h"
+#include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/OpponentSearch.h"
 #include "battle/PaletteColor.h"
@@ -161,6 +162,7 @@ void Unit::Die(const Unit* killer)
 {
     PoolManager::Instance()->ReturnToPool(gameObject, "Unit");
     LeaveWalkingList();
+    EventsManager::OnUnitFell->Invoke(GroupID);
     if (killer->GroupID == GroupIds::Player)
         CountPlayerKill();
 }

@@ -1,5 +1,6 @@
 #include "hud/BackKey.h"
 
+#include "battle/AreaCursor.h"
 #include "battle/GameplayManager.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,11 @@ void BackKey::Update()
 {
     if (!Input::GetKeyDown(KeyCode::Escape))
         return;
-    if (Button* button = Target())
+    Button* button = Target();
+    // In a running battle the key first lets go of the keys' pick; the next one pauses.
+    const bool overPanel = button && button != ButtonPause && button != ButtonPVPRetreat;
+    if (!overPanel && AreaCursor::HasInstance() && AreaCursor::Instance()->CancelPick())
+        return;
+    if (button)
         button->onClick.Invoke();
 }

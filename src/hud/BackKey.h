@@ -4,8 +4,9 @@
 class Button;
 
 // The phone's back button, Escape on a desktop: it backs out of the panel on top as its close
-// (or continue) button would, and pauses a running battle (in PvP it offers the retreat). It
-// presses those buttons, so each does exactly what a tap does. A full-screen advert keeps it.
+// (or continue) button would, lets go of the keys' pick in a running battle and else pauses it
+// (in PvP it offers the retreat). It presses those buttons, so each does exactly what a tap does.
+// A full-screen advert keeps it.
 class BackKey : public Component {
 public:
     Button* ButtonPause = nullptr;

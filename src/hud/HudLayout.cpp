@@ -52,6 +52,8 @@ Button* CornerButtonAt(GameObject* canvas, const char* name, const Color& color,
     Button* button = UIFactory::CreateButton(canvas, name, "", color);
     const float x = 1080 - Margin - CornerButton - static_cast<float>(place) * (Margin + CornerButton);
     Layout::At(button, {x, Margin}, glm::vec2(CornerButton));
+    // The battle's keys are the map cursor's; Escape reaches pause and retreat.
+    button->navigable = false;
     return button;
 }
 

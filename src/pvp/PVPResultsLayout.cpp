@@ -21,8 +21,9 @@
 namespace {
 
 constexpr float VictoryWidth = 1020.0f;
-constexpr float VictoryHeight = 1500.0f;
-constexpr float ActionsTop = 1060.0f; // under the wheel
+constexpr float VictoryHeight = 1520.0f;
+constexpr float VictoryReportTop = 660.0f; // under the wheel
+constexpr float ActionsTop = VictoryReportTop + BattleReportLayout::Height + 20; // under the report
 constexpr float ButtonWidth = 720.0f;
 
 float ButtonLeft(float cardWidth) { return (cardWidth - ButtonWidth) / 2; }
@@ -33,12 +34,12 @@ void StackRow(Button* button, float height)
     button->gameObject->GetComponent<RectTransform>()->SetSize({ButtonWidth, height});
 }
 
-// The badge at the top of a result card: a coloured circle with a white mark.
-void Badge(GameObject* card, const Color& color, const Sprite& mark, float top)
+// The badge of a result card: a coloured circle with a white mark.
+Image* Badge(GameObject* card, const Color& color, const Sprite& mark, float size)
 {
-    Image* badge = UIFactory::CreateCircle(card, "Badge", color, 200);
-    Layout::Centred(badge, top, {200, 200});
-    UIFactory::CreateIcon(badge->gameObject, "Icon", mark, 110);
+    Image* badge = UIFactory::CreateCircle(card, "Badge", color, size);
+    UIFactory::CreateIcon(badge->gameObject, "Icon", mark, size * 0.55f);
+    return badge;
 }
 
 }
@@ -56,21 +57,22 @@ UIPanelLevelCompletePVP* BuildVictory(GameObject* canvas)
     TextCurrency* coins = Layout::Balance(card, "TextBalanceCoins", GameArt::Coin(), false, {60, 120}, 72);
     TextCurrency* crystals = Layout::Balance(card, "TextBalanceCrystals", GameArt::Crystal(), true, {560, 120}, 72);
 
-    Badge(card, UIPalette::Gold, SpriteLibrary::Star(), 230);
+    // The match's gains in one row, so the wheel and the battle's report fit under them.
+    Layout::At(Badge(card, UIPalette::Gold, SpriteLibrary::Star(), 150), {90, 205}, {150, 150});
     panel->TextWinScore =
-        Layout::Label(card, "TextWinScore", "+0", 110, {0, 440}, {VictoryWidth, 130}, TextAnchor::MiddleCenter);
+        Layout::Label(card, "TextWinScore", "+0", 110, {260, 190}, {340, 130}, TextAnchor::MiddleCenter);
     panel->TextWinScore->color = UIPalette::Green;
-    Text* caption =
-        Layout::Label(card, "CaptionRating", "rating", 40, {0, 560}, {VictoryWidth, 60}, TextAnchor::MiddleCenter);
+    Text* caption = Layout::Label(card, "CaptionRating", "rating", 40, {260, 305}, {340, 60}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
     Image* coin = UIFactory::CreateIcon(card, "IconCoins", GameArt::Coin(), 90);
-    Layout::At(coin, {VictoryWidth / 2 - 130, 640}, {90, 90});
-    panel->TextCoins = Layout::Label(card, "TextCoins", "0", 76, {VictoryWidth / 2 - 20, 630}, {260, 110});
+    Layout::At(coin, {630, 235}, {90, 90});
+    panel->TextCoins = Layout::Label(card, "TextCoins", "0", 76, {740, 225}, {240, 110});
     panel->TextCoins->color = UIPalette::Gold;
 
     panel->RewardScroller =
-        RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 770}, coins, crystals);
+        RewardWheelLayout::Build(card, {(VictoryWidth - RewardWheelLayout::Size.x) / 2, 390}, coins, crystals);
+    panel->Report = BattleReportLayout::Build(card, {(VictoryWidth - BattleReportLayout::Width) / 2, VictoryReportTop});
 
     // The buttons a moment offers stack from the top under the wheel: whichever of them the
     // spins leave shown, no hole opens between the wheel and the first of them.
@@ -101,13 +103,13 @@ UIPanelLevelLostPVP* BuildDefeat(GameObject* canvas)
         UIFactory::CreatePanelFrame(canvas, "PanelLosePVP", "Defeat", {width, 900 + report}, false);
     GameObject* card = frame.card->gameObject;
     auto* panel = frame.AddHiddenBehaviour<UIPanelLevelLostPVP>();
-    Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 140);
+    Layout::Centred(Badge(card, UIPalette::Red, SpriteLibrary::Cross(), 200), 140, {200, 200});
     Text* loss = Layout::Label(card, "TextLoseScore", "-5", 100, {0, 360}, {width, 120}, TextAnchor::MiddleCenter);
     loss->color = UIPalette::Red;
     Text* caption = Layout::Label(card, "CaptionRating", "rating", 40, {0, 470}, {width, 60}, TextAnchor::MiddleCenter);
     caption->bold = false;
     caption->color = UIPalette::TextMuted;
-    panel->Report = BattleReportLayout::Build(card, {60, 550});
+    panel->Report = BattleReportLayout::Build(card, {(width - BattleReportLayout::Width) / 2, 550});
     panel->ButtonRestart = UIFactory::CreateButton(card, "ButtonRestart", "Play again", UIPalette::Green);
     Layout::At(panel->ButtonRestart, {ButtonLeft(width), 580 + report}, {ButtonWidth, 130});
     panel->ButtonClose = UIFactory::CreateButton(card, "ButtonClose", "Menu", UIPalette::Blue);

@@ -6,12 +6,13 @@
 #include <functional>
 #include <optional>
 
+class BattleReport;
 class Button;
 class RandomRewardScroller;
 class Text;
 
 // The PvP victory panel: the rating gain, the reward wheel (one free spin, one more for a video)
-// and the coins of the match, paid when the panel closes.
+// and the coins of the match, paid when the panel closes; under the wheel, the match's report.
 class UIPanelLevelCompletePVP : public UIPanelReward {
 public:
     using UIPanelReward::Show;
@@ -25,6 +26,7 @@ public:
     Button* ButtonSpinAgain = nullptr;
     Button* ButtonX3 = nullptr;
     RandomRewardScroller* RewardScroller = nullptr;
+    BattleReport* Report = nullptr; // the match's timeline and its replay
     // The HUD's way back to the menu, filled by the scene.
     std::function<void()> CloseBattle;
     int rewardCoins = 0;
@@ -51,6 +53,7 @@ public:
         v.Ref("ButtonSpinAgain", ButtonSpinAgain);
         v.Ref("ButtonX3", ButtonX3);
         v.Ref("RewardScroller", RewardScroller);
+        v.Ref("Report", Report);
         v.Ref("CloseBattle", CloseBattle);
     }
 

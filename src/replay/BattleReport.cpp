@@ -1,5 +1,6 @@
 #include "replay/BattleReport.h"
 
+#include "common/GroupIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/render/Sprite.h"
@@ -23,13 +24,19 @@ void BattleReport::Start()
 
 void BattleReport::ShowTimeline(const StrengthTimeline& timeline)
 {
-    chartSprite = std::make_unique<Sprite>("BattleTimeline", TimelineChart::Draw(timeline, 780, 300));
+    chartSprite = std::make_unique<Sprite>("BattleTimeline", TimelineChart::Draw(timeline, 780, 260));
     Chart->sprite = chartSprite.get();
+    TextFigures->text = Figures(timeline);
+}
+
+std::string BattleReport::Figures(const StrengthTimeline& timeline)
+{
     const int seconds = static_cast<int>(timeline.seconds);
-    char figures[96];
-    std::snprintf(figures, sizeof figures, "%d:%02d   %d units sent   %d areas taken", seconds / 60, seconds % 60,
-                  timeline.unitsSent, timeline.areasTaken);
-    TextFigures->text = figures;
+    const StrengthTimeline::Side* player = timeline.SideOf(GroupIds::Player);
+    char figures[160];
+    std::snprintf(figures, sizeof figures, "Battle of %d:%02d\n%d units sent, %d lost\n%d areas taken", seconds / 60,
+                  seconds % 60, timeline.unitsSent, player ? player->lost : 0, timeline.areasTaken);
+    return figures;
 }
 
 void BattleReport::SetReplayFile(std::optional<std::filesystem::path> file)

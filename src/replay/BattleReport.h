@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Image;
 class Text;
 
 // The battle's story on a level-end panel: the strength timeline as a small chart, its figures
-// (length, units sent, areas taken), and "Watch replay", which opens the battle's replay in a
+// (length, units sent and lost, areas taken), and "Watch replay", which opens the battle's replay in a
 // window of its own while the game stays where it is.
 class BattleReport : public Component {
 public:
@@ -23,6 +24,8 @@ public:
     Button* ButtonWatch = nullptr;
 
     void ShowTimeline(const StrengthTimeline& timeline);
+    // The player's figures as the report shows them, a line each.
+    static std::string Figures(const StrengthTimeline& timeline);
     // The file the battle's replay was kept in; none: nothing to watch.
     void SetReplayFile(std::optional<std::filesystem::path> file);
     const std::optional<std::filesystem::path>& ReplayFile() const { return replayFile; }

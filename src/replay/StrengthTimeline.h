@@ -11,6 +11,7 @@ struct StrengthTimeline {
         int group = 0;
         glm::vec4 colour{1.0f};
         std::vector<int> strength; // one sample a second, from the start
+        int lost = 0; // units that fell, walking or in a garrison
     };
     struct Capture {
         float seconds = 0.0f;
@@ -24,4 +25,7 @@ struct StrengthTimeline {
     int areasTaken = 0; // by the player
 
     int Peak() const;
+    // The group's side; none for a group that took no part.
+    const Side* SideOf(int group) const;
+    Side* SideOf(int group);
 };

@@ -1,6 +1,7 @@
 #include "replay/TimelineRecorder.h"
 
 #include "battle/Area.h"
+#include "battle/EventsManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
 #include "common/GroupIds.h"
@@ -19,6 +20,24 @@ void TimelineRecorder::Attach(GameplayManager& gameplay)
             timeline.unitsSent += from->UnitsCount;
     };
     events.Listen(gameplay, {[this] { Begin(); }, sent, [this](bool) { End(); }, [this] { End(); }});
+    EventsManager::OnUnitFell->Remove(fellToken);
+    fellToken = EventsManager::OnUnitFell->Add([this](int group) { Fell(group); });
+}
+
+// Every side has its line from the battle's first step, before any unit can meet another; the
+// neutral areas are no side.
+void TimelineRecorder::Fell(int group)
+{
+    if (!recording)
+        return;
+    if (StrengthTimeline::Side* side = timeline.SideOf(group))
+        ++side->lost;
+}
+
+void TimelineRecorder::OnDestroy()
+{
+    events.Release();
+    EventsManager::OnUnitFell->Remove(fellToken);
 }
 
 void TimelineRecorder::Begin()
@@ -48,16 +67,15 @@ void TimelineRecorder::Sample()
         add(unit->GroupID, 1);
     const std::size_t samples = timeline.sides.empty() ? 0 : timeline.sides.front().strength.size();
     for (const auto& [group, units] : strength) {
-        auto side = std::find_if(timeline.sides.begin(), timeline.sides.end(),
-                                 [group = group](const StrengthTimeline::Side& s) { return s.group == group; });
-        if (side == timeline.sides.end()) {
+        StrengthTimeline::Side* side = timeline.SideOf(group);
+        if (!side) {
             StrengthTimeline::Side added;
             added.group = group;
             if (ColorSettingsGlobal* colours = ColorSettingsGlobal::Instance())
                 added.colour = colours->GetColor(group).colorAreaFull;
             added.strength.assign(samples, 0);
             // In group order: the player's side first.
-            side = timeline.sides.insert(
+            side = &*timeline.sides.insert(
                 std::upper_bound(timeline.sides.begin(), timeline.sides.end(), group,
                                  [](int g, const StrengthTimeline::Side& s) { return g < s.group; }),
                 added);

@@ -10,7 +10,7 @@ class Area;
 class GameplayManager;
 
 // Writes the strength timeline of each battle its GameplayManager plays: a sample of every side
-// each second of battle time, each change of an area's owner, the player's orders. Raises
+// each second of battle time, each change of an area's owner, the player's orders, each side's fallen units. Raises
 // Recorded when the battle is decided or left.
 class TimelineRecorder : public Component {
 public:
@@ -23,17 +23,19 @@ public:
 
     void LateUpdate() override;
     void OnApplicationQuit() override { End(); }
-    void OnDestroy() override { events.Release(); }
+    void OnDestroy() override;
     void References(ReferenceVisitor& v) override;
 
 private:
     void Begin();
     void Sample();
     void End();
+    void Fell(int group);
 
     StrengthTimeline timeline;
     bool recording = false;
     double elapsed = 0.0;
     std::vector<int> owners; // each area's owner at the last step
     BattleSubscription events;
+    Event<int>::Token fellToken = 0;
 };

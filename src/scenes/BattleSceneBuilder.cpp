@@ -2,6 +2,7 @@
 
 #include "ai/AIEnemy.h"
 
+#include "battle/AreaCursorRing.h"
 #include "battle/Arrow.h"
 #include "battle/BattleTemplates.h"
 #include "battle/BattleWorldBuilder.h"
@@ -96,6 +97,7 @@ BattleSceneObjects BattleSceneBuilder::Build(World& world, const WorldData& data
     scene.units = world.CreateGameObject("UnitsManager")->AddComponent<UnitsManager>();
     scene.units->UnitsData = HeroLooks::Catalogue();
     scene.arrow = BuildArrow(world);
+    scene.cursor = AreaCursorRing::Build(world);
 
     GameObject* gameplayObject = world.CreateGameObject("GameplayManager");
     scene.gameplay = gameplayObject->AddComponent<GameplayManager>();

@@ -1,4 +1,5 @@
 #pragma once
+class AreaCursor;
 class Arrow;
 class Camera;
 class GameplayManager;
@@ -16,13 +17,14 @@ struct BattleSceneObjects {
     MapSettings* mapSettings = nullptr;
     Camera* camera = nullptr;
     Arrow* arrow = nullptr;
+    AreaCursor* cursor = nullptr;
     PoolManager* pool = nullptr;
     PoolForLevel* levelPool = nullptr;
     UnitsManager* units = nullptr;
     PVPManager* pvp = nullptr;
 };
 
-// Builds the battle's managers, the view, the drag arrow, the pools and the world itself.
+// Builds the battle's managers, the view, the drag arrow, the keys' cursor, the pools and the world itself.
 class BattleSceneBuilder {
 public:
     static BattleSceneObjects Build(World& world, const WorldData& data);

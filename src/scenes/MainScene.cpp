@@ -18,6 +18,7 @@
 #include "missions/DailyMissionsLayout.h"
 #include "missions/UIPanelAchievements.h"
 #include "missions/UIPanelDailyMissions.h"
+#include "pvp/UIPanelLevelCompletePVP.h"
 #include "pvp/UIPanelLevelLostPVP.h"
 #include "replay/BattleReport.h"
 #include "replay/ReplayArchive.h"
@@ -138,8 +139,10 @@ void Build(World& world)
     MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PVPScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
-    // PVPScreens::Build made the defeat panel; the victory card has no room left for a report.
+    // PVPScreens::Build made the PvP result panels.
     std::vector<BattleReport*> reports{hud->PanelLevelComplete->Report, hud->PanelLose->Report};
+    if (auto* victory = dynamic_cast<UIPanelLevelCompletePVP*>(hud->PanelLevelCompletePVP))
+        reports.push_back(victory->Report);
     if (auto* defeat = dynamic_cast<UIPanelLevelLostPVP*>(hud->PanelLosePVP))
         reports.push_back(defeat->Report);
     AddReplayRecorders(world, *scene.gameplay, reports);

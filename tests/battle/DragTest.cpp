@@ -42,14 +42,6 @@ protected:
         Input::SimulatePointerUp(ScreenOf(at));
         world.Step(Dt);
     }
-
-    int SentTo(const Area* target) const
-    {
-        int count = 0;
-        for (const Unit* unit : gameplay->Units)
-            count += unit->AreaDestination == target;
-        return count;
-    }
 };
 
 TEST_F(Drag, PressDragAndReleaseOnAnotherAreaSendsTheGarrison)

@@ -1,3 +1,4 @@
+#include "battle/AreaCursor.h"
 #include "battle/GameplayManager.h"
 #include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -6,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/ProgressionManager.h"
 #include "progress/Progress.h"
@@ -39,13 +41,14 @@ protected:
             world.Step(Dt);
     }
 
-    void Escape()
+    void Key(KeyCode key)
     {
-        Input::SimulateKeyDown(KeyCode::Escape);
+        Input::SimulateKeyDown(key);
         world.Step(Dt);
-        Input::SimulateKeyUp(KeyCode::Escape);
+        Input::SimulateKeyUp(key);
         world.Step(Dt);
     }
+    void Escape() { Key(KeyCode::Escape); }
 
     bool Shown(const char* path) const
     {
@@ -88,6 +91,33 @@ TEST_F(BackKeyTest, PausesARunningBattleAndResumesIt)
     Escape();
     EXPECT_FALSE(Shown("CanvasHUD/PanelPause"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The keys' pick in a battle: Escape lets it go first, and only the next one pauses; the keys then
+// belong to the pause panel, and none of them reaches the map under it.
+TEST_F(BackKeyTest, LetsGoOfTheKeysPickBeforePausingAndThePanelTakesTheKeys)
+{
+    Input::SimulateTap("CanvasMenu/ButtonPlay");
+    Run(3.0f);
+    ASSERT_TRUE(GameplayManager::Instance()->IsGameActive);
+    AreaCursor* cursor = AreaCursor::Instance();
+    Key(KeyCode::Return);
+    Key(KeyCode::Return);
+    ASSERT_NE(cursor->Picked, nullptr);
+    Escape();
+    EXPECT_EQ(cursor->Picked, nullptr);
+    EXPECT_FALSE(Shown("CanvasHUD/PanelPause"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    Escape();
+    ASSERT_TRUE(Shown("CanvasHUD/PanelPause"));
+    Area* ringOn = cursor->Current;
+    for (KeyCode key : {KeyCode::Return, KeyCode::Left, KeyCode::Tab})
+        Key(key);
+    EXPECT_EQ(cursor->Current, ringOn);
+    EXPECT_EQ(cursor->Picked, nullptr);
+    EXPECT_NE(EventSystem::Of(world).Focus().Focused(), nullptr) << "the focus is on the panel's buttons";
+    EXPECT_TRUE(Shown("CanvasHUD/PanelPause"));
 }
 
 }

@@ -17,6 +17,7 @@
 #include "menu/Menu.h"
 #include "progress/Progress.h"
 #include "scenes/MainScene.h"
+#include "ui/SettingsPanelMenu.h"
 
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
@@ -168,6 +169,16 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         panel->Hide();
         world.Step(0.02f);
     }
+    // The settings' second page, where each display switch adds a row.
+    auto* settings = canvas->Find("PanelSettings")->GetComponent<SettingsPanelMenu>();
+    settings->Show();
+    settings->ShowControlsPage(true);
+    ExpectTextsFit(settings->PageControls, "settings page 2");
+    ExpectButtonsInside(settings->PageControls, Name() + " settings page 2");
+    ExpectNoButtonOverAnother(settings->gameObject, Name() + " settings page 2");
+    Shoot("PanelSettings-page2");
+    settings->Hide();
+    world.Step(0.02f);
     // The shop pays into the currency bar: it keeps it in sight.
     GameObject* shop = canvas->Find("PanelShop");
     shop->GetComponent<UIPanel>()->Show();

@@ -107,3 +107,11 @@ void BattleFixture::Arrive(Area* target, int group, Area* source, int count)
         target->OnUnitReachedArea(unit);
     }
 }
+
+int BattleFixture::SentTo(const Area* target) const
+{
+    int count = 0;
+    for (const Unit* unit : gameplay->Units)
+        count += unit->AreaDestination == target;
+    return count;
+}

@@ -47,4 +47,6 @@ protected:
     Unit* PlaceUnit(int group, glm::vec3 position, Area* source, Area* destination = nullptr);
     // Hands a unit of the group from the source to the target as if it had just walked there.
     void Arrive(Area* target, int group, Area* source, int count = 1);
+    // The walking units bound for the area.
+    int SentTo(const Area* target) const;
 };

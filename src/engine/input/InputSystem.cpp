@@ -84,12 +84,15 @@ void InputSystem::Apply(const InputEvent& e)
             ui->Scroll(event);
         break;
     }
-    case InputEvent::Kind::KeyDown:
-        if (keysHeld.insert(e.key).second)
+    case InputEvent::Kind::KeyDown: {
+        const bool first = keysHeld.insert(e.key).second;
+        UiInputRouter* ui = Ui();
+        // Repeats of a held key reach the UI too (text fields, the focus).
+        const bool taken = ui && ui->KeyDown(e.key, !first);
+        if (first && !taken)
             keysDown.insert(e.key);
-        if (UiInputRouter* ui = Ui())
-            ui->KeyDown(e.key); // repeats of a held key reach text fields too
         break;
+    }
     case InputEvent::Kind::KeyUp:
         if (keysHeld.erase(e.key))
             keysUp.insert(e.key);

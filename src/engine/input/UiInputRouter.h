@@ -19,7 +19,9 @@ public:
     virtual void Release(const PointerEvent& event) = 0;
     virtual bool Scroll(const PointerEvent& event) = 0;
     virtual void UpdateHover(const PointerEvent& event) = 0;
-    virtual void KeyDown(KeyCode key) = 0;
+    // True when the UI used the key up (the game then does not see it go down); repeat: a held
+    // key's repeat.
+    virtual bool KeyDown(KeyCode key, bool repeat) = 0;
     virtual void TextInput(const std::string& utf8) = 0;
     // A whole tap on the object, as if the pointer were over it (scripted presses). False when
     // nothing on it or above it answers a press.

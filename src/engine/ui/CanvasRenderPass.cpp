@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UITree.h"
 
@@ -22,4 +23,6 @@ void CanvasRenderPass::Draw(World& world, Painter& painter)
         if (e.clip)
             painter.PopClip();
     }
+    if (EventSystem* events = world.System<EventSystem>())
+        events->Focus().Draw(painter);
 }

@@ -65,6 +65,7 @@ void EventSystem::BeginPress(GameObject* hit, const PointerEvent& event)
 
 bool EventSystem::Press(const PointerEvent& event)
 {
+    focus.Hide();
     GameObject* hit = Raycast(event.position);
     if (!hit) {
         SetSelected(nullptr);
@@ -133,10 +134,13 @@ void EventSystem::UpdateHover(const PointerEvent& event)
     hoverChain = std::move(chain);
 }
 
-void EventSystem::KeyDown(KeyCode key)
+bool EventSystem::KeyDown(KeyCode key, bool repeat)
 {
-    if (Alive(selectedObject))
+    if (Alive(selectedObject) && SceneObjects::HasHandler<KeyboardHandler>(*selectedObject)) {
         SceneObjects::Send<KeyboardHandler>(selectedObject, [key](KeyboardHandler& h) { h.OnKeyDown(key); });
+        return false;
+    }
+    return focus.KeyDown(key, repeat);
 }
 
 void EventSystem::TextInput(const std::string& utf8)

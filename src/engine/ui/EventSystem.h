@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/World.h"
 #include "engine/input/UiInputRouter.h"
+#include "engine/ui/KeyFocus.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class EventSystem : public FrameSystem, public UiInputRouter {
 public:
     static constexpr float DragThreshold = 10.0f; // screen pixels before a press becomes a drag
 
-    explicit EventSystem(World& world) : world(world) { }
+    explicit EventSystem(World& world) : world(world), focus(world, *this) { }
     static EventSystem& Of(World& world);
 
     bool Press(const PointerEvent& event) override;
@@ -21,7 +22,8 @@ public:
     void Release(const PointerEvent& event) override;
     bool Scroll(const PointerEvent& event) override;
     void UpdateHover(const PointerEvent& event) override;
-    void KeyDown(KeyCode key) override;
+    // The selected text field takes keys; else they may move the focus.
+    bool KeyDown(KeyCode key, bool repeat) override;
     void TextInput(const std::string& utf8) override;
     // The tap lands on the middle of the target's rectangle when it has one.
     bool Tap(GameObject* target, const PointerEvent& event) override;
@@ -30,6 +32,8 @@ public:
     GameObject* Raycast(glm::vec2 screen) const;
     GameObject* selected() const { return selectedObject; }
     void SetSelected(GameObject* object);
+
+    KeyFocus& Focus() { return focus; }
 
 private:
     bool Alive(GameObject* object) const;
@@ -42,4 +46,5 @@ private:
     bool eligibleForClick = false;
     GameObject* selectedObject = nullptr;
     std::vector<GameObject*> hoverChain;
+    KeyFocus focus;
 };

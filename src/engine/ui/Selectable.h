@@ -15,6 +15,8 @@ class Selectable : public Component,
                    public PointerExitHandler {
 public:
     bool interactable = true;
+    // False keeps it out of the keys' focus (buttons the game reaches by keys of its own).
+    bool navigable = true;
     Graphic* targetGraphic = nullptr; // the Graphic on the same object when left empty
     ColorBlock colors;
 

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/input/KeyCode.h"
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+class Button;
+class EventSystem;
+class Painter;
+class World;
+
+// The keys' way over the buttons: the arrows move a visible focus to the nearest button in that
+// direction, Tab and Shift+Tab step through them in scene order, Space and Return press the one
+// in focus as a tap would. Only buttons that a tap on their middle reaches take part, so a panel
+// over the menu keeps the focus to itself. The first such key only shows the focus, on the
+// largest button (the screen's main action); a press of the pointer hides it again, so a mouse
+// player never sees it. With no button to reach the keys
+// go on to the game (the battle's own cursor).
+class KeyFocus {
+public:
+    KeyFocus(World& world, EventSystem& events) : world(world), events(events) { }
+
+    // True when the key went to the focus; a held key's repeats move it but never press again.
+    bool KeyDown(KeyCode key, bool repeat);
+    void Hide() { shown = false; }
+    // The button in focus while it shows and still stands, else nullptr.
+    Button* Focused() const;
+    // A ring around the button in focus, over everything (it is the top-most thing at its middle).
+    void Draw(Painter& painter) const;
+
+    // The buttons the keys can reach now, in scene order.
+    std::vector<Button*> Reachable() const;
+
+private:
+    static Button* Largest(const std::vector<Button*>& reachable);
+    bool Standing(const Button* button) const;
+    void Move(const std::vector<Button*>& reachable, glm::vec2 direction);
+    void Step(const std::vector<Button*>& reachable, int by);
+
+    World& world;
+    EventSystem& events;
+    Button* current = nullptr; // checked against the scene before each use: it may be gone
+    bool shown = false;
+};
