@@ -30,6 +30,7 @@ World::~World()
     // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
     for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
         services.erase(*it);
+    systemLookups.clear();
     systems.clear();
     current = nullptr;
     Time::current = nullptr;
@@ -42,6 +43,12 @@ std::size_t World::NewSingletonNumber()
     if (number >= MostSingletonTypes)
         throw std::logic_error("more scene singleton types than World::MostSingletonTypes");
     return number;
+}
+
+std::size_t World::NewSystemNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent)
