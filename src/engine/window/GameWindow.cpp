@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlKeys.h"
 #include "engine/render/Painter.h"
@@ -60,6 +61,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     if (SDL_GetRendererInfo(w->renderer, &info) == 0)
         w->rendererName = info.name;
     SDL_StartTextInput();
+    // Pads plugged in now or later announce themselves through the event queue.
+    if (const std::string pads = SdlSubsystems::Start(SDL_INIT_GAMECONTROLLER); pads.empty())
+        w->gamepads = std::make_unique<Gamepads>();
+    else
+        Log::Warning("Window: no gamepads (" + pads + ")");
     w->UpdateViewport();
     Log::Info("Window open: " + std::to_string(width) + " x " + std::to_string(height) + ", renderer " +
               w->rendererName);
@@ -68,6 +74,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
 
 GameWindow::~GameWindow()
 {
+    if (gamepads) {
+        gamepads.reset();
+        SdlSubsystems::Stop(SDL_INIT_GAMECONTROLLER);
+    }
     painter.reset();
     if (renderer)
         SDL_DestroyRenderer(renderer);
@@ -116,6 +126,8 @@ bool GameWindow::PollEvents(World& world)
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
+        if (gamepads && gamepads->Handle(e, input))
+            continue;
         switch (e.type) {
         case SDL_QUIT:
             open = false;

@@ -8,12 +8,13 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+class Gamepads;
 class Painter;
 class World;
 
 // The desktop window: portrait, resizable, the 9:16 picture kept whole and centred with bars
-// beside or above it. Its events become the world's input (mouse as touch, keys, text) and
-// application events (focus, minimise as pause). Screen follows the picture's size.
+// beside or above it. Its events become the world's input (mouse as touch, keys, text, gamepads
+// as keys) and application events (focus, minimise as pause). Screen follows the picture's size.
 class GameWindow : public RenderBackend {
 public:
     ~GameWindow() override;
@@ -45,6 +46,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    std::unique_ptr<Gamepads> gamepads; // none when SDL cannot reach game controllers
     Rect viewport; // output pixels
     float pixelScale = 1; // output pixels per window point
     std::string rendererName;
