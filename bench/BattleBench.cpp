@@ -251,10 +251,14 @@ void BM_MovementOnly(benchmark::State& state)
 // Drawing a frame of the biggest level at the window's size through SDL's software renderer, the
 // one a display without a graphics card gets: with the frame's update it must fit in 1/60 s.
 // The map is kept between frames; in play an area changes colour about once a second, so some
-// frames draw it again, as every frame of the second benchmark does.
-void DrawFrames(benchmark::State& state, bool mapChanging)
+// frames draw it again, as every frame of the second benchmark does; the third draws it so with
+// colour-blind groups, their patterns cut anew each time.
+void DrawFrames(benchmark::State& state, bool mapChanging, bool colorBlind = false)
 {
     RunningBattle battle(BiggestLevel);
+    Progress::settings().IsColorBlindGroups = colorBlind;
+    for (Area* area : battle.gameplay->Areas)
+        area->SetAreaColor(false);
     battle.Crawl(static_cast<int>(state.range(0)));
     OffscreenBackend backend(Screen::width(), Screen::height(), 1);
     Presentation& presentation = Presentation::Of(battle.world);
@@ -269,10 +273,12 @@ void DrawFrames(benchmark::State& state, bool mapChanging)
     }
     state.counters["walking"] = static_cast<double>(battle.gameplay->Units.size());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Progress::settings().IsColorBlindGroups = false;
 }
 
 void BM_DrawBattleFrame(benchmark::State& state) { DrawFrames(state, false); }
 void BM_DrawBattleFrameMapChanging(benchmark::State& state) { DrawFrames(state, true); }
+void BM_DrawBattleFrameMapChangingColorBlind(benchmark::State& state) { DrawFrames(state, true, true); }
 
 // A frame of the game as the window shows it: the main scene with the biggest level in play
 // (the enemies sending, the player idle), its HUD over the map, drawn through SDL's software
@@ -393,6 +399,7 @@ BENCHMARK(BM_MovementOnly)->Apply(Crowd);
 BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawBattleFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBattleFrameMapChanging)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameMapChangingColorBlind)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnemyDecision)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemyDecisionRecount)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -121,13 +121,17 @@ void Area::SetAreaColor(bool first)
     const ColorSettings colors = colorSettings();
     const float fullness =
         first ? 1.0f : std::clamp(static_cast<float>(UnitsCount) / static_cast<float>(MaxUnitsCount), 0.0f, 1.0f);
-    SetShapeColor(MathUtil::Lerp(colors.colorArea, colors.colorAreaFull, fullness));
+    SetShapeColor(MathUtil::Lerp(colors.colorArea, colors.colorAreaFull, fullness), GroupID);
 }
 
-void Area::SetShapeColor(const glm::vec4& color)
+void Area::SetShapeColor(const glm::vec4& color, int patternGroup)
 {
-    if (AreaRenderer)
-        AreaRenderer->color = ToColor(color);
+    if (!AreaRenderer)
+        return;
+    AreaRenderer->color = ToColor(color);
+    AreaRenderer->pattern = ColorSettingsGlobal::Instance()->GetPattern(patternGroup);
+    if (AreaRenderer->pattern != FillPattern::None)
+        AreaRenderer->patternColor = ToColor(ColorSettingsGlobal::PatternShade(color));
 }
 
 void Area::SetShapeAlpha(float alpha)

@@ -61,7 +61,8 @@ public:
     void SetEnemySettings(Unit* unit);
     void SetUnitsCount();
     // The shape's colour as the world paints it between battles.
-    void SetShapeColor(const glm::vec4& color);
+    // The shape in a colour and, with colour-blind groups, the pattern of patternGroup.
+    void SetShapeColor(const glm::vec4& color, int patternGroup);
     void SetShapeAlpha(float alpha);
 
     // The drag from one of the player's areas: press here, release anywhere.

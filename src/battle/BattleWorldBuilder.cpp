@@ -92,6 +92,9 @@ void BuildPalette(World& world, const PaletteData& palette)
     colors->ColorDefault = palette.ColorDefault;
     colors->Colors = palette.Colors;
     colors->PlayerColorIndex = [] { return Progress::game().IdColor; };
+    colors->ColorBlindDefault = palette.ColorBlindDefault;
+    colors->ColorBlindGroups = palette.ColorBlindGroups;
+    colors->ColorBlind = [] { return Progress::settings().IsColorBlindGroups; };
 }
 
 }

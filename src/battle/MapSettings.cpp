@@ -24,7 +24,7 @@ void MapSettings::Start()
         if (map)
             for (LevelSettings* level : map->Levels)
                 for (Area* area : level->Areas)
-                    area->SetShapeColor(idle);
+                    area->SetShapeColor(idle, GroupIds::Neutral);
     SetupWorld();
 }
 
@@ -37,6 +37,9 @@ void MapSettings::Update()
             map->gameObject->SetActive(map == current);
     if (maps->MapPVP)
         maps->MapPVP->gameObject->SetActive(maps->MapPVP == current);
+    if (ColorSettingsGlobal::Instance()->ColorBlind() != paintedColorBlind &&
+        !GameplayManager::Instance()->IsGameActive)
+        SetupWorld();
 }
 
 Map* MapSettings::CurrentMap() const
@@ -50,6 +53,7 @@ Map* MapSettings::CurrentMap() const
 
 void MapSettings::SetupWorld()
 {
+    paintedColorBlind = ColorSettingsGlobal::Instance()->ColorBlind();
     Map* map = CurrentMap();
     if (!map)
         return;
@@ -61,7 +65,7 @@ void MapSettings::SetupWorld()
             if (i == current)
                 area->SetAreaColor(true);
             else
-                area->SetShapeColor(i < current ? conquered : idle);
+                area->SetShapeColor(i < current ? conquered : idle, i < current ? GroupIds::Player : GroupIds::Neutral);
         }
 }
 

@@ -46,7 +46,8 @@ public:
     void Reset();
 
     void Start() override;
-    // The maps share one place in the world: only the one in play is shown.
+    // The maps share one place in the world: only the one in play is shown. The menu's map is
+    // painted again when the colour-blind switch changes.
     void Update() override;
 
     void References(ReferenceVisitor& v) override
@@ -61,4 +62,6 @@ private:
     // The map of the battle kind in play: the current campaign map or the PvP map.
     Map* CurrentMap() const;
     static void RestoreAndDeactivate(LevelSettings* level, bool restoreOwners);
+
+    bool paintedColorBlind = false; // the switch as the menu's map was last painted
 };

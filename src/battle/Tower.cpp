@@ -5,6 +5,8 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/GameArt.h"
+#include "ui/GroupMarks.h"
 #include "world/ColorSettingsGlobal.h"
 
 void Tower::Awake()
@@ -31,8 +33,12 @@ void Tower::PlaceFlag()
 
 void Tower::ApplyFlagColor()
 {
-    if (FlagRenderer)
-        FlagRenderer->color = ToColor(ColorSettingsGlobal::Instance()->GetColor(GroupID).colorBuilding);
+    if (!FlagRenderer)
+        return;
+    const ColorSettingsGlobal* colors = ColorSettingsGlobal::Instance();
+    FlagRenderer->color = ToColor(colors->GetColor(GroupID).colorBuilding);
+    const FillPattern pattern = colors->GetPattern(GroupID);
+    FlagRenderer->sprite = pattern == FillPattern::None ? &GameArt::Flag() : &GroupMarks::Flag(pattern);
 }
 
 void Tower::SetGroupID(int groupID)

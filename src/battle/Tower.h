@@ -6,8 +6,8 @@
 class GameObject;
 class SpriteRenderer;
 
-// The building on an active area. Its flag wears the owner's colour and springs up whenever the
-// owner changes; neutral towers carry no flag.
+// The building on an active area. Its flag wears the owner's colour (and pattern, with colour-blind
+// groups) and springs up whenever the owner changes; neutral towers carry no flag.
 class Tower : public Component {
 public:
     static constexpr float FlagAnimationTime = 0.5f;

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "missions/MissionsManager.h"
 #include "progress/Progress.h"
+#include "ui/GroupMarks.h"
 #include "world/ColorSettingsGlobal.h"
 
 #include <cmath>
@@ -43,7 +44,17 @@ void Unit::SetGroup(int groupID)
         return;
     if (look)
         MeshRenderer->sprite = look->Mesh;
-    MeshRenderer->color = ToColor(ColorSettingsGlobal::Instance()->GetColor(groupID).colorFighter);
+    const ColorSettingsGlobal* colors = ColorSettingsGlobal::Instance();
+    MeshRenderer->color = ToColor(colors->GetColor(groupID).colorFighter);
+    if (!RimRenderer)
+        return;
+    const FillPattern pattern = colors->GetPattern(groupID);
+    RimRenderer->gameObject->SetActive(pattern != FillPattern::None);
+    if (pattern == FillPattern::None)
+        return;
+    RimRenderer->sprite = &GroupMarks::UnitRim(pattern);
+    // The group's lightest shade, so that the dark marks show around the darker body.
+    RimRenderer->color = ToColor(colors->GetColor(groupID).colorArea);
 }
 
 void Unit::SetShield(bool needShield)

@@ -21,6 +21,8 @@ public:
 
     SpriteRenderer* MeshRenderer = nullptr; // the body, in the group's hero look and fighter colour
     SpriteRenderer* Renderer = nullptr;
+    // A ring in the group's pattern around the body, shown only with colour-blind groups.
+    SpriteRenderer* RimRenderer = nullptr;
     float MoveSpeed = 5.0f;
     float timePerFeet = DefaultTimePerFeet; // seconds per world unit of path
     int GroupID = 0;
@@ -60,6 +62,7 @@ public:
     {
         v.Ref("MeshRenderer", MeshRenderer);
         v.Ref("Renderer", Renderer);
+        v.Ref("RimRenderer", RimRenderer);
         v.Ref("ObjShield", ObjShield);
     }
 

@@ -48,6 +48,7 @@ public:
     void ShowMissions() { MenuScreens::Open(Screens.PanelMissions); }
     void ShowAchievements() { MenuScreens::Open(Screens.PanelAchievements); }
     void OnButtonStartPVPClick() { MenuScreens::Open(Screens.PvpMatchMaking); }
+    void OnButtonFriendsClick() { MenuScreens::Open(Screens.PanelFriends); }
     void OnButtonPVPLeaderboardClick() { MenuScreens::Open(Screens.PVPLeaderboard); }
     void OnButtonUserInfoClick() { MenuScreens::Open(Screens.PanelUserInfo); }
 

@@ -153,6 +153,20 @@ Upgrade AddUpgrade(GameObject* row, const char* kind, const char* title, float x
     return made;
 }
 
+// Two figures side by side, the mark of games with friends: no icon of the set says "people".
+void AddFriendsGlyph(GameObject* button)
+{
+    for (const float x : {-26.0f, 26.0f}) {
+        const Color tone = x < 0 ? Color::White() : Color(0.85f, 0.9f, 1.0f, 1.0f);
+        Image* head = UIFactory::CreateCircle(button, "Head", tone, 34);
+        head->raycastTarget = false;
+        head->rectTransform().Place({0.5f, 0.5f}, {x, -22}, glm::vec2(34), {0.5f, 0.5f});
+        Image* body = UIFactory::CreatePanel(button, "Body", tone, 3.0f);
+        body->raycastTarget = false;
+        body->rectTransform().Place({0.5f, 0.5f}, {x, 22}, {46, 40}, {0.5f, 0.5f});
+    }
+}
+
 void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
 {
     const float left = Margin;
@@ -175,6 +189,12 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
         AddScreenButton(canvas, {"ButtonStartPVP", "PvP", SpriteLibrary::Cross(), UIPalette::Red}, at(right, 2));
     const ScreenButton league =
         AddScreenButton(canvas, {"ButtonPVPLeaderboard", "League", GameArt::Tower(), UIPalette::Blue}, at(right, 3));
+    // Beside the simulated PvP, and open with it.
+    const ScreenButton friends =
+        AddScreenButton(canvas, {"ButtonFriends", "Friends", SpriteLibrary::Circle(), UIPalette::Purple},
+                        at(right - ScreenButtonPitch * 0.8f, 2));
+    friends.icon->gameObject->SetActive(false);
+    AddFriendsGlyph(friends.button->gameObject);
 
     menu.Screens.ButtonUnits = heroes.button;
     menu.Screens.ButtonPortal = portal.button;
@@ -184,6 +204,7 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
     menu.Screens.ButtonAchievements = achievements.button;
     menu.Screens.ButtonStartPVP = pvp.button;
     menu.Screens.ButtonPVPLeaderboard = league.button;
+    menu.Screens.ButtonFriends = friends.button;
     menu.Screens.ObjMissionDone = missions.dot;
     menu.Screens.ObjAchievementDone = achievements.dot;
 
@@ -204,6 +225,7 @@ void BuildColumns(GameObject* canvas, Menu& menu, ProgressionManager& locks)
     locks.ImageAchievements = achievements.icon;
     locks.ButtonPVP = pvp.button;
     locks.ObjLockedPVP = pvp.lock;
+    locks.ObjUnlockedPVP = friends.button->gameObject;
     locks.ButtonRanking = league.button;
     locks.ObjLockedRanking = league.lock;
 }

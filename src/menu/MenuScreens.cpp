@@ -20,6 +20,7 @@ void MenuScreens::Wire(ButtonListeners& listeners, Menu& menu)
         {ButtonPortal, &Menu::OnButtonPortalClick},
         {ButtonPVPLeaderboard, &Menu::OnButtonPVPLeaderboardClick},
         {ButtonStartPVP, &Menu::OnButtonStartPVPClick},
+        {ButtonFriends, &Menu::OnButtonFriendsClick},
         {ButtonUserInfo, &Menu::OnButtonUserInfoClick},
         {ButtonMissions, &Menu::ShowMissions},
         {ButtonAchievements, &Menu::ShowAchievements},
@@ -70,6 +71,7 @@ void MenuScreens::References(ReferenceVisitor& v)
     v.Ref("ButtonMissions", ButtonMissions);
     v.Ref("ButtonAchievements", ButtonAchievements);
     v.Ref("ButtonStartPVP", ButtonStartPVP);
+    v.Ref("ButtonFriends", ButtonFriends);
     v.Ref("ButtonPVPLeaderboard", ButtonPVPLeaderboard);
     v.Ref("ButtonUserInfo", ButtonUserInfo);
     v.Ref("PanelCharacters", PanelCharacters);
@@ -78,6 +80,7 @@ void MenuScreens::References(ReferenceVisitor& v)
     v.Ref("PanelSettings", PanelSettings);
     v.Ref("PanelMissions", PanelMissions);
     v.Ref("PanelAchievements", PanelAchievements);
+    v.Ref("PanelFriends", PanelFriends);
     v.Ref("PvpMatchMaking", PvpMatchMaking);
     v.Ref("PVPLeaderboard", PVPLeaderboard);
     v.Ref("PanelUserInfo", PanelUserInfo);

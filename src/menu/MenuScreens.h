@@ -8,7 +8,8 @@ class ReferenceVisitor;
 class UIPanel;
 
 // The menu's buttons of the other screens and the panels they open: heroes, portal, shop,
-// settings, daily missions, achievements, PvP matchmaking, the league table and the profile,
+// settings, daily missions, achievements, PvP matchmaking, games with friends, the league table
+// and the profile,
 // with the ready badges of missions and achievements.
 class MenuScreens {
 public:
@@ -21,6 +22,7 @@ public:
     Button* ButtonStartPVP = nullptr;
     Button* ButtonPVPLeaderboard = nullptr;
     Button* ButtonUserInfo = nullptr;
+    Button* ButtonFriends = nullptr;
     UIPanel* PanelCharacters = nullptr;
     UIPanel* PanelPortal = nullptr;
     UIPanel* PanelShop = nullptr;
@@ -30,6 +32,7 @@ public:
     UIPanel* PvpMatchMaking = nullptr;
     UIPanel* PVPLeaderboard = nullptr;
     UIPanel* PanelUserInfo = nullptr;
+    UIPanel* PanelFriends = nullptr;
     // The heroes panel's colours and heroes views.
     GameObject* ObjColorsActive = nullptr;
     GameObject* ObjUnitsActive = nullptr;

@@ -7,6 +7,7 @@
 #include <enet/enet.h>
 
 #include <charconv>
+#include <sstream>
 
 namespace online {
 
@@ -35,13 +36,16 @@ bool ReadLobby(relay::WireReader& in, std::vector<LobbySeat>& seats)
     const int count = in.U8();
     if (count > relay::MaxPlayers)
         return false;
-    seats.assign(static_cast<std::size_t>(count), {});
-    for (LobbySeat& seat : seats) {
+    // Seat by seat: GCC 12 warns falsely at -O3 about filling default-made ones.
+    seats.clear();
+    for (int i = 0; i < count; ++i) {
+        LobbySeat seat;
         seat.group = in.U8();
         seat.name = in.String();
         seat.colour = in.U8();
         seat.ready = in.U8() != 0;
         seat.host = in.U8() != 0;
+        seats.push_back(std::move(seat));
     }
     return in.Ok();
 }
@@ -97,7 +101,9 @@ std::unique_ptr<RelayClient> RelayClient::Connect(std::string_view hostPort, std
     std::string hostName;
     ENetAddress address{};
     if (!SplitHostPort(hostPort, hostName, address.port)) {
-        error = "'" + std::string(hostPort) + "' is not a relay address: expected HOST:PORT (port 1 to 65535)";
+        std::ostringstream text;
+        text << "'" << hostPort.substr(0, 64) << "' is not a relay address: expected HOST:PORT (port 1 to 65535)";
+        error = text.str();
         return nullptr;
     }
     try {
@@ -234,6 +240,8 @@ void RelayClient::Poll()
 
 void RelayClient::Drop(std::string why)
 {
+    if (peer == nullptr)
+        return;
     enet_peer_reset(peer);
     peer = nullptr;
     lost = std::move(why);

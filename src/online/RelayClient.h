@@ -45,6 +45,9 @@ public:
     void SendHash(std::uint32_t turn, std::uint64_t hash);
     // Says goodbye, so the others learn at once that this player left.
     void Leave();
+    // Lets the connection go without a word, as a lost link or a killed game does: the relay
+    // learns it from the silence.
+    void Abandon() { Drop("the connection was abandoned"); }
 
     void Poll();
 

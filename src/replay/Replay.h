@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 // battle itself is deterministic, so this is enough to play it again; the end state's hash tells
 // whether it played the same. Read and written by ReplayFormat.
 struct Replay {
-    // The first format version this program reads, and the one it writes.
-    static constexpr int Version = 1;
+    // The newest format version this program reads. A replay of a battle played alone is written
+    // as version 1, which older programs read too; an online battle's, with its people, as 2.
+    static constexpr int Version = 2;
+    static constexpr int OldestVersion = 1;
 
     struct Opponent {
         std::string hero; // empty: an opponent without a hero
@@ -37,6 +40,14 @@ struct Replay {
     int upgradeProfit = 0;
     std::vector<Opponent> opponents; // PvP only
     std::uint64_t activeStep = 0; // PvP: the step the countdown ended and the battle began
+    // Online battles: the sides people played (the others the computer did), each with the step
+    // from which the computer played it once its player had left. The orders are every person's.
+    struct Person {
+        int group = 0;
+        std::optional<std::uint64_t> leftStep;
+        bool operator==(const Person&) const = default;
+    };
+    std::vector<Person> people;
     std::vector<Order> orders;
     std::string result; // "won", "lost" or "left"
     std::uint64_t steps = 0; // the battle's length in steps

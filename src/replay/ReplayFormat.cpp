@@ -1,5 +1,6 @@
 #include "replay/ReplayFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cinttypes>
@@ -18,6 +19,7 @@ constexpr int MostAreas = 1000;
 constexpr int MostHeroLevel = 1000;
 constexpr int MostUpgrade = 1000;
 constexpr std::size_t MostOpponents = 5;
+constexpr int MostPeople = 4; // an online battle's groups 1 to 4
 
 // A word of the file in quotes, cut short: a damaged line may be long. Built by append, where
 // GCC 12 warns falsely about a string concatenation at -O3.
@@ -112,7 +114,9 @@ public:
         else if (key == "active" && w.size() == 2 && Once(key)) {
             if (!Number(w[1], out.activeStep, std::uint64_t{0}, MostSteps))
                 return Fail("the active step is not a step number");
-        } else if (key == "order")
+        } else if (key == "person" && formatVersion >= 2)
+            return Person(w);
+        else if (key == "order")
             return Order(w);
         else if (key == "end")
             return End(w);
@@ -137,6 +141,13 @@ private:
         return ReplayFormat::Error{line, std::move(message)};
     }
 
+    static std::string Readable()
+    {
+        std::ostringstream text;
+        text << "(this program reads versions " << Replay::OldestVersion << " to " << Replay::Version << ")";
+        return text.str();
+    }
+
     bool Once(const std::string& key) { return seen.insert(key).second; }
 
     std::optional<ReplayFormat::Error> First(const std::vector<std::string>& w)
@@ -144,9 +155,9 @@ private:
         int version = 0;
         if (w.size() != 2 || w[0] != Magic || !Number(w[1], version, 0, 1 << 30))
             return Fail("not a replay file (it must start with 'territories-replay VERSION')");
-        if (version != Replay::Version)
-            return Fail("replay format version " + std::to_string(version) +
-                        " is not supported (this program reads version " + std::to_string(Replay::Version) + ")");
+        if (version < Replay::OldestVersion || version > Replay::Version)
+            return Fail("replay format version " + std::to_string(version) + " is not supported " + Readable());
+        formatVersion = version;
         return std::nullopt;
     }
 
@@ -186,6 +197,22 @@ private:
         return std::nullopt;
     }
 
+    std::optional<ReplayFormat::Error> Person(const std::vector<std::string>& w)
+    {
+        Replay::Person person;
+        std::uint64_t leftStep = 0;
+        if (!((w.size() == 2 ||
+               (w.size() == 4 && w[2] == "left" && Number(w[3], leftStep, std::uint64_t{0}, MostSteps))) &&
+              Number(w[1], person.group, 1, MostPeople)))
+            return Fail("expected 'person GROUP' or 'person GROUP left STEP'");
+        if (!out.pvp || std::ranges::any_of(out.people, [&](const auto& p) { return p.group == person.group; }))
+            return Fail("a person of a battle played alone, or a group given twice");
+        if (w.size() == 4)
+            person.leftStep = leftStep;
+        out.people.push_back(person);
+        return std::nullopt;
+    }
+
     std::optional<ReplayFormat::Error> Order(const std::vector<std::string>& w)
     {
         Replay::Order order;
@@ -214,6 +241,7 @@ private:
     }
 
     Replay& out;
+    int formatVersion = Replay::Version;
     int line = 0;
     bool ended = false;
     std::set<std::string> seen;
@@ -224,7 +252,9 @@ private:
 std::string ReplayFormat::Write(const Replay& replay)
 {
     std::ostringstream text;
-    text << Magic << ' ' << Replay::Version << '\n' << "program " << replay.program << '\n';
+    // Only a replay with people needs the newer version; the others stay readable by older programs.
+    text << Magic << ' ' << (replay.people.empty() ? Replay::OldestVersion : Replay::Version) << '\n'
+         << "program " << replay.program << '\n';
     if (replay.pvp)
         text << "battle pvp " << replay.level << " league " << replay.league << '\n';
     else
@@ -242,6 +272,12 @@ std::string ReplayFormat::Write(const Replay& replay)
              << opponent.colour << '\n';
     if (replay.pvp)
         text << "active " << replay.activeStep << '\n';
+    for (const Replay::Person& person : replay.people) {
+        text << "person " << person.group;
+        if (person.leftStep)
+            text << " left " << *person.leftStep;
+        text << '\n';
+    }
     for (const Replay::Order& order : replay.orders)
         text << "order " << order.step << ' ' << order.from << ' ' << order.to << '\n';
     char hash[17];

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "friends/FriendsLayout.h"
+#include "friends/FriendsSession.h"
 #include "hud/HUD.h"
 #include "hud/HudLayout.h"
 #include "hud/UIPanelLevelComplete.h"
@@ -146,6 +148,7 @@ void Build(World& world)
     if (auto* defeat = dynamic_cast<UIPanelLevelLostPVP*>(hud->PanelLosePVP))
         reports.push_back(defeat->Report);
     AddReplayRecorders(world, *scene.gameplay, reports);
+    menu->Screens.PanelFriends = FriendsLayout::Build(menu->CanvasMenu->gameObject)->PanelFriends;
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);

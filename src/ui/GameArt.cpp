@@ -8,9 +8,8 @@ namespace {
 
 Sprite MakeFlag()
 {
-    return SpritePainter::Painted("Flag", 128, 96, 128, 0, [](SpritePainter& p) {
-        p.Polygon({{0, 4}, {88, 10}, {128, 8}, {104, 46}, {128, 86}, {86, 82}, {0, 88}}, Color::White());
-    });
+    return SpritePainter::Painted("Flag", 128, 96, 128, 0,
+                                  [](SpritePainter& p) { p.Polygon(GameArt::FlagOutline(), Color::White()); });
 }
 
 Sprite MakeTower()
@@ -90,6 +89,12 @@ Sprite MakeChest()
     });
 }
 
+}
+
+const std::vector<glm::vec2>& GameArt::FlagOutline()
+{
+    static const std::vector<glm::vec2> outline = {{0, 4}, {88, 10}, {128, 8}, {104, 46}, {128, 86}, {86, 82}, {0, 88}};
+    return outline;
 }
 
 #define TERRITORIES_ART(Name)                                                                                          \

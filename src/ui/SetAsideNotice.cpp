@@ -15,7 +15,7 @@
 namespace {
 // Above every panel and advert, under the bar that says progress is not being saved.
 constexpr int SortingOrder = 9'999;
-constexpr float CardWidth = 960, CardHeight = 900;
+constexpr float NoticeCardWidth = 960, NoticeCardHeight = 900;
 }
 
 void SetAsideNotice::Follow(World& world)
@@ -45,15 +45,15 @@ void SetAsideNotice::Show(World& world)
     }
     GameObject* canvas = UIFactory::CreateCanvas(world, ObjectName, SortingOrder)->gameObject;
     world.DontDestroyOnLoad(canvas);
-    const PanelFrame frame =
-        UIFactory::CreatePanelFrame(canvas, "Panel", "Saved game set aside", {CardWidth, CardHeight}, false);
+    const PanelFrame frame = UIFactory::CreatePanelFrame(canvas, "Panel", "Saved game set aside",
+                                                         {NoticeCardWidth, NoticeCardHeight}, false);
     GameObject* card = frame.card->gameObject;
     Text* message = UIFactory::CreateText(card, "TextMessage", Message, 46, UIPalette::TextLight);
-    message->rectTransform().Place({0.5f, 0.0f}, {0.0f, 150.0f}, {CardWidth - 80, 260}, {0.5f, 0.0f});
+    message->rectTransform().Place({0.5f, 0.0f}, {0.0f, 150.0f}, {NoticeCardWidth - 80, 260}, {0.5f, 0.0f});
     // The keys are long words: they shrink to the card's width rather than run over it.
     Text* details = UIFactory::CreateText(card, "TextDetails", Details(world), 30, UIPalette::TextMuted);
     details->bestFit = true;
-    details->rectTransform().Place({0.5f, 0.0f}, {0.0f, 420.0f}, {CardWidth - 80, 240}, {0.5f, 0.0f});
+    details->rectTransform().Place({0.5f, 0.0f}, {0.0f, 420.0f}, {NoticeCardWidth - 80, 240}, {0.5f, 0.0f});
     Button* ok = UIFactory::CreateButton(card, "ButtonOk", "OK", UIPalette::Green);
     ok->gameObject->GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -50.0f}, {360, 140}, {0.5f, 1.0f});
     ok->onClick.AddListener([&world, canvas] {

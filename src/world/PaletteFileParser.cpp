@@ -27,6 +27,28 @@ MapStyleData ReadStyle(const WorldTextReader& reader)
     return style;
 }
 
+// "colorblind default A F B U" or "colorblind group N A F B U", groups numbered from 1 in order.
+void ReadColorBlind(const WorldTextReader& reader, PaletteData& palette, bool& hasDefault)
+{
+    const std::string& kind = reader.Token(1);
+    if (kind == "default") {
+        reader.ExpectTokens(6, 6);
+        if (hasDefault)
+            reader.Fail("a second 'colorblind default' line");
+        palette.ColorBlindDefault = ReadEntry(reader, 2);
+        hasDefault = true;
+    } else if (kind == "group") {
+        reader.ExpectTokens(7, 7);
+        const int expected = static_cast<int>(palette.ColorBlindGroups.size()) + 1;
+        if (reader.Integer(2) != expected)
+            reader.Fail("colorblind group " + reader.Token(2) + " is out of order: expected " +
+                        std::to_string(expected));
+        palette.ColorBlindGroups.push_back(ReadEntry(reader, 3));
+    } else {
+        reader.Fail("expected 'default' or 'group' after 'colorblind', found '" + kind + "'");
+    }
+}
+
 } // namespace
 
 PaletteData PaletteFileParser::Parse(std::istream& in, const std::string& fileName)
@@ -34,6 +56,7 @@ PaletteData PaletteFileParser::Parse(std::istream& in, const std::string& fileNa
     WorldTextReader reader(in, fileName);
     PaletteData palette;
     bool hasDefault = false;
+    bool hasColorBlindDefault = false;
     while (reader.NextLine()) {
         const std::string& keyword = reader.Keyword();
         if (keyword == "default") {
@@ -48,6 +71,9 @@ PaletteData PaletteFileParser::Parse(std::istream& in, const std::string& fileNa
                 reader.Fail("color " + reader.Token(1) + " is out of order: expected " +
                             std::to_string(palette.Colors.size()));
             palette.Colors.push_back(ReadEntry(reader, 2));
+        } else if (keyword == "colorblind") {
+            reader.ExpectTokens(2, 7);
+            ReadColorBlind(reader, palette, hasColorBlindDefault);
         } else if (keyword == "style") {
             MapStyleData style = ReadStyle(reader);
             if (palette.FindStyle(style.Name))
@@ -61,5 +87,8 @@ PaletteData PaletteFileParser::Parse(std::istream& in, const std::string& fileNa
         reader.FailAt(1, "the palette has no 'default' line");
     if (palette.Colors.empty())
         reader.FailAt(1, "the palette has no 'color' lines");
+    // Half a colour-blind palette would dress neutral or the groups in the usual colours.
+    if (hasColorBlindDefault != !palette.ColorBlindGroups.empty())
+        reader.FailAt(1, "the colorblind lines need both a 'default' and at least one 'group'");
     return palette;
 }

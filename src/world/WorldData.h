@@ -70,6 +70,9 @@ struct MapStyleData {
 struct PaletteData {
     ColorSettings ColorDefault; // neutral areas
     std::vector<ColorSettings> Colors; // the player picks one; enemies wear the others
+    // Worn instead with colour-blind groups: neutral, and groups 1, 2, ... in order.
+    ColorSettings ColorBlindDefault;
+    std::vector<ColorSettings> ColorBlindGroups;
     std::vector<MapStyleData> Styles;
 
     const MapStyleData* FindStyle(std::string_view name) const;

@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "progress/Progress.h"
+#include "ui/GameArt.h"
+#include "ui/GroupMarks.h"
 #include "world/ColorSettingsGlobal.h"
 
 namespace {
@@ -157,6 +159,37 @@ TEST_F(Visuals, UnitsWearTheirGroupsHeroAndFighterColour)
     ExpectColor(unit->MeshRenderer->color, Colors(2).colorFighter);
     ASSERT_NE(unit->MeshRenderer->sprite, nullptr);
     EXPECT_EQ(unit->MeshRenderer->sprite, UnitsManager::Instance()->UnitsLevelData[2]->Mesh);
+}
+
+// The switch reaches all three: the territory, the flag over it and the units it sends; off again,
+// the plain looks come back.
+TEST_F(Visuals, WithColourBlindGroupsAreasFlagsAndUnitRimsWearTheGroupsPattern)
+{
+    const FillPattern dots = ColorSettingsGlobal::PatternOf(2);
+    Progress::settings().IsColorBlindGroups = true;
+    areas[1]->SetAreaColor(false);
+    Run(Dt);
+    EXPECT_EQ(areas[1]->AreaRenderer->pattern, dots);
+    EXPECT_EQ(areas[2]->AreaRenderer->pattern, FillPattern::None) << "neutral";
+    EXPECT_EQ(areas[1]->Tower->FlagRenderer->sprite, &GroupMarks::Flag(dots));
+    ExpectColor(areas[1]->Tower->FlagRenderer->color, Colors(2).colorBuilding);
+    areas[1]->SendUnitsToArea(areas[0]);
+    ASSERT_FALSE(gameplay->Units.empty());
+    const Unit* patterned = gameplay->Units.front();
+    EXPECT_TRUE(patterned->RimRenderer->gameObject->activeSelf());
+    EXPECT_EQ(patterned->RimRenderer->sprite, &GroupMarks::UnitRim(dots));
+
+    Progress::settings().IsColorBlindGroups = false;
+    Run(1.0f);
+    EXPECT_EQ(areas[1]->Tower->FlagRenderer->sprite, &GameArt::Flag());
+    areas[1]->SetAreaColor(false);
+    EXPECT_EQ(areas[1]->AreaRenderer->pattern, FillPattern::None);
+    areas[0]->SendUnitsToArea(areas[2]);
+    Run(Dt);
+    for (const Unit* unit : gameplay->Units) {
+        if (unit->GroupID == 1)
+            EXPECT_FALSE(unit->RimRenderer->gameObject->activeSelf());
+    }
 }
 
 }

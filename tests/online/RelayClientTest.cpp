@@ -12,8 +12,8 @@
 #include <thread>
 
 using online::LobbySeat;
-using online::RelayClient;
 using online::Refusal;
+using online::RelayClient;
 using online::StartedBattle;
 
 TEST(RelayClientTest, BadOrSilentRelayAddressesFailWithTheirReason)

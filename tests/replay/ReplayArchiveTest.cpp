@@ -44,7 +44,8 @@ TEST(ReplayArchive, ABadFileIsNamedWithItsLine)
     Replay read;
     const auto error = ReplayArchive::Load(file, read);
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, file.string() + ":1: replay format version 0 is not supported (this program reads version 1)");
+    EXPECT_EQ(*error,
+              file.string() + ":1: replay format version 0 is not supported (this program reads versions 1 to 2)");
     EXPECT_TRUE(ReplayArchive::Load(folder / "missing.replay", read));
 }
 

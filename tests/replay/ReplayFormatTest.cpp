@@ -32,14 +32,32 @@ TEST(ReplayFormat, AReplayReadsBackAsWritten)
     EXPECT_EQ(ReplayFormat::Write(replay), Good);
 }
 
+// An online battle's replay: version 2, with the sides people played.
+const std::string Online = [] {
+    std::string text = Good;
+    text.replace(text.find("territories-replay 1"), 20, "territories-replay 2");
+    text.replace(text.find("order 230 0 3"), 0, "person 1\nperson 3 left 600\n");
+    return text;
+}();
+
+TEST(ReplayFormat, AnOnlineReplayKeepsItsPeopleAndAnOfflineOneStaysVersion1)
+{
+    Replay replay;
+    ASSERT_FALSE(ReplayFormat::Read(Online, replay));
+    EXPECT_EQ(replay.people, (std::vector<Replay::Person>{{1, std::nullopt}, {3, 600}}));
+    EXPECT_EQ(ReplayFormat::Write(replay), Online);
+    replay.people.clear();
+    EXPECT_EQ(ReplayFormat::Write(replay), Good);
+}
+
 // Each damaged file names the line at fault and leaves the replay it was read into untouched.
 TEST(ReplayFormat, ADamagedOrForeignFileIsRefusedWithItsLine)
 {
-    auto replace = [](std::string from, std::string to) {
-        std::string text = Good;
+    auto replaceIn = [](std::string text, const std::string& from, const std::string& to) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    auto replace = [&](const std::string& from, const std::string& to) { return replaceIn(Good, from, to); };
     struct Case {
         std::string text;
         int line;
@@ -63,6 +81,11 @@ TEST(ReplayFormat, ADamagedOrForeignFileIsRefusedWithItsLine)
         {replace("program 0.9.0\n", ""), 0, "'program' line is missing"},
         {Good + "order 6000 1 2\n", 14, "after the end"},
         {replace("player Miner", "player Mi/../ner"), 6, "player HERO"},
+        {replace("order 230 0 3", "person 1\norder 230 0 3"), 10, "not a replay line"},
+        {replace("territories-replay 1", "territories-replay 3"), 1, "reads versions 1 to 2"},
+        {replaceIn(Online, "person 3 left 600", "person 5"), 11, "person GROUP"},
+        {replaceIn(Online, "person 3 left 600", "person 1"), 11, "given twice"},
+        {replaceIn(Online, "left 600", "left soon"), 11, "person GROUP left STEP"},
     };
     for (const Case& c : cases) {
         Replay replay;

@@ -18,6 +18,7 @@
 #include "progress/Progress.h"
 #include "scenes/MainScene.h"
 #include "ui/SettingsPanelMenu.h"
+#include "ui/UIPanelReward.h"
 
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
@@ -114,6 +115,15 @@ protected:
         }
     }
 
+    // As the game opens a panel: through its behaviour, or by its root where a notice has none.
+    static void Open(GameObject& panel, bool open)
+    {
+        if (auto* behaviour = panel.GetComponent<UIPanel>())
+            open ? behaviour->Show() : behaviour->Hide();
+        else
+            panel.SetActive(open);
+    }
+
     // Nor does one button shown under root lie over another (a column's over the upgrade row, a
     // settings row over the next), but for one inside another.
     void ExpectNoButtonOverAnother(const GameObject* root, const std::string& what)
@@ -151,12 +161,11 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
     Shoot("menu");
     const RectTransform* bar = canvas->Find("TopBar")->GetComponent<RectTransform>();
     for (const char* name : {"PanelShop", "PanelSettings", "PanelNotEnoughMoney", "PanelMissions", "PanelAchievements",
-                             "PanelCharacters", "PanelPVPLeaderboard", "PanelUserInfo"}) {
+                             "PanelCharacters", "PanelPVPLeaderboard", "PanelUserInfo", "PanelMatchMaking",
+                             "PanelNoInternet", "PanelNewLeague", "PanelUnitsAvailable"}) {
         GameObject* object = canvas->Find(name);
         ASSERT_NE(object, nullptr) << name;
-        auto* panel = object->GetComponent<UIPanel>();
-        ASSERT_NE(panel, nullptr) << name;
-        panel->Show();
+        Open(*object, true);
         world.Step(0.02f);
         Canvas::ForceUpdateCanvases();
         const std::string what = Name() + " " + name;
@@ -166,7 +175,7 @@ TEST_P(ScreenShapes, TheMenuAndItsPanelsStayOnScreen)
         ExpectButtonsInside(object, what);
         ExpectNoButtonOverAnother(object, what);
         Shoot(name);
-        panel->Hide();
+        Open(*object, false);
         world.Step(0.02f);
     }
     // The settings' second page, where each display switch adds a row.
@@ -212,60 +221,73 @@ TEST_P(ScreenShapes, GrownCountersNamesAndPricesFitTheirBoxes)
                                                                                {"PanelCharacters", "PanelPortal"},
                                                                                {"PanelPVPLeaderboard"},
                                                                                {"PanelUserInfo"},
+                                                                               {"PanelMatchMaking"},
+                                                                               {"PanelNoInternet"},
+                                                                               {"PanelNewLeague"},
+                                                                               {"PanelUnitsAvailable"},
                                                                                {"PanelSettings"}}) {
-        std::vector<UIPanel*> opened;
+        std::vector<GameObject*> opened;
         GameObject* object = canvas;
         for (const std::string& name : path) {
             object = object->Find(name);
             ASSERT_NE(object, nullptr) << name;
-            opened.push_back(object->GetComponent<UIPanel>());
-            ASSERT_NE(opened.back(), nullptr) << name;
-            opened.back()->Show();
+            opened.push_back(object);
+            Open(*object, true);
         }
         ExpectTextsFit(object, path.back());
         Shoot(path.back() + "-grown");
         for (auto panel = opened.rbegin(); panel != opened.rend(); ++panel)
-            (*panel)->Hide();
+            Open(**panel, false);
         world.Step(0.02f);
     }
 }
 
-// The battle's bar and buttons, and the panels that end or pause a level, over a level in play.
+// The battle's bar and buttons, and the panels that pause, leave or end a battle, in the campaign
+// and in PvP.
 TEST_P(ScreenShapes, TheBattleHudAndItsPanelsKeepTheirTexts)
 {
-    Menu::Instance()->Play(true);
-    for (int frame = 0; frame < 200; ++frame)
-        world.Step(0.02f);
-    HUD* hud = HUD::Instance();
-    ASSERT_TRUE(hud->gameObject->activeInHierarchy());
-    GameObject* root = hud->gameObject;
-    ExpectButtonsInside(root, "HUD");
-    ExpectTextsFit(root, "HUD");
-    Shoot("hud");
-    hud->PanelPause->Show();
-    ExpectTextsFit(hud->PanelPause->gameObject, "pause");
-    ExpectButtonsInside(hud->PanelPause->gameObject, "pause");
-    Shoot("PanelPause");
-    hud->PanelPause->Hide();
-    for (auto [end, panel] : {std::pair{&GameplayManager::OnGameWin, static_cast<UIPanel*>(hud->PanelLevelComplete)},
-                              std::pair{&GameplayManager::OnGameLost, static_cast<UIPanel*>(hud->PanelLose)}}) {
-        GameplayManager* gameplay = GameplayManager::Instance();
-        if (!gameplay->IsGameActive) {
-            Menu::Instance()->Play(true);
+    auto expectShown = [&](UIPanel* panel, const std::string& what) {
+        ASSERT_NE(panel, nullptr) << what;
+        ASSERT_TRUE(panel->IsShown()) << what;
+        ExpectTextsFit(panel->gameObject, what);
+        ExpectButtonsInside(panel->gameObject, Name() + " " + what);
+        ExpectNoButtonOverAnother(panel->gameObject, Name() + " " + what);
+        Shoot(what);
+    };
+    for (bool campaign : {true, false}) {
+        const std::string mode = campaign ? "campaign" : "PvP";
+        for (bool win : {true, false}) {
+            Menu::Instance()->Play(campaign);
             for (int frame = 0; frame < 200; ++frame)
                 world.Step(0.02f);
+            HUD* hud = HUD::Instance();
+            ASSERT_TRUE(hud->gameObject->activeInHierarchy()) << mode;
+            if (win) {
+                ExpectButtonsInside(hud->gameObject, Name() + " HUD " + mode);
+                ExpectTextsFit(hud->gameObject, "HUD " + mode);
+                Shoot("hud-" + mode);
+                // Pause, or retreat in PvP.
+                UIPanel* hold = campaign ? hud->PanelPause : hud->PanelPVPRetreat;
+                hold->Show();
+                world.Step(0.02f);
+                expectShown(hold, hold->gameObject->name);
+                hold->Hide();
+            }
+            GameplayManager* gameplay = GameplayManager::Instance();
+            if (win)
+                gameplay->OnGameWin();
+            else
+                gameplay->OnGameLost();
+            for (int frame = 0; frame < 100; ++frame)
+                world.Step(0.02f);
+            UIPanel* result = campaign ? (win ? static_cast<UIPanel*>(hud->PanelLevelComplete) : hud->PanelLose)
+                                       : (win ? hud->PanelLevelCompletePVP : hud->PanelLosePVP);
+            expectShown(result, result->gameObject->name);
+            result->Hide();
+            hud->Close();
+            for (int frame = 0; frame < 100; ++frame)
+                world.Step(0.02f);
         }
-        (gameplay->*end)();
-        for (int frame = 0; frame < 100; ++frame)
-            world.Step(0.02f);
-        ASSERT_TRUE(panel->IsShown()) << panel->gameObject->name;
-        ExpectTextsFit(panel->gameObject, panel->gameObject->name);
-        ExpectButtonsInside(panel->gameObject, panel->gameObject->name);
-        Shoot(panel->gameObject->name);
-        panel->Hide();
-        hud->Close();
-        for (int frame = 0; frame < 100; ++frame)
-            world.Step(0.02f);
     }
 }
 

@@ -175,6 +175,18 @@ TEST(WorldFiles, BadPaletteLinesAreReportedWithFileAndLine)
     EXPECT_THAT(error(Replace(good, "icon", "flag")), HasSubstr("palette.txt:3: expected 'icon', found 'flag'"));
     EXPECT_THAT(error(good + "style Earth territory #010203 icon #040506 land #070809 sea #0A0B0C\n"),
                 HasSubstr("palette.txt:4: style Earth is defined twice"));
+    const std::string blind = "colorblind default #000000 #111111 #222222 #333333\n"
+                              "colorblind group 1 #FF0000 #FF0000 #FF0000 #FF0000\n";
+    EXPECT_EQ(error(good + blind), "no error");
+    EXPECT_THAT(error(good + Replace(blind, "group 1", "group 2")),
+                HasSubstr("palette.txt:5: colorblind group 2 is out of order: expected 1"));
+    EXPECT_THAT(error(good + Replace(blind, "group 1", "row 1")),
+                HasSubstr("palette.txt:5: expected 'default' or 'group' after 'colorblind'"));
+    // Half of it would leave neutral or the groups in the usual colours.
+    EXPECT_THAT(error(good + "colorblind group 1 #FF0000 #FF0000 #FF0000 #FF0000\n"),
+                HasSubstr("palette.txt:1: the colorblind lines need both"));
+    EXPECT_THAT(error(good + "colorblind default #000000 #111111 #222222 #333333\n"),
+                HasSubstr("palette.txt:1: the colorblind lines need both"));
 
     std::istringstream in(good);
     PaletteData palette = PaletteFileParser::Parse(in, "palette.txt");

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LookHash.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PatternFill.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Triangulator.h"
 
@@ -15,6 +16,11 @@ void PolygonRenderer::AddShape(LookHash& hash) const
     hash.AddAll(std::span<const glm::vec2>(points));
     hash.Add(outlineColor);
     hash.Add(outlineWidth);
+    if (pattern != FillPattern::None) {
+        hash.Add(pattern);
+        hash.Add(patternColor);
+        hash.Add(patternPeriod);
+    }
 }
 
 void PolygonRenderer::Draw(Painter& painter, const Camera& camera) const
@@ -46,6 +52,13 @@ void PolygonRenderer::Draw(Painter& painter, const Camera& camera) const
     for (int index : triangles)
         fill.push_back(screen[index]);
     painter.FillTriangles(fill, color);
+    if (pattern != FillPattern::None) {
+        // Laid from the world's origin, so that neighbours' patterns line up.
+        const glm::vec2 origin = glm::vec2(camera.WorldToScreenPoint(glm::vec3(0.0f)));
+        patternPoints.clear();
+        PatternFill::Cut(pattern, patternPeriod * Screen::size().y, origin, fill, patternPoints);
+        painter.FillTriangles(patternPoints, patternColor * Color(1, 1, 1, color.a));
+    }
     if (outlineWidth > 0.0f && outlineColor.a > 0.0f)
         painter.StrokePolyline(screen, outlineWidth * scale, outlineColor * Color(1, 1, 1, color.a), true);
 }

@@ -104,6 +104,9 @@ TEST(KeptMapLayers, DrawnAgainExactlyWhenWhatTheyShowChanges)
         {"a unit walked", [&] { scene.unit->transform().localPosition.x = 2; }, 0},
         {"a unit's colour", [&] { scene.unit->color = Color::Rgb(0, 255, 0); }, 0},
         {"a territory disabled", [&] { scene.west->SetEnabled(false); }, 1},
+        {"a territory's pattern", [&] { scene.east->pattern = FillPattern::Dots; }, 1},
+        {"a pattern's colour", [&] { scene.east->patternColor = Color::Rgb(20, 30, 40); }, 1},
+        {"a territory's pattern gone", [&] { scene.east->pattern = FillPattern::None; }, 1},
     };
     for (const Change& change : changes) {
         const std::uint64_t before = painter.KeptDrawings();
