@@ -27,11 +27,16 @@ constexpr std::uint32_t MaskBits = 32;
 Unit* FightGrid::FindOpponent(const Unit& seeker, const std::vector<Unit*>& walking)
 {
     CatchUp(walking);
-    // A walking unit was placed and sorted into a cell when the grid was made; positions do not
-    // change between the frame's fight tests, so that is where it stands.
+    // A walking unit was placed when the grid was made; positions do not change between the
+    // frame's fight tests, so that is where it stands.
     const Entry* own = EntryOf(seeker);
     const glm::vec3 position = own ? own->position : seeker.transform().position();
-    std::uint32_t best = FirstInReach(position, own ? own->cell : CellOf(position), seeker.GroupID);
+    std::uint32_t best = NoEntry;
+    if (NearAnotherGroup(position, SlotOfGroup(seeker.GroupID))) {
+        if (!sorted)
+            SortIntoBuckets();
+        best = FirstInReach(position, CellOf(position), seeker.GroupID);
+    }
     if (best == NoEntry)
         best = FirstJoinedInReach(position, seeker.GroupID);
     return best == NoEntry ? nullptr : entries[best].unit;
@@ -77,7 +82,43 @@ void FightGrid::Rebuild(const std::vector<Unit*>& walking)
         Join(unit);
     bucketedCount = listedCount;
     bucketedSlots = static_cast<std::uint32_t>(groupsPresent.size());
+    BoxGroups();
+    sorted = false;
+}
 
+void FightGrid::BoxGroups()
+{
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    boxOfSlot.assign(bucketedSlots, Box{Infinity, Infinity, -Infinity, -Infinity});
+    for (std::uint32_t i = 0; i < bucketedCount; ++i) {
+        const Entry& entry = entries[i];
+        // A unit at a point that is not a number meets nobody.
+        if (std::isnan(entry.position.x) || std::isnan(entry.position.y))
+            continue;
+        Box& box = boxOfSlot[SlotOfGroup(entry.group)];
+        box.lowX = std::min(box.lowX, entry.position.x);
+        box.lowY = std::min(box.lowY, entry.position.y);
+        box.highX = std::max(box.highX, entry.position.x);
+        box.highY = std::max(box.highY, entry.position.y);
+    }
+    // The reach's margin over the fight distance also covers the rounding of these bounds.
+    for (Box& box : boxOfSlot)
+        box = {box.lowX - Reach, box.lowY - Reach, box.highX + Reach, box.highY + Reach};
+}
+
+bool FightGrid::NearAnotherGroup(const glm::vec3& position, std::uint32_t ownSlot) const
+{
+    for (std::uint32_t slot = 0; slot < bucketedSlots; ++slot) {
+        const Box& box = boxOfSlot[slot];
+        if (slot != ownSlot && position.x >= box.lowX && position.x <= box.highX && position.y >= box.lowY &&
+            position.y <= box.highY)
+            return true;
+    }
+    return false;
+}
+
+void FightGrid::SortIntoBuckets()
+{
     const std::uint32_t buckets = std::bit_ceil(std::max(MinimumBuckets, 2 * bucketedCount));
     bucketMask = buckets - 1;
     const std::uint32_t runs = buckets * bucketedSlots;
@@ -85,7 +126,7 @@ void FightGrid::Rebuild(const std::vector<Unit*>& walking)
     groupsInBucket.assign(buckets, 0);
     runOfEntry.resize(bucketedCount);
     for (std::uint32_t i = 0; i < bucketedCount; ++i) {
-        const std::uint32_t bucket = Bucket(entries[i].cell);
+        const std::uint32_t bucket = Bucket(CellOf(entries[i].position));
         const std::uint32_t slot = SlotOfGroup(entries[i].group);
         runOfEntry[i] = bucket * bucketedSlots + slot;
         ++runStart[runOfEntry[i] + 1];
@@ -100,6 +141,7 @@ void FightGrid::Rebuild(const std::vector<Unit*>& walking)
     for (std::uint32_t r = runs; r > 0; --r)
         runStart[r] = runStart[r - 1];
     runStart[0] = 0;
+    sorted = true;
 }
 
 void FightGrid::Join(Unit* unit)
@@ -110,7 +152,6 @@ void FightGrid::Join(Unit* unit)
     Entry& entry = entries.emplace_back();
     const glm::vec3 position = unit->transform().position();
     entry.position = position;
-    entry.cell = CellOf(position);
     entry.unit = unit;
     entry.group = unit->GroupID;
     entry.gone = false;

@@ -144,8 +144,11 @@ void Unit::Update()
 
 bool Unit::CheckOtherUnits()
 {
-    Unit* opponent =
-        UnitsManager::Instance()->Opponents().FindOpponent(*this, GameplayManager::Instance()->Units.List());
+    const WalkingUnits& walking = GameplayManager::Instance()->Units;
+    // Often only one side has units on the road; then there is nobody to meet.
+    if (walking.AllOfGroup(GroupID))
+        return true;
+    Unit* opponent = UnitsManager::Instance()->Opponents().FindOpponent(*this, walking.List());
     if (!opponent)
         return true;
     encounterFrame = opponent->encounterFrame = Time::frameCount();

@@ -35,6 +35,11 @@ public:
     int Towards(const Area& area) const { return HeadingFor(&area).all; }
     // Walking units of the group, wherever they go.
     int OfGroup(int group) const { return byGroup[SlotOf(group)]; }
+    // Whether every walking unit is of the group (also when none walks).
+    bool AllOfGroup(int group) const
+    {
+        return SlotOf(group) != OtherGroups && static_cast<std::size_t>(byGroup[SlotOf(group)]) == units.size();
+    }
 
 private:
     static constexpr int OtherGroups = GroupIds::Slots; // the slot of every group outside the table

@@ -115,6 +115,40 @@ TEST_F(UnitWalk, OnlyTheFirstOpponentInListOrderIsFought)
     EXPECT_TRUE(ally->gameObject->activeSelf());
 }
 
+// A search turns most units away by the spread of the other groups; one just inside the fight
+// distance of that spread's edge must still be met, whichever side, and groups outside the
+// group table are told apart as well.
+TEST_F(UnitWalk, AFoeJustWithinReachOfAGroupsEdgeIsMet)
+{
+    struct Case {
+        const char* where;
+        int group;
+        int foeGroup;
+        glm::vec3 foe;
+        bool met;
+    };
+    const Case cases[] = {
+        {"right of the spread", 1, 2, {4.19f, 6, 0}, true},
+        {"beyond reach on the right", 1, 2, {4.21f, 6, 0}, false},
+        {"left of the spread", 1, 2, {-0.19f, 7, 0}, true},
+        {"below the spread", 1, 2, {2, 4.81f, 0}, true},
+        {"above the spread", 1, 2, {0, 7.19f, 0}, true},
+        {"off a corner, within reach", 1, 2, {4.13f, 6.13f, 0}, true},
+        {"off a corner, beyond reach", 1, 2, {4.15f, 6.15f, 0}, false},
+        {"groups outside the table", 8, 9, {4.1f, 6, 0}, true},
+        {"its own group outside the table", 8, 8, {4.1f, 6, 0}, false},
+    };
+    for (const Case& c : cases) {
+        StartBattle();
+        for (glm::vec3 at : {glm::vec3{2, 5, 0}, glm::vec3{4, 6, 0}, glm::vec3{0, 7, 0}})
+            PlaceUnit(c.group, at, left);
+        Unit* foe = PlaceUnit(c.foeGroup, c.foe, right);
+        world.Step(Dt);
+        EXPECT_EQ(!foe->gameObject->activeSelf(), c.met) << c.where;
+        EXPECT_EQ(gameplay->Units.size(), c.met ? 2u : 4u) << c.where;
+    }
+}
+
 TEST_F(UnitWalk, ALandedOrKilledUnitGoesBackToThePool)
 {
     left->UnitsCount = 1;

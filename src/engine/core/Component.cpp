@@ -5,8 +5,6 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
-Transform& Component::transform() const { return gameObject->transform; }
-
 World& Component::world() const { return gameObject->world(); }
 
 void Component::SetEnabled(bool value)

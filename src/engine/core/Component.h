@@ -21,7 +21,8 @@ public:
     virtual ~Component() = default;
 
     GameObject* gameObject = nullptr;
-    Transform& transform() const;
+    // Inline through a pointer of its own: walking units ask for it every frame.
+    Transform& transform() const { return *ownTransform; }
     World& world() const;
 
     bool enabled() const { return enabledSelf; }
@@ -61,6 +62,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class PhaseLists;
+    Transform* ownTransform = nullptr; // the transform of gameObject
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;

@@ -32,6 +32,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         raw->gameObject = this;
+        raw->ownTransform = &transform;
         raw->updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         raw->lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(component));

@@ -32,7 +32,13 @@ void Routine::promise_type::unhandled_exception()
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(NextFrame)
 {
-    wait = WaitFor(RoutineWait::Kind::Frame);
+    // Every walking unit waits for the next frame each frame: the fields are set in place rather
+    // than through a whole new wait, whose empty predicate would be moved in each time.
+    wait.kind = RoutineWait::Kind::Frame;
+    wait.untilTime = 0.0;
+    if (wait.predicate)
+        wait.predicate = nullptr;
+    wait.routineId = 0;
     return {};
 }
 

@@ -15,17 +15,11 @@ public:
     static T* Instance()
     {
         World::SingletonSlot& slot = Slot();
-        if (IsDestructable && slot.isDestroyed)
-            return nullptr;
-        if (!slot.instance) {
-            World& world = World::Current();
-            // Made for a scene that should have had one: say so, or a missing wiring goes unseen.
-            if (world.SceneComplete())
-                Log::Warning("[Singletone] no " + TypeName<T>() + " in scene '" + world.ActiveSceneName() +
-                             "': made one");
-            world.CreateGameObject(TypeName<T>())->template AddComponent<T>();
-        }
-        return static_cast<T*>(slot.instance);
+        // The battle asks for its managers thousands of times a frame: the common case is kept
+        // small enough to be inlined, the rest is out of line.
+        if (slot.instance && !(IsDestructable && slot.isDestroyed)) [[likely]]
+            return static_cast<T*>(slot.instance);
+        return InstanceOrMade(slot);
     }
 
     static bool HasInstance() { return Slot().instance != nullptr; }
@@ -42,5 +36,20 @@ protected:
     }
 
 private:
+    [[gnu::noinline]] static T* InstanceOrMade(World::SingletonSlot& slot)
+    {
+        if (IsDestructable && slot.isDestroyed)
+            return nullptr;
+        if (!slot.instance) {
+            World& world = World::Current();
+            // Made for a scene that should have had one: say so, or a missing wiring goes unseen.
+            if (world.SceneComplete())
+                Log::Warning("[Singletone] no " + TypeName<T>() + " in scene '" + world.ActiveSceneName() +
+                             "': made one");
+            world.CreateGameObject(TypeName<T>())->template AddComponent<T>();
+        }
+        return static_cast<T*>(slot.instance);
+    }
+
     static World::SingletonSlot& Slot() { return World::Current().Singleton(World::SingletonNumber<T>()); }
 };

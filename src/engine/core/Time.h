@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <set>
 
@@ -19,10 +20,11 @@ struct TimeState {
 // Reads the clock of the current world.
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static double time();
-    static double unscaledTime();
+    // Inline: every walking unit reads the clock each frame.
+    static float deltaTime() { return Clock().deltaTime; }
+    static float unscaledDeltaTime() { return Clock().unscaledDeltaTime; }
+    static double time() { return Clock().time; }
+    static double unscaledTime() { return Clock().unscaledTime; }
     // The scale in effect: 0 while the clock is held.
     static float timeScale();
     // The scale asked for; a held clock keeps it for when it is let go.
@@ -34,5 +36,15 @@ public:
     static void Hold(const void* holder);
     static void Release(const void* holder);
     static bool IsHeld();
-    static std::uint64_t frameCount();
+    static std::uint64_t frameCount() { return Clock().frameCount; }
+
+private:
+    friend class World;
+    // The clock of this thread's world, set while the world exists.
+    static inline thread_local TimeState* current = nullptr;
+    static TimeState& Clock()
+    {
+        assert(current && "no World exists");
+        return *current;
+    }
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
-#include <cassert>
 #include <stdexcept>
 
 thread_local World* World::current = nullptr;
@@ -13,6 +12,7 @@ World::World(std::uint32_t seed) : random(seed)
     if (current)
         throw std::logic_error("only one World may exist at a time on a thread");
     current = this;
+    Time::current = &time;
     sceneRoot->isSceneRoot = true;
     persistentRoot->isSceneRoot = true;
 }
@@ -30,17 +30,11 @@ World::~World()
     // Services may hold on to frame systems (the HTTP client posts to the dispatcher), so they go first.
     for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
         services.erase(*it);
+    systemLookups.clear();
     systems.clear();
     current = nullptr;
+    Time::current = nullptr;
 }
-
-World& World::Current()
-{
-    assert(current && "no World exists");
-    return *current;
-}
-
-bool World::HasCurrent() { return current != nullptr; }
 
 std::size_t World::NewSingletonNumber()
 {
@@ -49,6 +43,12 @@ std::size_t World::NewSingletonNumber()
     if (number >= MostSingletonTypes)
         throw std::logic_error("more scene singleton types than World::MostSingletonTypes");
     return number;
+}
+
+std::size_t World::NewSystemNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent)

@@ -9,6 +9,7 @@
 #include "engine/core/WallClock.h"
 
 #include <array>
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,8 +40,13 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool HasCurrent();
+    // Inline: the battle asks for its clock and managers thousands of times a frame.
+    static World& Current()
+    {
+        assert(current && "no World exists");
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
 
     TimeState time;
     RoutineScheduler routines{*this};
@@ -148,13 +154,19 @@ public:
         AddSystem(std::move(created));
         return ref;
     }
+    // The first system of type T, or nullptr. Asked for many times a frame (input, by every
+    // behaviour that reads a key), so each type's answer is kept; systems are only ever added,
+    // so only those added since the last look need one.
     template <typename T>
     T* System() const
     {
-        for (const auto& s : systems)
-            if (auto* t = dynamic_cast<T*>(s.get()))
-                return t;
-        return nullptr;
+        static const std::size_t number = NewSystemNumber();
+        if (number >= systemLookups.size())
+            systemLookups.resize(number + 1);
+        SystemLookup& lookup = systemLookups[number];
+        for (; !lookup.found && lookup.seen < systems.size(); ++lookup.seen)
+            lookup.found = dynamic_cast<T*>(systems[lookup.seen].get());
+        return static_cast<T*>(lookup.found);
     }
 
     // One frame of the given length; the window's loop feeds it whole fixed steps.
@@ -196,6 +208,12 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::type_index> serviceOrder;
     std::vector<std::unique_ptr<FrameSystem>> systems;
+    struct SystemLookup {
+        void* found = nullptr; // as the T* it was found as
+        std::size_t seen = 0; // systems looked at
+    };
+    static std::size_t NewSystemNumber();
+    mutable std::vector<SystemLookup> systemLookups; // by type number
     std::deque<std::vector<GameObject*>> walkStacks; // a deque: a nested walk leaves the outer stack in place
     std::size_t walkDepth = 0;
     bool inFrame = false;

@@ -31,4 +31,25 @@ TEST(WorldServicesTest, ServicesGoInTheReverseOrderTheyWereSetAndAReplacedOneAtO
     EXPECT_EQ(gone, (std::vector<std::string>{"old settings", "settings", "client", "server"}));
 }
 
+// Frame systems of two kinds, one derived from the other, as the engine's own are.
+struct BaseSystem : FrameSystem { };
+struct DerivedSystem : BaseSystem { };
+
+TEST(WorldServicesTest, ASystemIsFoundOnceAddedAndTheFirstOfItsTypeWins)
+{
+    // Twice over, so that a second world does not get the first one's answers.
+    for (int run = 0; run < 2; ++run) {
+        World world;
+        EXPECT_EQ(world.System<BaseSystem>(), nullptr);
+        EXPECT_EQ(world.System<DerivedSystem>(), nullptr);
+        auto derived = std::make_unique<DerivedSystem>();
+        DerivedSystem* first = derived.get();
+        world.AddSystem(std::move(derived));
+        EXPECT_EQ(world.System<BaseSystem>(), first) << "run " << run;
+        EXPECT_EQ(world.System<DerivedSystem>(), first) << "run " << run;
+        world.AddSystem(std::make_unique<BaseSystem>());
+        EXPECT_EQ(world.System<BaseSystem>(), first) << "run " << run;
+    }
+}
+
 }
