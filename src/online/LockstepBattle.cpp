@@ -311,6 +311,13 @@ void LockstepBattle::AfterStep()
         if (steps % perTurn == 0 && played % HashEveryTurns == 0)
             client.SendHash(static_cast<std::uint32_t>(played - 1), ReplayHash::Of(gameplay, steps));
     }
+    Poll();
+}
+
+void LockstepBattle::Poll()
+{
+    if (result)
+        return;
     client.Poll();
     for (RelayTurn& turn : client.TakeTurns())
         turns.push_back(std::move(turn));
@@ -329,7 +336,7 @@ void LockstepBattle::AfterStep()
         return;
     }
     SendOrders();
-    const bool waiting = steps % perTurn == 0 && turns.empty();
+    const bool waiting = steps % static_cast<std::uint64_t>(StepsPerTurn()) == 0 && turns.empty();
     if (waiting && !stalled && setUp)
         ++stalls;
     stalled = waiting;

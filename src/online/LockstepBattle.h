@@ -85,6 +85,10 @@ public:
     Event<const PlayerLeft&> PlayerLeftBattle;
     Event<const LockstepResult&> Ended;
 
+    // Takes in what the relay sent and sends this player's orders; done after every step, and
+    // by a loop that, while the battle waits, lets its world stand rather than run held frames.
+    void Poll();
+
     // Called around each step by the world's LockstepClock.
     void BeforeStep();
     void AfterStep();

@@ -87,20 +87,28 @@ bool KeyFocus::Standing(const Button* button) const
            button->IsInteractable();
 }
 
+bool KeyFocus::Reaches(const Button& button) const
+{
+    if (!button.navigable || !button.IsInteractable())
+        return false;
+    const std::optional<Rect> rect = FocusRectOf(button);
+    GameObject* hit = rect ? events.Raycast(rect->center()) : nullptr;
+    return hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject;
+}
+
 std::vector<Button*> KeyFocus::Reachable() const
 {
     std::vector<Button*> reachable;
-    for (Button* button : world.FindObjectsOfType<Button>()) {
-        if (!button->navigable || !button->IsInteractable())
-            continue;
-        const std::optional<Rect> rect = FocusRectOf(*button);
-        if (!rect)
-            continue;
-        GameObject* hit = events.Raycast(rect->center());
-        if (hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button->gameObject)
+    for (Button* button : world.FindObjectsOfType<Button>())
+        if (Reaches(*button))
             reachable.push_back(button);
-    }
     return reachable;
+}
+
+void KeyFocus::AfterFrame()
+{
+    if (shown && !(Standing(current) && Reaches(*current)))
+        shown = false;
 }
 
 Button* KeyFocus::Focused() const { return shown && Standing(current) ? current : nullptr; }

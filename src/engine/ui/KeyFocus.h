@@ -23,6 +23,9 @@ public:
     // True when the key went to the focus; a held key's repeats move it but never press again.
     bool KeyDown(KeyCode key, bool repeat);
     void Hide() { shown = false; }
+    // Once its button is gone or covered (its panel closed, another over it) the focus hides; the
+    // next key shows it again, on the screen's main button unless the old one is back.
+    void AfterFrame();
     // The button in focus while it shows and still stands, else nullptr.
     Button* Focused() const;
     // A ring around the button in focus, over everything (it is the top-most thing at its middle).
@@ -34,6 +37,7 @@ public:
 private:
     static Button* Largest(const std::vector<Button*>& reachable);
     bool Standing(const Button* button) const;
+    bool Reaches(const Button& button) const;
     void Move(const std::vector<Button*>& reachable, glm::vec2 direction);
     void Step(const std::vector<Button*>& reachable, int by);
 
