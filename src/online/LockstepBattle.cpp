@@ -336,8 +336,11 @@ void LockstepBattle::Poll()
         return;
     }
     SendOrders();
-    const bool waiting = steps % static_cast<std::uint64_t>(StepsPerTurn()) == 0 && turns.empty();
-    if (waiting && !stalled && setUp)
+    // A battle that had to wait goes on once a turn more than it needs is here: a little slack,
+    // so that the next turn coming a few milliseconds late does not stop it again.
+    const bool atTurn = steps % static_cast<std::uint64_t>(StepsPerTurn()) == 0;
+    const bool waiting = atTurn && turns.size() < (stalled ? static_cast<std::size_t>(ResumeWithTurns) : 1u);
+    if (waiting && !stalled)
         ++stalls;
     stalled = waiting;
     if (waiting)

@@ -39,6 +39,8 @@ class LockstepBattle {
 public:
     static constexpr int InputDelayTurns = 2;
     static constexpr int HashEveryTurns = 50;
+    // Turns received that a battle which had to wait wants before it goes on.
+    static constexpr int ResumeWithTurns = 2;
     static constexpr float StepSeconds = 1.0f / 60.0f;
     // The battle opens after the 3-2-1 countdown, at the same step in every game.
     static constexpr std::uint64_t ActiveStep = 222;
