@@ -1,5 +1,6 @@
 #include "app/OnlineBotCommand.h"
 
+#include "app/FrameStats.h"
 #include "app/NumberArgument.h"
 #include "app/OnlineBotGame.h"
 #include "engine/core/GameDataFolder.h"
@@ -18,16 +19,7 @@
 
 namespace {
 
-constexpr int BadUsage = 2;
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
+constexpr int BotBadUsage = 2;
 
 std::string Fixed(double value)
 {
@@ -84,7 +76,7 @@ int OnlineBotCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     bool create = false;
     const auto bad = [&](const std::string& message) {
         errors << "territories online-bot: " << Logger::Escape(message) << "\nTry 'territories online-bot --help'.\n";
-        return BadUsage;
+        return BotBadUsage;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -160,8 +152,8 @@ int OnlineBotCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     out << "{\"room\":\"" << report->room << "\",\"group\":" << report->group << ",\"result\":\""
         << KindName(report->result.kind) << "\",\"turns\":" << report->steps / relay::StepsPerTurn
         << ",\"steps\":" << report->steps << ",\"hash\":\"" << hash
-        << "\",\"turn_gap_ms\":{\"p50\":" << Fixed(Percentile(gaps, 0.5))
-        << ",\"p99\":" << Fixed(Percentile(gaps, 0.99))
+        << "\",\"turn_gap_ms\":{\"p50\":" << Fixed(FrameStats::Percentile(gaps, 0.5))
+        << ",\"p99\":" << Fixed(FrameStats::Percentile(gaps, 0.99))
         << ",\"max\":" << Fixed(gaps.empty() ? 0 : *std::ranges::max_element(gaps)) << "},\"stalls\":" << report->stalls
         << ",\"stalled_ms\":" << Fixed(report->stalledMs) << ",\"orders\":" << report->ordersQueued
         << ",\"dropped\":" << report->dropped << ",\"players_left\":" << report->left.size() << "}\n";
