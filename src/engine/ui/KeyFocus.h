@@ -6,6 +6,7 @@
 
 class Button;
 class EventSystem;
+class GameObject;
 class Painter;
 class World;
 
@@ -36,13 +37,14 @@ public:
 
 private:
     static Button* Largest(const std::vector<Button*>& reachable);
-    bool Standing(const Button* button) const;
+    // The button in focus while it stands and can be pressed, shown or not.
+    Button* Current() const;
     bool Reaches(const Button& button) const;
-    void Move(const std::vector<Button*>& reachable, glm::vec2 direction);
-    void Step(const std::vector<Button*>& reachable, int by);
+    void Move(const std::vector<Button*>& reachable, const Button& from, glm::vec2 direction);
+    void Step(const std::vector<Button*>& reachable, const Button& from, int by);
 
     World& world;
     EventSystem& events;
-    Button* current = nullptr; // checked against the scene before each use: it may be gone
+    GameObject* current = nullptr; // the button's object, checked against the scene before each use
     bool shown = false;
 };

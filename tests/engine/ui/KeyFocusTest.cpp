@@ -138,4 +138,17 @@ TEST_F(KeyFocusTest, APanelKeepsTheFocusAndWithNoButtonToReachTheKeysGoToTheGame
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(KeyFocusTest, AButtonDestroyedUnderTheFocusIsLetGo)
+{
+    Key(KeyCode::Down);
+    ASSERT_EQ(focus().Focused(), play);
+    world.Destroy(play->gameObject);
+    world.Step(KeyFocusFrame);
+    world.Step(KeyFocusFrame);
+    EXPECT_EQ(focus().Focused(), nullptr);
+    Key(KeyCode::Return);
+    EXPECT_EQ(focus().Focused(), a) << "the largest left; the key only shows it";
+    EXPECT_TRUE(clicks.empty());
+}
+
 }
