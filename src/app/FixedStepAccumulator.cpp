@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-int FixedStepAccumulator::Add(double realSeconds)
+int FixedStepAccumulator::Add(double realSeconds, int cap)
 {
     if (realSeconds > 0.0 && std::isfinite(realSeconds))
         pending += realSeconds;
     const double whole = std::floor(pending / step);
-    if (whole > maxSteps) {
+    if (whole > cap) {
         pending = 0.0;
-        return maxSteps;
+        return cap;
     }
     pending -= whole * step;
     return static_cast<int>(whole);

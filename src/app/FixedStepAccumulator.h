@@ -16,7 +16,11 @@ public:
     }
 
     // The steps that a frame of that many real seconds pays for.
-    int Add(double realSeconds);
+    int Add(double realSeconds) { return Add(realSeconds, maxSteps); }
+    // The same with a cap of this frame's own: a replay watched fast lets slow frames pay for
+    // more, where a battle in play would rather drop the time than jump.
+    int Add(double realSeconds, int cap);
+    int MaxSteps() const { return maxSteps; }
     float Step() const { return step; }
     // Real time not yet spent on a step.
     double Pending() const { return pending; }

@@ -98,7 +98,14 @@ void FrameLoop::RunHeadless()
 int FrameLoop::WindowSteps(double realSeconds)
 {
     // A headless run is not shown, so it has no pace to speed up.
-    return (options.fixedDtGiven ? 1 : accumulator.Add(realSeconds)) * GameSpeed::StepsPerFrame;
+    if (options.fixedDtGiven)
+        return GameSpeed::StepsPerFrame;
+    // A replay watched at 8x makes each frame slower to play and draw; with the battle's cap it
+    // would drop time on every slow frame and fall far behind its speed. Its cap follows its
+    // speed, so only a true stall (half a second at 8x) is dropped.
+    const int speed = GameSpeed::StepsPerFrame;
+    const int cap = options.replay ? accumulator.MaxSteps() * speed : accumulator.MaxSteps();
+    return accumulator.Add(realSeconds, cap) * speed;
 }
 
 void FrameLoop::RunWindow(GameWindow& window)

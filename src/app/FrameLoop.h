@@ -18,7 +18,8 @@ public:
     // The exit status of the program.
     int Run();
     // The steps the next displayed frame plays, each WindowStep() long: a given fixed step is one
-    // step a frame, as before; otherwise the real frame time pays for steps of 1/60 s.
+    // step a frame, as before; otherwise the real frame time pays for steps of 1/60 s, times the
+    // game's speed.
     int WindowSteps(double realSeconds);
     float WindowStep() const { return options.fixedDtGiven ? options.fixedDt : accumulator.Step(); }
 

@@ -132,6 +132,13 @@ std::optional<OnlineBotGame::Report> OnlineBotGame::Play(const WorldData& data, 
         }
         int played = 0;
         do {
+            // A battle waiting for its turn is not stepped: held frames would still run what
+            // counts frames rather than time.
+            if (battle.Stalled() && battle.Steps() > 0) {
+                battle.Poll();
+                if (battle.Stalled())
+                    break;
+            }
             const std::uint64_t before = battle.Steps();
             world.Step(step);
             if (options.stepped && battle.Steps() != before)

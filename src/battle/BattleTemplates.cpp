@@ -14,7 +14,7 @@ namespace {
 
 constexpr float UnitSize = 0.8f;
 constexpr float ShieldSize = 0.55f;
-constexpr float RimSize = 0.62f;
+constexpr float UnitRimSize = 0.62f;
 // Tower art is sized in the tower's own units: the area scales the tower by about 0.11.
 constexpr glm::vec2 TowerArtSize{5.4f, 6.75f};
 constexpr glm::vec2 FlagArtSize{3.0f, 2.25f};
@@ -53,7 +53,7 @@ GameObject* MakeUnit(World& world, GameObject* parent)
     unit->ObjShield = shield;
     // Under the body, so that the figure stands inside its ring.
     GameObject* rim = world.CreateGameObject("Rim", object);
-    unit->RimRenderer = AddSprite(rim, SpriteLibrary::Ring(), glm::vec2(RimSize), BattleTemplates::LayerUnits);
+    unit->RimRenderer = AddSprite(rim, SpriteLibrary::Ring(), glm::vec2(UnitRimSize), BattleTemplates::LayerUnits);
     unit->RimRenderer->sortingOrder = -1;
     rim->SetActive(false);
     return object;

@@ -97,7 +97,11 @@ void GameplayManager::Reset()
 
 Routine GameplayManager::ActivateGame()
 {
-    co_await NextFrame{};
+    // The next step of the battle, not a frame with its clock held (a pause): a replay or an
+    // online game must start it at the same step however many such frames come between.
+    do
+        co_await NextFrame{};
+    while (Time::deltaTime() <= 0.0f);
     if (IS_SINGLE_PLAYER)
         IsGameActive = true;
     else if (HUD)

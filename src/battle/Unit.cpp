@@ -126,7 +126,11 @@ Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFin
             // A zero-length segment is passed in one frame.
             t += durations[segment] > 0.0f ? Time::deltaTime() / durations[segment] : 2.0f;
             transform().SetPosition(MathUtil::Lerp(points[segment], points[segment + 1], t));
-            co_await NextFrame{};
+            // On in the next step: a frame with the battle's clock held (a pause, an online
+            // battle waiting for its turn) moves nothing and lands nobody.
+            do
+                co_await NextFrame{};
+            while (Time::deltaTime() <= 0.0f);
         }
         t = 0.0f;
     }
@@ -138,7 +142,8 @@ Routine Unit::MoveToPoint(glm::vec3 posStart, glm::vec3 posEnd, glm::vec3 posFin
 
 void Unit::Update()
 {
-    if (encounterFrame != Time::frameCount())
+    // Units meet only as they move: a frame with the clock held changes nothing.
+    if (Time::deltaTime() > 0.0f && encounterFrame != Time::frameCount())
         CheckOtherUnits();
 }
 

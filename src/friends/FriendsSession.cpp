@@ -1,10 +1,14 @@
 #include "friends/FriendsSession.h"
 
+#include "battle/GameplayManager.h"
+#include "battle/MapSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/ui/UIPanel.h"
 #include "friends/RelayAddress.h"
 #include "friends/RelayName.h"
+#include "online/HeroStats.h"
+#include "online/LockstepBattle.h"
 #include "progress/Progress.h"
 #include "relay/RelayProtocol.h"
 
@@ -190,10 +194,17 @@ void FriendsSession::StartBattle()
 {
     if (!CanStart())
         return;
+    const GameplayManager* gameplay = GameplayManager::HasInstance() ? GameplayManager::Instance() : nullptr;
+    const int arenas =
+        gameplay && gameplay->MapSettings() ? static_cast<int>(gameplay->MapSettings()->PVPLevelSettings.size()) : 0;
+    if (arenas == 0) {
+        message = "This game has no arena to play";
+        return;
+    }
     Random& random = Random::Global();
-    const std::uint64_t seed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(random.Range(0, 1 << 30))) << 32 |
-                               static_cast<std::uint32_t>(random.Range(0, 1 << 30));
-    // Friends play even: nobody's heroes or upgrades count, so no player starts ahead.
-    const std::vector<std::string> stats(client->Lobby().size(), "- 0");
-    client->StartBattle("Arena " + std::to_string(seed % 3 + 1), seed, stats);
+    const auto half = [&random] { return static_cast<std::uint64_t>(random.Range(0, 1 << 30)); };
+    const std::uint64_t seed = half() << 34 | half() << 4 | static_cast<std::uint64_t>(random.Range(0, 16));
+    // Friends play even: nobody's heroes count, so nobody starts ahead.
+    const std::vector<std::string> stats(client->Lobby().size(), online::HeroStats{}.Write());
+    client->StartBattle(online::LockstepBattle::ArenaName(online::LockstepBattle::ArenaOf(seed, arenas)), seed, stats);
 }

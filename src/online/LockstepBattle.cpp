@@ -311,6 +311,13 @@ void LockstepBattle::AfterStep()
         if (steps % perTurn == 0 && played % HashEveryTurns == 0)
             client.SendHash(static_cast<std::uint32_t>(played - 1), ReplayHash::Of(gameplay, steps));
     }
+    Poll();
+}
+
+void LockstepBattle::Poll()
+{
+    if (result)
+        return;
     client.Poll();
     for (RelayTurn& turn : client.TakeTurns())
         turns.push_back(std::move(turn));
@@ -329,8 +336,11 @@ void LockstepBattle::AfterStep()
         return;
     }
     SendOrders();
-    const bool waiting = steps % perTurn == 0 && turns.empty();
-    if (waiting && !stalled && setUp)
+    // A battle that had to wait goes on once a turn more than it needs is here: a little slack,
+    // so that the next turn coming a few milliseconds late does not stop it again.
+    const bool atTurn = steps % static_cast<std::uint64_t>(StepsPerTurn()) == 0;
+    const bool waiting = atTurn && turns.size() < (stalled ? static_cast<std::size_t>(ResumeWithTurns) : 1u);
+    if (waiting && !stalled)
         ++stalls;
     stalled = waiting;
     if (waiting)

@@ -39,6 +39,8 @@ class LockstepBattle {
 public:
     static constexpr int InputDelayTurns = 2;
     static constexpr int HashEveryTurns = 50;
+    // Turns received that a battle which had to wait wants before it goes on.
+    static constexpr int ResumeWithTurns = 2;
     static constexpr float StepSeconds = 1.0f / 60.0f;
     // The battle opens after the 3-2-1 countdown, at the same step in every game.
     static constexpr std::uint64_t ActiveStep = 222;
@@ -84,6 +86,10 @@ public:
 
     Event<const PlayerLeft&> PlayerLeftBattle;
     Event<const LockstepResult&> Ended;
+
+    // Takes in what the relay sent and sends this player's orders; done after every step, and
+    // by a loop that, while the battle waits, lets its world stand rather than run held frames.
+    void Poll();
 
     // Called around each step by the world's LockstepClock.
     void BeforeStep();

@@ -8,9 +8,11 @@
 
 class Button;
 class InputField;
+class RecentReplays;
 class Text;
 
-// The player's profile: the name (editable), the device id, the records and the league.
+// The player's profile: the name (editable), the device id, the records, the league and the
+// last battles to watch again.
 class PanelUserInfo : public UIPanel {
 public:
     Button* ButtonClose = nullptr;
@@ -22,6 +24,7 @@ public:
     Text* TextDuoVictories = nullptr;
     Text* TextLeagueName = nullptr;
     std::vector<PVPLeagueGameObject> LeagueBadges;
+    RecentReplays* Replays = nullptr;
 
     // A blank name is refused; any other text is kept exactly as typed.
     void OnNameEdited(const std::string& name);
@@ -40,6 +43,7 @@ public:
         v.Ref("TextDuoVictories", TextDuoVictories);
         v.Ref("TextLeagueName", TextLeagueName);
         PVPLeagueGameObject::References(v, LeagueBadges);
+        v.Ref("Replays", Replays);
     }
 
 private:

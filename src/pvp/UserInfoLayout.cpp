@@ -9,6 +9,7 @@
 #include "engine/ui/UIPalette.h"
 #include "pvp/LeagueBadgeObjects.h"
 #include "pvp/PanelUserInfo.h"
+#include "replay/RecentReplaysLayout.h"
 #include "ui/Layout.h"
 
 namespace {
@@ -16,11 +17,14 @@ namespace {
 constexpr float CardWidth = 940.0f;
 constexpr float Inset = 50.0f;
 constexpr float RecordsTop = 560.0f;
-constexpr float RecordPitch = 110.0f;
-constexpr float RecordHeight = 96.0f;
+constexpr float RecordPitch = 100.0f;
+constexpr float RecordHeight = 88.0f;
 constexpr int RecordRows = 4;
-// The card ends an inset below its last record.
-constexpr float CardHeight = RecordsTop + (RecordRows - 1) * RecordPitch + RecordHeight + Inset;
+constexpr float ReplaysTop = RecordsTop + (RecordRows - 1) * RecordPitch + RecordHeight + 20;
+// As many as fit above the menu's advert banner.
+constexpr int ReplayRows = 4;
+// The card ends an inset below the list of replays.
+constexpr float CardHeight = ReplaysTop + RecentReplaysLayout::HeightOf(ReplayRows) + Inset;
 
 // A caption on the left of a row and its value, large, on the right.
 Text* Record(GameObject* card, const char* name, const char* caption, int row)
@@ -64,6 +68,7 @@ PanelUserInfo* Build(GameObject* canvas)
     panel->TextHighestStage = Record(card, "TextHighestStage", "Levels won", 1);
     panel->TextSoloVictories = Record(card, "TextSoloVictories", "Solo victories", 2);
     panel->TextDuoVictories = Record(card, "TextDuoVictories", "Duo victories", 3);
+    panel->Replays = RecentReplaysLayout::Build(card, {Inset, ReplaysTop}, CardWidth - 2 * Inset, ReplayRows);
     return panel;
 }
 

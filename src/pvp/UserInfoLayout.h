@@ -3,8 +3,8 @@
 class GameObject;
 class PanelUserInfo;
 
-// The profile panel "PanelUserInfo": the name field "InputUserName", the id, the records and the
-// league badge. Built hidden.
+// The profile panel "PanelUserInfo": the name field "InputUserName", the id, the records, the
+// league badge and the last replays ("Card/Replays/Row0"..). Built hidden.
 namespace UserInfoLayout {
 
 PanelUserInfo* Build(GameObject* canvas);

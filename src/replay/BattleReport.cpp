@@ -1,7 +1,6 @@
 #include "replay/BattleReport.h"
 
 #include "common/GroupIds.h"
-#include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -10,11 +9,6 @@
 #include "replay/TimelineChart.h"
 
 #include <cstdio>
-#include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 void BattleReport::Start()
 {
@@ -45,36 +39,11 @@ void BattleReport::SetReplayFile(std::optional<std::filesystem::path> file)
     ButtonWatch->interactable = replayFile.has_value();
 }
 
-// The program itself with --replay, started without a shell: the file's name is never parsed.
 void BattleReport::OnButtonWatchClick()
 {
-    if (!replayFile)
-        return;
-    ReapWatchers();
-    std::error_code code;
-    std::string program = std::filesystem::read_symlink("/proc/self/exe", code).string();
-    if (code) {
-        Log::Error("[Replay] Cannot find the program to watch the replay: " + code.message());
-        return;
-    }
-    std::string option = "--replay", file = replayFile->string();
-    char* arguments[] = {program.data(), option.data(), file.data(), nullptr};
-    pid_t child = 0;
-    if (const int failed = posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
-        Log::Error("[Replay] Cannot start the replay's window: " + std::string(std::strerror(failed)));
-        return;
-    }
-    watchers.push_back(child);
-    Log::Info("[Replay] Watching " + file);
+    if (replayFile)
+        watcher.Watch(*replayFile);
 }
-
-// Collects the replay windows closed since, without waiting for any still open.
-void BattleReport::ReapWatchers()
-{
-    std::erase_if(watchers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) == child; });
-}
-
-void BattleReport::OnDestroy() { ReapWatchers(); }
 
 void BattleReport::References(ReferenceVisitor& v)
 {

@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "replay/ReplayWatcher.h"
 #include "replay/StrengthTimeline.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
-#include <vector>
 
 class Button;
 class Image;
@@ -32,13 +31,10 @@ public:
     void OnButtonWatchClick();
 
     void Start() override;
-    void OnDestroy() override;
     void References(ReferenceVisitor& v) override;
 
 private:
-    void ReapWatchers();
-
     std::unique_ptr<Sprite> chartSprite;
     std::optional<std::filesystem::path> replayFile;
-    std::vector<pid_t> watchers;
+    ReplayWatcher watcher;
 };

@@ -22,7 +22,8 @@ void ReplayPlayer::Attach(GameplayManager& gameplay, Replay played)
 
 void ReplayPlayer::Update()
 {
-    if (!started || ended)
+    // Orders fall in steps of the battle, never in a frame with its clock held (a paused viewer).
+    if (!started || ended || Time::deltaTime() <= 0.0f)
         return;
     if (replay.pvp && steps == replay.activeStep)
         Gameplay->IsGameActive = true;

@@ -7,8 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "friends/FriendsBattle.h"
+#include "friends/FriendsBattleLayout.h"
 #include "friends/FriendsLayout.h"
 #include "friends/FriendsSession.h"
+#include "friends/UIPanelFriendsResult.h"
 #include "hud/HUD.h"
 #include "hud/HudLayout.h"
 #include "hud/UIPanelLevelComplete.h"
@@ -85,12 +88,16 @@ void AddMissions(Menu& menu)
 }
 
 // Every battle is recorded and its timeline kept; the program's archive (a test's world has none)
-// keeps the replay files. The level-end panels show both.
-void AddReplayRecorders(World& world, GameplayManager& gameplay, const std::vector<BattleReport*>& reports)
+// keeps the replay files. The level-end panels show both. A battle with friends keeps a replay of
+// its own, with every player's orders, which its result panel shows.
+void AddReplayRecorders(World& world, GameplayManager& gameplay, const std::vector<BattleReport*>& reports,
+                        const FriendsBattle& online)
 {
     auto* recorder = world.CreateGameObject("ReplayRecorder")->AddComponent<ReplayRecorder>();
     recorder->Attach(gameplay);
-    recorder->Recorded.Add([&world, reports](const Replay& replay) {
+    recorder->Recorded.Add([&world, &online, reports](const Replay& replay) {
+        if (online.Playing())
+            return;
         std::optional<std::filesystem::path> saved;
         if (const ReplayArchive* archive = world.Service<ReplayArchive>()) {
             std::string error;
@@ -141,14 +148,17 @@ void Build(World& world)
     MenuLayout::BuildTutorialUnits(*menu);
     AddMissions(*menu);
     PVPScreens::Build(*menu, *hud, *scene.gameplay, *scene.pvp);
+    FriendsSession* friends = FriendsLayout::Build(menu->CanvasMenu->gameObject);
+    menu->Screens.PanelFriends = friends->PanelFriends;
+    const FriendsBattle* online = FriendsBattleLayout::Build(*hud, *scene.gameplay, *menu, *friends);
     // PVPScreens::Build made the PvP result panels.
-    std::vector<BattleReport*> reports{hud->PanelLevelComplete->Report, hud->PanelLose->Report};
+    std::vector<BattleReport*> reports{hud->PanelLevelComplete->Report, hud->PanelLose->Report,
+                                       online->PanelResult->Report};
     if (auto* victory = dynamic_cast<UIPanelLevelCompletePVP*>(hud->PanelLevelCompletePVP))
         reports.push_back(victory->Report);
     if (auto* defeat = dynamic_cast<UIPanelLevelLostPVP*>(hud->PanelLosePVP))
         reports.push_back(defeat->Report);
-    AddReplayRecorders(world, *scene.gameplay, reports);
-    menu->Screens.PanelFriends = FriendsLayout::Build(menu->CanvasMenu->gameObject)->PanelFriends;
+    AddReplayRecorders(world, *scene.gameplay, reports, *online);
     ShopScreens::Build(*menu);
     HeroesScreen::ConnectNotEnoughMoney(*menu);
     menu->Screens.PanelSettings = SettingsLayout::Build(menu->CanvasMenu->gameObject);

@@ -35,7 +35,7 @@ FillPattern ColorSettingsGlobal::PatternOf(int groupID)
 namespace {
 
 // CIE lightness (0 to 100) of a gamma-coded colour: what a pattern must differ in to show in grey.
-float Lightness(const glm::vec3& rgb)
+float CieLightness(const glm::vec3& rgb)
 {
     auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
     const float y = 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
@@ -51,8 +51,8 @@ glm::vec4 ColorSettingsGlobal::PatternShade(const glm::vec4& fill)
     const glm::vec3 rgb(fill);
     const glm::vec3 darker = rgb * Darken;
     const glm::vec3 lighter = rgb + (glm::vec3(1.0f) - rgb) * Lighten;
-    const float own = Lightness(rgb);
-    const bool darken = own - Lightness(darker) >= Lightness(lighter) - own;
+    const float own = CieLightness(rgb);
+    const bool darken = own - CieLightness(darker) >= CieLightness(lighter) - own;
     return {darken ? darker : lighter, fill.a};
 }
 

@@ -45,6 +45,36 @@ TEST_F(WindowFrames, AtTwiceTheSpeedAFramePlaysTwiceTheSteps)
     EXPECT_NEAR(PlayedInOneFrame(loop, 1.0 * step), step, 1e-6);
 }
 
+// A watched replay's slow frames pay for all their time at its speed, up to a stall of its own
+// size; a battle in play keeps its cap at any speed, so a slow frame never makes it jump.
+TEST_F(WindowFrames, AReplayWatchedFastKeepsUpWithSlowFramesWhereABattleInPlayDropsThem)
+{
+    const float step = FixedStepAccumulator::DefaultStep;
+    struct Case {
+        bool replay;
+        int speed;
+        double frame; // real seconds
+        int steps;
+    };
+    const Case cases[] = {
+        {true, 8, 6.0 * step, 6 * 8}, // a slow frame at 8x: nothing dropped
+        {true, 8, 30.0 * step, 30 * 8},
+        {true, 8, 2.0, FixedStepAccumulator::DefaultMaxSteps * 8 * 8}, // a stall
+        {true, 1, 6.0 * step, FixedStepAccumulator::DefaultMaxSteps}, // watched at 1x: as in play
+        {false, GameSpeed::Fast, 6.0 * step, FixedStepAccumulator::DefaultMaxSteps * GameSpeed::Fast},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        if (c.replay)
+            options.replay = "battle.replay";
+        FrameLoop loop(world, options);
+        GameSpeed::StepsPerFrame = c.speed;
+        EXPECT_NEAR(PlayedInOneFrame(loop, c.frame + 0.1 * step), c.steps * step, 1e-4)
+            << (c.replay ? "replay" : "battle") << " at " << c.speed << "x, frame " << c.frame;
+    }
+    GameSpeed::Reset();
+}
+
 TEST_F(WindowFrames, AGivenFixedStepIsKept)
 {
     LaunchOptions options;

@@ -1,4 +1,4 @@
-#include "support/MainSceneFixture.h"
+#include "friends/FriendsFixture.h"
 
 #include "common/GameSettings.h"
 #include "engine/platform/Settings.h"
@@ -20,106 +20,20 @@
 
 namespace {
 
-constexpr const char* Choice = "CanvasMenu/PanelFriends";
-constexpr const char* JoinPanel = "CanvasMenu/PanelFriendsJoin";
-constexpr const char* Lobby = "CanvasMenu/PanelFriendsLobby";
-
-// A relay of the test's own on a free loopback port.
-class TestRelay {
-public:
-    TestRelay() : server(Options()), serving([this] { server.Run(); }) { }
-    ~TestRelay()
-    {
-        server.Stop();
-        serving.join();
-    }
-    std::string Address() const { return "127.0.0.1:" + std::to_string(server.Port()); }
-
-private:
-    static relay::RelayOptions Options()
-    {
-        relay::RelayOptions options;
-        options.port = 0;
-        options.joinBurst = 100; // every player of the test comes from the same address
-        return options;
-    }
-    relay::RelayServer server;
-    std::thread serving;
-};
-
-// The menu's screens of games with friends, played against a real relay: the player of the
-// game on one side, friends as plain relay clients on the other.
-class FriendsScreens : public MainSceneFixture {
-protected:
-    FriendsScreens() : MainSceneFixture("territories-friends", 7)
-    {
-        Settings settings = GameSettings::Make();
-        settings.Set(GameSettings::RelayHost, relay.Address());
-        world.SetService(std::make_unique<Settings>(std::move(settings)));
-        Progress::game().CurrentLevel = 4; // the simulated PvP and games with friends are open
-        Progress::game().UserName = "Ana";
-        Load();
-        session = world.FindObjectOfType<FriendsSession>();
-    }
-
-    // Steps the game (and polls the friends) until the condition holds; false after a generous
-    // while, so that a broken connection fails the test instead of hanging it.
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 2500; ++i) {
-            if (condition())
-                return true;
-            world.Step(Dt);
-            for (auto* friendClient : friends)
-                friendClient->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
-    }
-
-    std::unique_ptr<online::RelayClient> Friend(const std::string& code, const std::string& name)
-    {
-        std::string error;
-        auto client = online::RelayClient::Connect(relay.Address(), error);
-        EXPECT_TRUE(client) << error;
-        if (!client)
-            return nullptr;
-        client->JoinRoom(code, name);
-        friends.push_back(client.get());
-        return client;
-    }
-
-    std::string Text(const std::string& path) const { return world.Find(path)->GetComponent<::Text>()->text; }
-
-    void CreateRoom()
-    {
-        Press("CanvasMenu/ButtonFriends");
-        ASSERT_TRUE(Shown(Choice));
-        Press("CanvasMenu/PanelFriends/Card/ButtonCreate");
-        ASSERT_TRUE(RunUntil([&] {
-            return Shown(Lobby) && Text("CanvasMenu/PanelFriendsLobby/Card/CodePlate/TextCode").size() == 6;
-        })) << Text("CanvasMenu/PanelFriends/Card/TextMessage");
-        code = Text("CanvasMenu/PanelFriendsLobby/Card/CodePlate/TextCode");
-    }
-
-    TestRelay relay;
-    FriendsSession* session = nullptr;
-    std::vector<online::RelayClient*> friends;
-    std::string code;
-};
+using FriendsScreens = FriendsFixture;
 
 TEST_F(FriendsScreens, AMadeRoomShowsItsCodeAndFriendsAndStartsForAllOnceEveryoneIsReady)
 {
     CreateRoom();
     EXPECT_FALSE(Shown(Choice));
-    EXPECT_EQ(Text("CanvasMenu/PanelFriendsLobby/Card/Seat1/TextName"), "Ana");
+    EXPECT_EQ(TextAt("CanvasMenu/PanelFriendsLobby/Card/Seat1/TextName"), "Ana");
     EXPECT_TRUE(Shown("CanvasMenu/PanelFriendsLobby/Card/ButtonStart")) << "the host's";
     EXPECT_FALSE(Interactable("CanvasMenu/PanelFriendsLobby/Card/ButtonStart")) << "alone in the room";
 
     auto bea = Friend(code, "Bea");
     ASSERT_TRUE(bea);
-    ASSERT_TRUE(RunUntil([&] { return Text("CanvasMenu/PanelFriendsLobby/Card/Seat2/TextName") == "Bea"; }));
-    EXPECT_EQ(Text("CanvasMenu/PanelFriendsLobby/Card/Seat2/TextState"), "Not ready");
+    ASSERT_TRUE(RunUntil([&] { return TextAt("CanvasMenu/PanelFriendsLobby/Card/Seat2/TextName") == "Bea"; }));
+    EXPECT_EQ(TextAt("CanvasMenu/PanelFriendsLobby/Card/Seat2/TextState"), "Not ready");
 
     // Bea's colour is not the player's to take.
     const int beasColour = bea->Lobby().at(1).colour;
@@ -160,7 +74,7 @@ TEST_F(FriendsScreens, AWrongCodeIsRefusedBeforeAnyConnectionAndTheRelaysRefusal
     for (const auto& [typed, says] : wrong) {
         world.Find("CanvasMenu/PanelFriendsJoin/Card/InputCode")->GetComponent<InputField>()->SetText(typed);
         Press("CanvasMenu/PanelFriendsJoin/Card/ButtonJoin");
-        EXPECT_NE(Text(message).find(says), std::string::npos) << typed << ": " << Text(message);
+        EXPECT_NE(TextAt(message).find(says), std::string::npos) << typed << ": " << TextAt(message);
         EXPECT_FALSE(session->Connecting() || session->Client()) << typed << ": nothing goes to the relay";
     }
 
@@ -172,7 +86,7 @@ TEST_F(FriendsScreens, AWrongCodeIsRefusedBeforeAnyConnectionAndTheRelaysRefusal
     world.Step(Dt);
     Press("CanvasMenu/PanelFriendsJoin/Card/ButtonJoin");
     EXPECT_EQ(field->text(), "QQQQQQ");
-    ASSERT_TRUE(RunUntil([&] { return Text(message) == "No room has that code"; })) << Text(message);
+    ASSERT_TRUE(RunUntil([&] { return TextAt(message) == "No room has that code"; })) << TextAt(message);
     EXPECT_TRUE(Shown(JoinPanel)) << "the player may fix the code";
     EXPECT_EQ(session->Client(), nullptr);
 
@@ -189,7 +103,7 @@ TEST_F(FriendsScreens, AWrongCodeIsRefusedBeforeAnyConnectionAndTheRelaysRefusal
     ASSERT_TRUE(RunUntil([&] { return host->Lobby().size() == 4u; }));
     field->SetText(host->RoomCode());
     Press("CanvasMenu/PanelFriendsJoin/Card/ButtonJoin");
-    ASSERT_TRUE(RunUntil([&] { return Text(message).find("full") != std::string::npos; })) << Text(message);
+    ASSERT_TRUE(RunUntil([&] { return TextAt(message).find("full") != std::string::npos; })) << TextAt(message);
     EXPECT_TRUE(Shown(JoinPanel));
 }
 

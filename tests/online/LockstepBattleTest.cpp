@@ -113,11 +113,13 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
 {
     for (bool silently : {true, false}) {
         SCOPED_TRACE(silently ? "a lost link" : "a goodbye");
-        RelayFixture relay(QuickRelay());
+        relay::RelayOptions quick = QuickRelay();
+        quick.dropAfter = std::chrono::milliseconds(100);
+        RelayFixture relay(quick);
+        // The others play to the end: however late a loaded machine notices the silence, the
+        // battle is still on.
         std::vector<OnlineBotGame::Options> players = Bots(3, 7);
-        for (OnlineBotGame::Options& player : players)
-            player.turns = 400;
-        players[2].turns = 120;
+        players[2].turns = 60;
         players[2].silently = silently;
         const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), players);
         ASSERT_EQ(reports.size(), 3U);
@@ -127,10 +129,12 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
             // The guests join side by side: the leaver's group is whichever it got.
             EXPECT_EQ(reports[i].left[0].group, reports[2].group);
             EXPECT_EQ(reports[i].left[0].name, "bot3");
-            EXPECT_GE(reports[i].left[0].turn, 120U);
+            EXPECT_GE(reports[i].left[0].turn, 60U);
             EXPECT_EQ(reports[i].replay.people.at(reports[2].group - 1).leftStep, reports[i].left[0].turn * 6ULL);
         }
         EXPECT_EQ(reports[0].left[0].turn, reports[1].left[0].turn);
+        EXPECT_TRUE(reports[0].result.Decided()) << reports[0].result.message;
+        EXPECT_EQ(reports[0].result.winner, reports[1].result.winner);
         EXPECT_EQ(reports[0].hash, reports[1].hash);
         EXPECT_EQ(reports[0].steps, reports[1].steps);
     }

@@ -32,21 +32,21 @@
 
 namespace {
 
-constexpr float Dt = 0.02f;
+constexpr float FrameStep = 0.02f;
 // One small frame a level keeps the run short; the pattern's marks are still several pixels wide.
-constexpr int FrameWidth = 270;
-constexpr int FrameHeight = 480;
-constexpr double MinDistance = 12.0;
+constexpr int LevelFrameWidth = 270;
+constexpr int LevelFrameHeight = 480;
+constexpr double MinGroupDistance = 12.0;
 
 // What one territory shows on the frame.
-struct Fill {
+struct TerritoryFill {
     int group;
     std::uint32_t colour; // the commonest pixel inside it: its fill
     double patternShare; // of its pixels, those in the group's pattern shade
     std::string where;
 };
 
-bool Close(std::uint32_t a, std::uint32_t b)
+bool CloseColours(std::uint32_t a, std::uint32_t b)
 {
     constexpr int Slack = 3; // of 255, for blending at the marks' edges
     for (int shift = 8; shift < 32; shift += 8)
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         previousSize = Screen::size();
-        Screen::SetSize(FrameWidth, FrameHeight);
+        Screen::SetSize(LevelFrameWidth, LevelFrameHeight);
         world.log.SetEcho(false);
         data = WorldDataLoader::Load(std::filesystem::path(TERRITORIES_DATA_DIR) / "world");
         scene = BattleSceneBuilder::Build(world, data);
@@ -68,7 +68,7 @@ protected:
         for (AIEnemy* enemy : scene.gameplay->enemies)
             enemy->gameObject->SetActive(false);
         Progress::settings().IsColorBlindGroups = true;
-        Run(2 * Dt);
+        Run(2 * FrameStep);
     }
 
     void TearDown() override
@@ -79,14 +79,14 @@ protected:
 
     void Run(float seconds)
     {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += Dt)
-            world.Step(Dt);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += FrameStep)
+            world.Step(FrameStep);
     }
 
     // The level in play drawn once, each of its territories read back from the frame.
     void Look(const std::string& level)
     {
-        Run(2 * Dt);
+        Run(2 * FrameStep);
         const Bitmap frame = Presentation::Of(world).RenderOffscreen();
         ASSERT_FALSE(frame.Empty());
         const float toPixels = static_cast<float>(frame.width()) / Screen::size().x;
@@ -102,7 +102,8 @@ protected:
     }
 
     // Pixels well inside the outline, clear of its anti-aliased edge and the drawn outline.
-    static Fill Read(const Bitmap& frame, const std::vector<glm::vec2>& outline, int group, const std::string& where)
+    static TerritoryFill Read(const Bitmap& frame, const std::vector<glm::vec2>& outline, int group,
+                              const std::string& where)
     {
         constexpr float Clear = 3.0f;
         glm::vec2 low{1e9f}, high{-1e9f};
@@ -126,7 +127,7 @@ protected:
                 inside.push_back(frame.At(x, y));
                 ++counts[inside.back()];
             }
-        Fill fill{group, 0, 0.0, where};
+        TerritoryFill fill{group, 0, 0.0, where};
         if (inside.empty())
             return fill;
         fill.colour = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
@@ -136,7 +137,7 @@ protected:
         const glm::vec4 mark = ColorSettingsGlobal::PatternShade({seen.r, seen.g, seen.b, 1.0f});
         const std::uint32_t shade = Color(mark.r, mark.g, mark.b).ToRgba8();
         const auto marked =
-            std::count_if(inside.begin(), inside.end(), [&](std::uint32_t c) { return Close(c, shade); });
+            std::count_if(inside.begin(), inside.end(), [&](std::uint32_t c) { return CloseColours(c, shade); });
         fill.patternShare = static_cast<double>(marked) / static_cast<double>(inside.size());
         return fill;
     }
@@ -145,7 +146,7 @@ protected:
     WorldData data;
     BattleSceneObjects scene;
     glm::vec2 previousSize{0.0f};
-    std::vector<Fill> fills;
+    std::vector<TerritoryFill> fills;
 };
 
 }
@@ -169,7 +170,7 @@ TEST_F(ColorBlindGroups, EveryPairOfGroupsStaysApartOnEveryLevelForEveryKindOfVi
     EXPECT_EQ(seen.size(), data.MapPVP.Levels.size());
 
     std::set<int> groups;
-    for (const Fill& fill : fills) {
+    for (const TerritoryFill& fill : fills) {
         groups.insert(fill.group);
         // The marks must reach the screen too: where colour alone is not enough, they tell.
         if (fill.group == 0)
@@ -182,8 +183,8 @@ TEST_F(ColorBlindGroups, EveryPairOfGroupsStaysApartOnEveryLevelForEveryKindOfVi
     for (ColourVision::Kind kind : ColourVision::Kinds) {
         double smallest = 1e9;
         std::string pair;
-        for (const Fill& a : fills)
-            for (const Fill& b : fills) {
+        for (const TerritoryFill& a : fills)
+            for (const TerritoryFill& b : fills) {
                 if (a.group >= b.group)
                     continue;
                 const double d = ColourVision::Distance(Color::FromRgba8(a.colour), Color::FromRgba8(b.colour), kind);
@@ -193,7 +194,7 @@ TEST_F(ColorBlindGroups, EveryPairOfGroupsStaysApartOnEveryLevelForEveryKindOfVi
                            std::to_string(b.group) + ")";
                 }
             }
-        EXPECT_GE(smallest, MinDistance) << ColourVision::Name(kind) << ": " << pair;
+        EXPECT_GE(smallest, MinGroupDistance) << ColourVision::Name(kind) << ": " << pair;
         RecordProperty(std::string(ColourVision::Name(kind)), std::to_string(smallest));
     }
 }
@@ -215,9 +216,9 @@ TEST_F(ColorBlindGroups, TheMenusMapIsPaintedAgainWhenTheSwitchChanges)
     };
     expectPainted(true);
     Progress::settings().IsColorBlindGroups = false;
-    Run(Dt);
+    Run(FrameStep);
     expectPainted(false);
     Progress::settings().IsColorBlindGroups = true;
-    Run(Dt);
+    Run(FrameStep);
     expectPainted(true);
 }

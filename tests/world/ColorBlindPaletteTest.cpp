@@ -14,20 +14,20 @@
 
 namespace {
 
-const PaletteData& Palette()
+const PaletteData& AuthoredPalette()
 {
     static const PaletteData palette =
         WorldDataLoader::LoadPalette(std::filesystem::path(TERRITORIES_DATA_DIR) / "world" / "palette.txt");
     return palette;
 }
 
-Color Rgb(const glm::vec4& c) { return {c.r, c.g, c.b, 1.0f}; }
+Color OpaqueRgb(const glm::vec4& c) { return {c.r, c.g, c.b, 1.0f}; }
 
 // Neutral first, then the groups in order.
-std::vector<ColorSettings> Entries()
+std::vector<ColorSettings> ColorBlindEntries()
 {
-    std::vector<ColorSettings> entries{Palette().ColorBlindDefault};
-    entries.insert(entries.end(), Palette().ColorBlindGroups.begin(), Palette().ColorBlindGroups.end());
+    std::vector<ColorSettings> entries{AuthoredPalette().ColorBlindDefault};
+    entries.insert(entries.end(), AuthoredPalette().ColorBlindGroups.begin(), AuthoredPalette().ColorBlindGroups.end());
     return entries;
 }
 
@@ -65,7 +65,7 @@ TEST(ColourVision, AgreesWithPublishedDifferencesAndKeepsGreysGrey)
 // apart at every fullness of either, group 5 included though no level has it yet.
 TEST(ColorBlindPalette, EveryPairStaysApartEmptyOrFullForEveryVision)
 {
-    const std::vector<ColorSettings> entries = Entries();
+    const std::vector<ColorSettings> entries = ColorBlindEntries();
     ASSERT_EQ(entries.size(), 6u) << "neutral and five groups";
     for (ColourVision::Kind kind : ColourVision::Kinds)
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -74,7 +74,7 @@ TEST(ColorBlindPalette, EveryPairStaysApartEmptyOrFullForEveryVision)
                     for (float t : {0.0f, 0.5f, 1.0f}) {
                         const glm::vec4 a = glm::mix(entries[i].colorArea, entries[i].colorAreaFull, s);
                         const glm::vec4 b = glm::mix(entries[j].colorArea, entries[j].colorAreaFull, t);
-                        EXPECT_GE(ColourVision::Distance(Rgb(a), Rgb(b), kind), 12.0)
+                        EXPECT_GE(ColourVision::Distance(OpaqueRgb(a), OpaqueRgb(b), kind), 12.0)
                             << ColourVision::Name(kind) << ": entries " << i << " at " << s << " and " << j << " at "
                             << t;
                     }
@@ -83,11 +83,11 @@ TEST(ColorBlindPalette, EveryPairStaysApartEmptyOrFullForEveryVision)
 // The marks must show without colour at all: in lightness alone, on every fill they are drawn on.
 TEST(ColorBlindPalette, PatternMarksStandOutInGrey)
 {
-    for (const ColorSettings& entry : Entries())
+    for (const ColorSettings& entry : ColorBlindEntries())
         for (float t : {0.0f, 0.5f, 1.0f}) {
             const glm::vec4 fill = glm::mix(entry.colorArea, entry.colorAreaFull, t);
-            const double lightness = ColourVision::ToLab(Rgb(fill)).L;
-            const double marks = ColourVision::ToLab(Rgb(ColorSettingsGlobal::PatternShade(fill))).L;
+            const double lightness = ColourVision::ToLab(OpaqueRgb(fill)).L;
+            const double marks = ColourVision::ToLab(OpaqueRgb(ColorSettingsGlobal::PatternShade(fill))).L;
             EXPECT_GE(std::abs(lightness - marks), 15.0) << "fill L* " << lightness;
         }
 }
@@ -96,10 +96,10 @@ TEST(ColorBlindPalette, EachGroupWearsItsOwnEntryAndPatternWhateverThePlayerChos
 {
     World world;
     ColorSettingsGlobal* colors = ColorSettingsGlobal::Instance();
-    colors->ColorDefault = Palette().ColorDefault;
-    colors->Colors = Palette().Colors;
-    colors->ColorBlindDefault = Palette().ColorBlindDefault;
-    colors->ColorBlindGroups = Palette().ColorBlindGroups;
+    colors->ColorDefault = AuthoredPalette().ColorDefault;
+    colors->Colors = AuthoredPalette().Colors;
+    colors->ColorBlindDefault = AuthoredPalette().ColorBlindDefault;
+    colors->ColorBlindGroups = AuthoredPalette().ColorBlindGroups;
     int idColor = 0;
     bool on = false;
     colors->PlayerColorIndex = [&] { return idColor; };
@@ -108,15 +108,16 @@ TEST(ColorBlindPalette, EachGroupWearsItsOwnEntryAndPatternWhateverThePlayerChos
     for (int choice : {0, 3}) {
         idColor = choice;
         on = false;
-        EXPECT_EQ(colors->GetColor(1).colorAreaFull, Palette().Colors[choice].colorAreaFull) << choice;
+        EXPECT_EQ(colors->GetColor(1).colorAreaFull, AuthoredPalette().Colors[choice].colorAreaFull) << choice;
         for (int group = 0; group <= 5; ++group)
             EXPECT_EQ(colors->GetPattern(group), FillPattern::None) << "switched off, group " << group;
         on = true;
-        EXPECT_EQ(colors->GetColor(0).colorAreaFull, Palette().ColorBlindDefault.colorAreaFull);
+        EXPECT_EQ(colors->GetColor(0).colorAreaFull, AuthoredPalette().ColorBlindDefault.colorAreaFull);
         EXPECT_EQ(colors->GetPattern(0), FillPattern::None) << "neutral stays plain";
         std::set<FillPattern> patterns;
         for (int group = 1; group <= 5; ++group) {
-            EXPECT_EQ(colors->GetColor(group).colorAreaFull, Palette().ColorBlindGroups[group - 1].colorAreaFull)
+            EXPECT_EQ(colors->GetColor(group).colorAreaFull,
+                      AuthoredPalette().ColorBlindGroups[group - 1].colorAreaFull)
                 << "choice " << choice << ", group " << group;
             EXPECT_NE(colors->GetPattern(group), FillPattern::None) << group;
             patterns.insert(colors->GetPattern(group));

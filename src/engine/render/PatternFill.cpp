@@ -11,22 +11,22 @@ namespace {
 // Shares of a repeat; every mark stays well under half of the surface.
 constexpr float StripeWidth = 0.4f;
 constexpr float HatchWidth = 0.2f;
-constexpr float DotRadius = 0.28f;
+constexpr float PatternDotRadius = 0.28f;
 constexpr float WaveWidth = 0.36f;
 constexpr float WaveHeight = 0.22f;
 constexpr int WaveSteps = 8; // straight pieces a wave's repeat is cut into
 constexpr float CheckInset = 0.1f; // of a check's cell, so the light ones join up around the dark
-constexpr float InvSqrt2 = 0.70710678f;
+constexpr float PatternInvSqrt2 = 0.70710678f;
 
 // Keeps the side of n . p <= c.
-struct HalfPlane {
+struct PatternHalfPlane {
     glm::vec2 n;
     float c;
 };
 
-using Piece = std::vector<glm::vec2>;
+using PatternPiece = std::vector<glm::vec2>;
 
-void ClipBy(Piece& piece, const HalfPlane& plane, Piece& scratch)
+void ClipPieceBy(PatternPiece& piece, const PatternHalfPlane& plane, PatternPiece& scratch)
 {
     scratch.clear();
     for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -44,19 +44,19 @@ void ClipBy(Piece& piece, const HalfPlane& plane, Piece& scratch)
 
 // Cuts one triangle (in repeat units) to a convex region and fans what is left into out,
 // mapped back by `toOut`.
-struct Cutter {
+struct PatternCutter {
     std::array<glm::vec2, 3> triangle;
     float period;
     glm::vec2 origin;
     std::vector<glm::vec2>& out;
-    Piece piece;
-    Piece scratch;
+    PatternPiece piece;
+    PatternPiece scratch;
 
-    void Keep(std::span<const HalfPlane> region)
+    void Keep(std::span<const PatternHalfPlane> region)
     {
         piece.assign(triangle.begin(), triangle.end());
-        for (const HalfPlane& plane : region) {
-            ClipBy(piece, plane, scratch);
+        for (const PatternHalfPlane& plane : region) {
+            ClipPieceBy(piece, plane, scratch);
             if (piece.size() < 3)
                 return;
         }
@@ -66,18 +66,18 @@ struct Cutter {
     }
 };
 
-struct Box {
+struct PatternBox {
     glm::vec2 low;
     glm::vec2 high;
 };
 
-Box BoundsOf(const std::array<glm::vec2, 3>& t)
+PatternBox PatternBounds(const std::array<glm::vec2, 3>& t)
 {
     return {glm::min(t[0], glm::min(t[1], t[2])), glm::max(t[0], glm::max(t[1], t[2]))};
 }
 
-// Bands k <= d . p <= k + width for every whole k the triangle meets.
-void Bands(Cutter& cut, glm::vec2 d, float width)
+// CutBands k <= d . p <= k + width for every whole k the triangle meets.
+void CutBands(PatternCutter& cut, glm::vec2 d, float width)
 {
     float low = INFINITY;
     float high = -INFINITY;
@@ -86,7 +86,7 @@ void Bands(Cutter& cut, glm::vec2 d, float width)
         high = std::max(high, glm::dot(d, p));
     }
     for (float k = std::floor(low); k <= high; k += 1.0f) {
-        const std::array<HalfPlane, 2> band = {{{-d, -k}, {d, k + width}}};
+        const std::array<PatternHalfPlane, 2> band = {{{-d, -k}, {d, k + width}}};
         cut.Keep(band);
     }
 }
@@ -102,27 +102,27 @@ float WaveLine(float x)
     return a + (b - a) * (x * WaveSteps - step);
 }
 
-constexpr int DotSides = 8;
+constexpr int PatternDotSides = 8;
 
-glm::vec2 DotSide(int i)
+glm::vec2 PatternDotSide(int i)
 {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / DotSides;
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / PatternDotSides;
     return {std::cos(angle), std::sin(angle)};
 }
 
-// Dots are drawn as octagons.
-bool InDot(glm::vec2 offset)
+// CutDots are drawn as octagons.
+bool InPatternDot(glm::vec2 offset)
 {
-    for (int i = 0; i < DotSides; ++i)
-        if (glm::dot(DotSide(i), offset) > DotRadius)
+    for (int i = 0; i < PatternDotSides; ++i)
+        if (glm::dot(PatternDotSide(i), offset) > PatternDotRadius)
             return false;
     return true;
 }
 
 // Wavy bands along x, each repeat of the wave cut into straight pieces.
-void Waves(Cutter& cut)
+void CutWaves(PatternCutter& cut)
 {
-    const Box box = BoundsOf(cut.triangle);
+    const PatternBox box = PatternBounds(cut.triangle);
     const float step = 1.0f / WaveSteps;
     for (float x = std::floor(box.low.x * WaveSteps) * step; x < box.high.x; x += step) {
         const glm::vec2 a{x, WaveAt(x)};
@@ -132,44 +132,44 @@ void Waves(Cutter& cut)
         const float low = std::floor(box.low.y - WaveHeight - 1.0f);
         for (float k = low; k <= box.high.y + WaveHeight; k += 1.0f) {
             const glm::vec2 base = a + glm::vec2(0, k);
-            const std::array<HalfPlane, 4> piece = {
+            const std::array<PatternHalfPlane, 4> piece = {
                 {{{-1, 0}, -x}, {{1, 0}, x + step}, {-up, -glm::dot(up, base)}, {up, glm::dot(up, base) + WaveWidth}}};
             cut.Keep(piece);
         }
     }
 }
 
-void Dots(Cutter& cut)
+void CutDots(PatternCutter& cut)
 {
-    const Box box = BoundsOf(cut.triangle);
-    for (float y = std::round(box.low.y - DotRadius); y <= box.high.y + DotRadius; y += 1.0f)
-        for (float x = std::round(box.low.x - DotRadius); x <= box.high.x + DotRadius; x += 1.0f) {
-            std::array<HalfPlane, DotSides> dot;
-            for (int i = 0; i < DotSides; ++i)
-                dot[i] = {DotSide(i), glm::dot(DotSide(i), glm::vec2(x, y)) + DotRadius};
+    const PatternBox box = PatternBounds(cut.triangle);
+    for (float y = std::round(box.low.y - PatternDotRadius); y <= box.high.y + PatternDotRadius; y += 1.0f)
+        for (float x = std::round(box.low.x - PatternDotRadius); x <= box.high.x + PatternDotRadius; x += 1.0f) {
+            std::array<PatternHalfPlane, PatternDotSides> dot;
+            for (int i = 0; i < PatternDotSides; ++i)
+                dot[i] = {PatternDotSide(i), glm::dot(PatternDotSide(i), glm::vec2(x, y)) + PatternDotRadius};
             cut.Keep(dot);
         }
 }
 
 // Dark cells of a board of half-repeat cells, each a little inset.
-void Checks(Cutter& cut)
+void CutChecks(PatternCutter& cut)
 {
-    const Box box = BoundsOf(cut.triangle);
+    const PatternBox box = PatternBounds(cut.triangle);
     constexpr float Cell = 0.5f;
     for (float y = std::floor(box.low.y / Cell) * Cell; y < box.high.y; y += Cell)
         for (float x = std::floor(box.low.x / Cell) * Cell; x < box.high.x; x += Cell) {
             if ((static_cast<long>(std::lround(x / Cell + y / Cell)) & 1) != 0)
                 continue;
             const float inset = CheckInset * Cell;
-            const std::array<HalfPlane, 4> square = {{{{-1, 0}, -(x + inset)},
-                                                      {{1, 0}, x + Cell - inset},
-                                                      {{0, -1}, -(y + inset)},
-                                                      {{0, 1}, y + Cell - inset}}};
+            const std::array<PatternHalfPlane, 4> square = {{{{-1, 0}, -(x + inset)},
+                                                             {{1, 0}, x + Cell - inset},
+                                                             {{0, -1}, -(y + inset)},
+                                                             {{0, 1}, y + Cell - inset}}};
             cut.Keep(square);
         }
 }
 
-float Fraction(float v) { return v - std::floor(v); }
+float PatternFraction(float v) { return v - std::floor(v); }
 
 }
 
@@ -180,13 +180,14 @@ bool PatternFill::Covers(FillPattern pattern, glm::vec2 point, float period, glm
     case FillPattern::None:
         return false;
     case FillPattern::Stripes:
-        return Fraction((p.x + p.y) * InvSqrt2) <= StripeWidth;
+        return PatternFraction((p.x + p.y) * PatternInvSqrt2) <= StripeWidth;
     case FillPattern::CrossHatch:
-        return Fraction((p.x + p.y) * InvSqrt2) <= HatchWidth || Fraction((p.x - p.y) * InvSqrt2) <= HatchWidth;
+        return PatternFraction((p.x + p.y) * PatternInvSqrt2) <= HatchWidth ||
+               PatternFraction((p.x - p.y) * PatternInvSqrt2) <= HatchWidth;
     case FillPattern::Dots:
-        return InDot(p - glm::round(p));
+        return InPatternDot(p - glm::round(p));
     case FillPattern::Waves:
-        return Fraction(p.y - WaveLine(p.x)) <= WaveWidth;
+        return PatternFraction(p.y - WaveLine(p.x)) <= WaveWidth;
     case FillPattern::Checks: {
         constexpr float Cell = 0.5f;
         const glm::vec2 cell = glm::floor(p / Cell);
@@ -204,7 +205,7 @@ void PatternFill::Cut(FillPattern pattern, float period, glm::vec2 origin, std::
 {
     if (pattern == FillPattern::None || period <= 0.0f)
         return;
-    Cutter cut{{}, period, origin, out, {}, {}};
+    PatternCutter cut{{}, period, origin, out, {}, {}};
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         for (int i = 0; i < 3; ++i)
             cut.triangle[i] = (triangles[t + i] - origin) / period;
@@ -212,20 +213,20 @@ void PatternFill::Cut(FillPattern pattern, float period, glm::vec2 origin, std::
         case FillPattern::None:
             break;
         case FillPattern::Stripes:
-            Bands(cut, glm::vec2(InvSqrt2), StripeWidth);
+            CutBands(cut, glm::vec2(PatternInvSqrt2), StripeWidth);
             break;
         case FillPattern::CrossHatch:
-            Bands(cut, glm::vec2(InvSqrt2), HatchWidth);
-            Bands(cut, glm::vec2(InvSqrt2, -InvSqrt2), HatchWidth);
+            CutBands(cut, glm::vec2(PatternInvSqrt2), HatchWidth);
+            CutBands(cut, glm::vec2(PatternInvSqrt2, -PatternInvSqrt2), HatchWidth);
             break;
         case FillPattern::Dots:
-            Dots(cut);
+            CutDots(cut);
             break;
         case FillPattern::Waves:
-            Waves(cut);
+            CutWaves(cut);
             break;
         case FillPattern::Checks:
-            Checks(cut);
+            CutChecks(cut);
             break;
         }
     }

@@ -34,6 +34,7 @@ public:
     void SetSelected(GameObject* object);
 
     KeyFocus& Focus() { return focus; }
+    void AfterLateUpdate() override { focus.AfterFrame(); }
 
 private:
     bool Alive(GameObject* object) const;

@@ -81,29 +81,40 @@ Button* KeyFocus::Largest(const std::vector<Button*>& reachable)
     return largest;
 }
 
-bool KeyFocus::Standing(const Button* button) const
+Button* KeyFocus::Current() const
 {
-    return button && SceneObjects::Contains(world, button->gameObject) && button->gameObject->activeInHierarchy() &&
-           button->IsInteractable();
+    // The object is looked up before it is touched: its panel may have been destroyed.
+    Button* button = current && SceneObjects::Contains(world, current) ? current->GetComponent<Button>() : nullptr;
+    return button && current->activeInHierarchy() && button->IsInteractable() ? button : nullptr;
+}
+
+bool KeyFocus::Reaches(const Button& button) const
+{
+    if (!button.navigable || !button.IsInteractable())
+        return false;
+    const std::optional<Rect> rect = FocusRectOf(button);
+    GameObject* hit = rect ? events.Raycast(rect->center()) : nullptr;
+    return hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject;
 }
 
 std::vector<Button*> KeyFocus::Reachable() const
 {
     std::vector<Button*> reachable;
-    for (Button* button : world.FindObjectsOfType<Button>()) {
-        if (!button->navigable || !button->IsInteractable())
-            continue;
-        const std::optional<Rect> rect = FocusRectOf(*button);
-        if (!rect)
-            continue;
-        GameObject* hit = events.Raycast(rect->center());
-        if (hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button->gameObject)
+    for (Button* button : world.FindObjectsOfType<Button>())
+        if (Reaches(*button))
             reachable.push_back(button);
-    }
     return reachable;
 }
 
-Button* KeyFocus::Focused() const { return shown && Standing(current) ? current : nullptr; }
+void KeyFocus::AfterFrame()
+{
+    if (!shown)
+        return;
+    const Button* button = Current();
+    shown = button && Reaches(*button);
+}
+
+Button* KeyFocus::Focused() const { return shown ? Current() : nullptr; }
 
 bool KeyFocus::KeyDown(KeyCode key, bool repeat)
 {
@@ -114,40 +125,41 @@ bool KeyFocus::KeyDown(KeyCode key, bool repeat)
     const std::vector<Button*> reachable = Reachable();
     if (reachable.empty())
         return false;
-    const bool known = std::find(reachable.begin(), reachable.end(), current) != reachable.end();
+    Button* focused = Current();
+    const bool known = focused && std::find(reachable.begin(), reachable.end(), focused) != reachable.end();
     if (!shown || !known) {
         // The first key shows where the focus is; it acts from the next one on.
         if (!known)
-            current = Largest(reachable);
+            current = Largest(reachable)->gameObject;
         shown = true;
         return true;
     }
     if (press) {
         if (!repeat)
-            events.Tap(current->gameObject, PointerEvent{});
+            events.Tap(current, PointerEvent{});
     } else if (key == KeyCode::Tab) {
-        Step(reachable, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1);
+        Step(reachable, *focused, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1);
     } else {
-        Move(reachable, direction);
+        Move(reachable, *focused, direction);
     }
     return true;
 }
 
-void KeyFocus::Move(const std::vector<Button*>& reachable, glm::vec2 direction)
+void KeyFocus::Move(const std::vector<Button*>& reachable, const Button& from, glm::vec2 direction)
 {
     std::vector<glm::vec2> centres;
     for (const Button* button : reachable)
         centres.push_back(FocusRectOf(*button)->center());
-    const glm::vec2 from = FocusRectOf(*current)->center();
-    if (const std::optional<std::size_t> next = NearestInDirection::Pick(from, direction, centres))
-        current = reachable[*next];
+    const glm::vec2 start = FocusRectOf(from)->center();
+    if (const std::optional<std::size_t> next = NearestInDirection::Pick(start, direction, centres))
+        current = reachable[*next]->gameObject;
 }
 
-void KeyFocus::Step(const std::vector<Button*>& reachable, int by)
+void KeyFocus::Step(const std::vector<Button*>& reachable, const Button& from, int by)
 {
-    const auto at = std::find(reachable.begin(), reachable.end(), current) - reachable.begin();
+    const auto at = std::find(reachable.begin(), reachable.end(), &from) - reachable.begin();
     const auto count = static_cast<std::ptrdiff_t>(reachable.size());
-    current = reachable[static_cast<std::size_t>(((at + by) % count + count) % count)];
+    current = reachable[static_cast<std::size_t>(((at + by) % count + count) % count)]->gameObject;
 }
 
 void KeyFocus::Draw(Painter& painter) const

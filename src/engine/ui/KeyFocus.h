@@ -6,6 +6,7 @@
 
 class Button;
 class EventSystem;
+class GameObject;
 class Painter;
 class World;
 
@@ -23,6 +24,9 @@ public:
     // True when the key went to the focus; a held key's repeats move it but never press again.
     bool KeyDown(KeyCode key, bool repeat);
     void Hide() { shown = false; }
+    // Once its button is gone or covered (its panel closed, another over it) the focus hides; the
+    // next key shows it again, on the screen's main button unless the old one is back.
+    void AfterFrame();
     // The button in focus while it shows and still stands, else nullptr.
     Button* Focused() const;
     // A ring around the button in focus, over everything (it is the top-most thing at its middle).
@@ -33,12 +37,14 @@ public:
 
 private:
     static Button* Largest(const std::vector<Button*>& reachable);
-    bool Standing(const Button* button) const;
-    void Move(const std::vector<Button*>& reachable, glm::vec2 direction);
-    void Step(const std::vector<Button*>& reachable, int by);
+    // The button in focus while it stands and can be pressed, shown or not.
+    Button* Current() const;
+    bool Reaches(const Button& button) const;
+    void Move(const std::vector<Button*>& reachable, const Button& from, glm::vec2 direction);
+    void Step(const std::vector<Button*>& reachable, const Button& from, int by);
 
     World& world;
     EventSystem& events;
-    Button* current = nullptr; // checked against the scene before each use: it may be gone
+    GameObject* current = nullptr; // the button's object, checked against the scene before each use
     bool shown = false;
 };

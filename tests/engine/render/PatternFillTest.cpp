@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr std::array<FillPattern, 5> Patterns = {FillPattern::Stripes, FillPattern::Dots, FillPattern::CrossHatch,
-                                                 FillPattern::Waves, FillPattern::Checks};
+constexpr std::array<FillPattern, 5> AllPatterns = {FillPattern::Stripes, FillPattern::Dots, FillPattern::CrossHatch,
+                                                    FillPattern::Waves, FillPattern::Checks};
 
-bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c)
+bool InPatternTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c)
 {
     auto side = [](glm::vec2 o, glm::vec2 u, glm::vec2 v) {
         return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
@@ -20,17 +20,17 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c)
     return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
 
-bool InAny(const std::vector<glm::vec2>& triangles, glm::vec2 p)
+bool InAnyTriangle(const std::vector<glm::vec2>& triangles, glm::vec2 p)
 {
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
-        if (InTriangle(p, triangles[t], triangles[t + 1], triangles[t + 2]))
+        if (InPatternTriangle(p, triangles[t], triangles[t + 1], triangles[t + 2]))
             return true;
     return false;
 }
 
 // A concave shape (an L), cut in triangles as a polygon renderer cuts it, in pixels.
-const std::vector<glm::vec2> Shape = {{10, 10}, {130, 10}, {130, 50}, {10, 10}, {130, 50}, {10, 50},
-                                      {10, 50}, {50, 50},  {50, 130}, {10, 50}, {50, 130}, {10, 130}};
+const std::vector<glm::vec2> LShape = {{10, 10}, {130, 10}, {130, 50}, {10, 10}, {130, 50}, {10, 50},
+                                       {10, 50}, {50, 50},  {50, 130}, {10, 50}, {50, 130}, {10, 130}};
 
 }
 
@@ -40,16 +40,16 @@ TEST(PatternFill, TrianglesCutForAShapeCoverExactlyThePointsThePatternCovers)
 {
     constexpr float Period = 17.0f;
     const glm::vec2 origin{3.5f, -6.0f};
-    for (FillPattern pattern : Patterns) {
+    for (FillPattern pattern : AllPatterns) {
         std::vector<glm::vec2> cut;
-        PatternFill::Cut(pattern, Period, origin, Shape, cut);
+        PatternFill::Cut(pattern, Period, origin, LShape, cut);
         ASSERT_EQ(cut.size() % 3, 0u);
         int wrong = 0, checked = 0, covered = 0;
         for (float y = 0.25f; y < 140.0f; y += 1.0f)
             for (float x = 0.25f; x < 140.0f; x += 1.0f) {
                 const glm::vec2 p{x, y};
-                const bool inShape = InAny(Shape, p);
-                const bool marked = InAny(cut, p);
+                const bool inShape = InAnyTriangle(LShape, p);
+                const bool marked = InAnyTriangle(cut, p);
                 if (!inShape) {
                     EXPECT_FALSE(marked) << static_cast<int>(pattern) << " spills out at " << x << "," << y;
                     continue;
@@ -69,16 +69,17 @@ TEST(PatternFill, TrianglesCutForAShapeCoverExactlyThePointsThePatternCovers)
 // Each pattern must read as itself: any two differ over a good share of the surface.
 TEST(PatternFill, NoTwoPatternsLookAlike)
 {
-    for (std::size_t i = 0; i < Patterns.size(); ++i)
-        for (std::size_t j = i + 1; j < Patterns.size(); ++j) {
+    for (std::size_t i = 0; i < AllPatterns.size(); ++i)
+        for (std::size_t j = i + 1; j < AllPatterns.size(); ++j) {
             int differ = 0, total = 0;
             for (float y = 0.5f; y < 100.0f; y += 1.0f)
                 for (float x = 0.5f; x < 100.0f; x += 1.0f, ++total)
-                    differ += PatternFill::Covers(Patterns[i], {x, y}, 20.0f) !=
-                              PatternFill::Covers(Patterns[j], {x, y}, 20.0f);
-            EXPECT_GT(differ, total / 5) << static_cast<int>(Patterns[i]) << " and " << static_cast<int>(Patterns[j]);
+                    differ += PatternFill::Covers(AllPatterns[i], {x, y}, 20.0f) !=
+                              PatternFill::Covers(AllPatterns[j], {x, y}, 20.0f);
+            EXPECT_GT(differ, total / 5) << static_cast<int>(AllPatterns[i]) << " and "
+                                         << static_cast<int>(AllPatterns[j]);
         }
     std::vector<glm::vec2> cut;
-    PatternFill::Cut(FillPattern::None, 20.0f, {0, 0}, Shape, cut);
+    PatternFill::Cut(FillPattern::None, 20.0f, {0, 0}, LShape, cut);
     EXPECT_TRUE(cut.empty());
 }

@@ -125,10 +125,29 @@ TEST_F(KeyFocusTest, APanelKeepsTheFocusAndWithNoButtonToReachTheKeysGoToTheGame
     EXPECT_EQ(focus().Focused(), yes) << "nothing below Yes: the menu's Play is under the backdrop";
 
     backdrop->gameObject->SetActive(false);
+    world.Step(KeyFocusFrame);
+    EXPECT_EQ(focus().Focused(), nullptr) << "the panel closed: its focus is gone";
+    Key(KeyCode::Up);
+    EXPECT_EQ(focus().Focused(), play) << "the menu's first key shows its main button";
+    EXPECT_TRUE(clicks.empty());
+
     for (Button* button : {a, b, c, play})
         button->gameObject->SetActive(false);
     EXPECT_TRUE(Key(KeyCode::Down)) << "no button to reach: the game sees the key";
     EXPECT_TRUE(Key(KeyCode::Return));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyFocusTest, AButtonDestroyedUnderTheFocusIsLetGo)
+{
+    Key(KeyCode::Down);
+    ASSERT_EQ(focus().Focused(), play);
+    world.Destroy(play->gameObject);
+    world.Step(KeyFocusFrame);
+    world.Step(KeyFocusFrame);
+    EXPECT_EQ(focus().Focused(), nullptr);
+    Key(KeyCode::Return);
+    EXPECT_EQ(focus().Focused(), a) << "the largest left; the key only shows it";
     EXPECT_TRUE(clicks.empty());
 }
 

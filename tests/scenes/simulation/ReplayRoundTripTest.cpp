@@ -1,3 +1,4 @@
+#include "engine/core/World.h"
 #include "engine/platform/TempFolder.h"
 #include "replay/ReplayFormat.h"
 #include "scenes/simulation/BattleSimulation.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -60,6 +62,47 @@ TEST_F(ReplayRoundTrip, ACampaignAndAPvpBattlePlayAgainFromTheirFiles)
     pvp.pvpWins = BattleSimulation::FewestWinsToReach(4);
     pvp.bot = BattleSimulation::Bot::Strong;
     RoundTrip(pvp);
+}
+
+// Holds the battle's clock on every other frame, as a pause or an online battle waiting for its
+// turn does: such frames still run, but nothing of the battle may move in them.
+class ClockHeldEveryOtherFrame : public FrameSystem {
+public:
+    void AfterLateUpdate() override
+    {
+        held = !held;
+        if (held)
+            World::Current().time.holders.insert(this);
+        else
+            World::Current().time.holders.erase(this);
+    }
+
+private:
+    bool held = false;
+};
+
+TEST_F(ReplayRoundTrip, FramesWithTheClockHeldChangeNothing)
+{
+    const TempFolder saves("territories-replay-held");
+    const BattleSimulation simulation(Data(), saves.path());
+    for (bool pvp : {false, true}) {
+        BattleSimulation::Setup setup;
+        setup.pvp = pvp;
+        setup.level = 3;
+        setup.bot = BattleSimulation::Bot::Greedy;
+        setup.record = true;
+        setup.fixedDt = 1.0f / 60.0f;
+        setup.timeLimitSeconds = 240.0f;
+        const BattleSimulation::Outcome recorded = simulation.Play(setup);
+        ASSERT_TRUE(recorded.recorded);
+        BattleSimulation::Setup again;
+        again.replay = &*recorded.recorded;
+        again.prepareWorld = [](World& world) { world.AddSystem(std::make_unique<ClockHeldEveryOtherFrame>()); };
+        const BattleSimulation::Outcome played = simulation.Play(again);
+        ASSERT_TRUE(played.replayed) << (pvp ? "pvp" : "campaign");
+        EXPECT_EQ(played.replayed->steps, recorded.recorded->steps) << (pvp ? "pvp" : "campaign");
+        EXPECT_EQ(played.replayed->hash, recorded.recorded->hash) << (pvp ? "pvp" : "campaign");
+    }
 }
 
 // Every campaign level and three PvP leagues; only fast enough optimised (./test runs it in
