@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIPalette.h"
 
 #include <algorithm>
@@ -18,15 +19,35 @@
 
 namespace {
 
+std::optional<Rect> FocusRectOf(const RectTransform& rect)
+{
+    const auto* canvas = rect.gameObject->GetComponentInParent<Canvas>();
+    if (!canvas)
+        return std::nullopt;
+    const Rect bounds = rect.CanvasBounds();
+    const float scale = canvas->scaleFactor();
+    return Rect{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+}
+
 std::optional<Rect> FocusRectOf(const Button& button)
 {
     const auto* rect = button.gameObject->GetComponent<RectTransform>();
-    const auto* canvas = button.gameObject->GetComponentInParent<Canvas>();
-    if (!rect || !canvas)
-        return std::nullopt;
-    const Rect bounds = rect->CanvasBounds();
-    const float scale = canvas->scaleFactor();
-    return Rect{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    return rect ? FocusRectOf(*rect) : std::nullopt;
+}
+
+bool FocusIsUnder(const GameObject* object, const GameObject* root)
+{
+    for (; object; object = object->parent())
+        if (object == root)
+            return true;
+    return false;
+}
+
+// The scroll list whose content holds the button, if any.
+ScrollRect* FocusListOf(const Button& button)
+{
+    ScrollRect* list = button.gameObject->GetComponentInParent<ScrollRect>();
+    return list && list->content && FocusIsUnder(button.gameObject, list->content->gameObject) ? list : nullptr;
 }
 
 // A rounded rectangle as a closed line, corners clockwise from the top-left (y down).
@@ -93,8 +114,27 @@ bool KeyFocus::Reaches(const Button& button) const
     if (!button.navigable || !button.IsInteractable())
         return false;
     const std::optional<Rect> rect = FocusRectOf(button);
-    GameObject* hit = rect ? events.Raycast(rect->center()) : nullptr;
-    return hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject;
+    if (!rect)
+        return false;
+    glm::vec2 at = rect->center();
+    const ScrollRect* list = FocusListOf(button);
+    const std::optional<Rect> view = list ? FocusRectOf(list->View()) : std::nullopt;
+    if (view)
+        at = glm::clamp(at, glm::vec2(view->x, view->y) + 1.0f, glm::vec2(view->x, view->y) + view->size() - 1.0f);
+    GameObject* hit = events.Raycast(at);
+    if (!hit)
+        return false;
+    if (SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject)
+        return true;
+    // A row scrolled out of its list counts while the list itself is in reach: focusing it
+    // scrolls it into view.
+    return view && at != rect->center() && FocusIsUnder(hit, list->gameObject);
+}
+
+void KeyFocus::Reveal(const Button& button)
+{
+    if (ScrollRect* list = FocusListOf(button))
+        list->ScrollIntoView(*button.gameObject->GetComponent<RectTransform>());
 }
 
 std::vector<Button*> KeyFocus::Reachable() const
@@ -132,16 +172,17 @@ bool KeyFocus::KeyDown(KeyCode key, bool repeat)
         if (!known)
             current = Largest(reachable)->gameObject;
         shown = true;
-        return true;
-    }
-    if (press) {
+    } else if (press) {
         if (!repeat)
             events.Tap(current, PointerEvent{});
+        return true;
     } else if (key == KeyCode::Tab) {
         Step(reachable, *focused, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1);
     } else {
         Move(reachable, *focused, direction);
     }
+    if (const Button* now = Current())
+        Reveal(*now);
     return true;
 }
 
