@@ -80,6 +80,7 @@ LockstepBattle::LockstepBattle(RelayClient& client, GameplayManager& gameplay)
 
     computer = world.CreateGameObject("OnlineComputer")->AddComponent<ComputerSides>();
     computer->Attach(gameplay);
+    computer->Holder = &computer;
 
     if (client.Started())
         start = *client.Started();
@@ -111,6 +112,10 @@ LockstepBattle::~LockstepBattle()
     gameplay.BattleEnded.Remove(endedToken);
     gameplay.PVPConnectionLost.Remove(lostToken);
     world.applicationQuit.Remove(quitToken);
+    // Gone before its end (the scene or the program closing): the save and the scene get back
+    // what the battle held, but nobody is told, since whoever listened may be going too.
+    Ended.Clear();
+    PlayerLeftBattle.Clear();
     if (!result && setUp)
         Finish(LockstepResult::Kind::Left, "You left the battle");
 }
@@ -210,7 +215,8 @@ void LockstepBattle::SetUp()
     for (int group = 1; group <= 4; ++group)
         if (IsPerson(group))
             people.push_back(group);
-    computer->PeoplePlay(people);
+    if (computer)
+        computer->PeoplePlay(people);
 
     replay = {};
     replay.program = TERRITORIES_VERSION;
@@ -279,7 +285,8 @@ void LockstepBattle::TakeOver(int group, std::uint32_t turn)
     for (Replay::Person& side : replay.people)
         if (side.group == group)
             side.leftStep = steps;
-    computer->TakeOver(group);
+    if (computer)
+        computer->TakeOver(group);
     if (group == localGroup)
         localOrders.clear();
     const StartedBattle::Player* player = start.Find(group);
@@ -395,7 +402,8 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
             gameplay.IsGameActive = false;
             gameplay.Reset();
         }
-        computer->Release();
+        if (computer)
+            computer->Release();
         gameplay.Roster.PVPPlayers = scenePlayers;
         Progress::Game& game = Progress::game();
         game.PVPLeagueID = savedRecord.league;
@@ -408,6 +416,7 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
         KeepReplay();
     }
     if (computer) {
+        computer->Holder = nullptr;
         world.Destroy(computer->gameObject);
         computer = nullptr;
     }
