@@ -21,6 +21,7 @@ std::string CommandLine::Usage()
 {
     return "Usage: territories [OPTIONS]\n"
            "       territories simulate [SIMULATION OPTIONS]  (see 'territories simulate --help')\n"
+           "       territories online-bot [BOT OPTIONS]       (see 'territories online-bot --help')\n"
            "\n"
            "Territories: drag from your areas to conquer the map.\n"
            "\n"
@@ -62,6 +63,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
         if (arg == "simulate" && i == 0) {
             options.simulate = true;
             options.simulateArgs.assign(args.begin() + 1, args.end());
+            break;
+        } else if (arg == "online-bot" && i == 0) {
+            options.onlineBot = true;
+            options.onlineBotArgs.assign(args.begin() + 1, args.end());
             break;
         } else if (arg == "--help" || arg == "-h") {
             return Exit{0, Usage()};

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// The value below which the given share of the values lie (nearest rank).
-double Percentile(std::vector<double> values, double share)
+double FrameStats::Percentile(std::vector<double> values, double share)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const auto rank = static_cast<std::size_t>(std::llround(share * double(values.size() - 1)));
     return values[std::min(rank, values.size() - 1)];
-}
-
 }
 
 std::optional<std::string> FrameStats::Add(const Frame& frame)

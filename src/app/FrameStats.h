@@ -12,6 +12,9 @@ class FrameStats {
 public:
     explicit FrameStats(double periodSeconds) : period(periodSeconds) { }
 
+    // The value below which the given share of the values lie (nearest rank); 0 of none.
+    static double Percentile(std::vector<double> values, double share);
+
     struct Frame {
         double start; // any steady clock, in seconds
         double update; // seconds, as the next three

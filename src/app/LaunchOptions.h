@@ -27,4 +27,6 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> timeline; // --timeline FILE.png, with --replay
     std::vector<std::string> simulateArgs; // after "simulate"
     bool simulate = false;
+    std::vector<std::string> onlineBotArgs; // after "online-bot"
+    bool onlineBot = false;
 };

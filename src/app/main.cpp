@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleError.h"
 #include "app/GameApp.h"
+#include "app/OnlineBotCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/SimulateCommand.h"
 #include "engine/core/GameDataFolder.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
             GameDataFolder::Set(*options.dataRoot);
         if (options.simulate)
             return Simulate(options.simulateArgs);
+        if (options.onlineBot)
+            return OnlineBotCommand::Run(options.onlineBotArgs, std::cout, std::cerr);
         if (options.replay && options.headless)
             return ReplayCommand::Run(*options.replay, options.timeline, std::cout, std::cerr);
         if (options.replay)

@@ -85,6 +85,7 @@ void Area::ShowCount()
 void Area::Activate(bool activate)
 {
     IsActivated = activate;
+    SetUpdating(activate);
     if (TextCount)
         TextCount->gameObject->SetActive(activate);
 }

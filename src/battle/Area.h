@@ -47,6 +47,9 @@ public:
     bool IsSennding = false;
     float spawnTimer = 0.0f;
 
+    // Its Update runs only while it is in play: a map holds every level's areas.
+    Area() { SetUpdating(IsActivated); }
+
     bool IsMaxUnits() const { return UnitsCount >= MaxUnitsCount; }
     ColorSettings colorSettings() const;
 

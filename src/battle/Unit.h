@@ -19,13 +19,26 @@ public:
     static constexpr float LaneRadius = 2.0f;
     static constexpr float DefaultTimePerFeet = 1.15f;
 
+    // First, beside the component's own fields: the frame's passes over the walking units read
+    // these, and together they share a cache line.
+    int GroupID = 0;
+
+private:
+    friend class FightGrid;
+    // Where the fight grid keeps this unit in the current frame.
+    std::uint32_t fightEntry = 0;
+    std::uint32_t fightGeneration = 0;
+    // The frame of the unit's last encounter: a unit fights once a frame, so two shields that
+    // break together meet again on the next frame.
+    std::uint64_t encounterFrame = 0;
+
+public:
     SpriteRenderer* MeshRenderer = nullptr; // the body, in the group's hero look and fighter colour
     SpriteRenderer* Renderer = nullptr;
     // A ring in the group's pattern around the body, shown only with colour-blind groups.
     SpriteRenderer* RimRenderer = nullptr;
     float MoveSpeed = 5.0f;
     float timePerFeet = DefaultTimePerFeet; // seconds per world unit of path
-    int GroupID = 0;
     Area* AreaDestination = nullptr;
     Area* Start = nullptr;
     std::vector<glm::vec3> poins;
@@ -67,15 +80,6 @@ public:
     }
 
 private:
-    friend class FightGrid;
-
     void Die(const Unit* killer);
     void LeaveWalkingList();
-
-    // The frame of the unit's last encounter: a unit fights once a frame, so two shields that
-    // break together meet again on the next frame.
-    std::uint64_t encounterFrame = 0;
-    // Where the fight grid keeps this unit in the current frame.
-    std::uint32_t fightEntry = 0;
-    std::uint32_t fightGeneration = 0;
 };

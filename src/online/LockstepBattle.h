@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-class AIEnemy;
 class Area;
 class GameplayManager;
 class World;
 
 namespace online {
 
+class ComputerSides;
 class RelayClient;
 
 // One online battle in lockstep: every game of the room plays the same PvP battle from the
@@ -39,6 +39,8 @@ class LockstepBattle {
 public:
     static constexpr int InputDelayTurns = 2;
     static constexpr int HashEveryTurns = 50;
+    // Turns received that a battle which had to wait wants before it goes on.
+    static constexpr int ResumeWithTurns = 2;
     static constexpr float StepSeconds = 1.0f / 60.0f;
     // The battle opens after the 3-2-1 countdown, at the same step in every game.
     static constexpr std::uint64_t ActiveStep = 222;
@@ -105,7 +107,6 @@ private:
     bool IsPerson(int group) const;
     void Finish(LockstepResult::Kind kind, std::string message);
     void KeepReplay();
-    AIEnemy* ComputerOf(int group) const;
 
     RelayClient& client;
     GameplayManager& gameplay;
@@ -116,7 +117,7 @@ private:
     // By group: played by a person, and whether that person left.
     std::array<bool, 5> person{};
     std::array<bool, 5> left{};
-    AIEnemy* firstGroupComputer = nullptr;
+    ComputerSides* computer = nullptr;
     std::deque<RelayTurn> turns;
     std::vector<relay::Order> localOrders;
     std::uint64_t steps = 0;

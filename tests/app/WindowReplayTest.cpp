@@ -55,16 +55,22 @@ protected:
     }
 
     // The report of the panel the battle ended on has the battle's timeline and file, and the
-    // program itself, headless, plays that file to the recorded end.
+    // file plays back to the recorded end.
     static void ExpectReportPlaysBackHeadless(const BattleReport& report)
     {
         EXPECT_NE(report.Chart->sprite, nullptr);
         EXPECT_NE(report.TextFigures->text.find("lost"), std::string::npos) << report.TextFigures->text;
         ASSERT_TRUE(report.ReplayFile());
         EXPECT_TRUE(report.ButtonWatch->interactable);
-        // The program itself: this thread's world is still up, and one thread holds one world.
-        const std::string command = std::string("'") + TERRITORIES_BINARY + "' --headless --replay '" +
-                                    report.ReplayFile()->string() + "' 2>&1";
+        ExpectPlaysBackHeadless(*report.ReplayFile());
+    }
+
+    // The program itself, headless, plays the file to the recorded end: this thread's world is
+    // still up, and one thread holds one world.
+    static void ExpectPlaysBackHeadless(const std::filesystem::path& file)
+    {
+        const std::string command =
+            std::string("'") + TERRITORIES_BINARY + "' --headless --replay '" + file.string() + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string output;
@@ -86,6 +92,13 @@ TEST_F(WindowReplay, ABattlePlayedAtAnUnevenFrameRatePlaysBackHeadlessToTheSameE
     EXPECT_EQ(recorded->result, "won");
     EXPECT_FALSE(recorded->orders.empty());
     ExpectReportPlaysBackHeadless(*world.FindObjectOfType<UIPanelLevelComplete>()->Report);
+    // Every level-end panel (campaign and PvP, won and lost, and any other) is given the report.
+    const std::vector<BattleReport*> reports = world.FindObjectsOfType<BattleReport>(true);
+    EXPECT_GE(reports.size(), 4u);
+    for (const BattleReport* each : reports) {
+        EXPECT_EQ(each->ReplayFile(), world.FindObjectOfType<UIPanelLevelComplete>()->Report->ReplayFile());
+        EXPECT_NE(each->Chart->sprite, nullptr) << each->gameObject->parent()->parent()->name;
+    }
 }
 
 // A PvP match from the menu: matchmaking, the countdown the battle waits for, opponents with
@@ -103,6 +116,20 @@ TEST_F(WindowReplay, APvpMatchPlayedAtAnUnevenFrameRatePlaysBackHeadlessToTheSam
     const BattleReport* report = recorded->result == "won" ? world.FindObjectOfType<UIPanelLevelCompletePVP>()->Report
                                                            : world.FindObjectOfType<UIPanelLevelLostPVP>()->Report;
     ExpectReportPlaysBackHeadless(*report);
+}
+
+// A pause runs steps of no time until the player goes on, and a replay has none of them: a
+// battle paused many times, with units on the road and fighting, plays back to the same end.
+TEST_F(WindowReplay, ABattlePausedManyTimesPlaysBackAsIfNeverPaused)
+{
+    Progress::game().CurrentLevel = 7; // a board where the enemies fight each other from the start
+    const std::optional<Replay> recorded = RecordInTheWindow("battle/paused-battle.txt");
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->result, "left");
+    EXPECT_GT(recorded->steps, 40u * 40u) << "the battle ran between the pauses";
+    const std::vector<std::filesystem::path> kept = world.Service<ReplayArchive>()->Newest();
+    ASSERT_FALSE(kept.empty());
+    ExpectPlaysBackHeadless(kept.front());
 }
 
 }

@@ -40,6 +40,7 @@ TEST(ManPageTest, EveryOptionOfTheHelpIsInTheManPage)
     const ManPage pages[] = {
         {"territories.6", TERRITORIES_BINARY, "--help"},
         {"territories.6", TERRITORIES_BINARY, "simulate --help"},
+        {"territories.6", TERRITORIES_BINARY, "online-bot --help"},
         {"territories-scores.8", TERRITORIES_SCORES_BINARY, "--help"},
         {"territories-relay.8", TERRITORIES_RELAY_BINARY, "--help"},
     };

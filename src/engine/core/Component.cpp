@@ -15,6 +15,15 @@ void Component::SetEnabled(bool value)
     gameObject->RefreshComponent(*this);
 }
 
+void Component::SetUpdating(bool updating)
+{
+    if (updateIdle == !updating)
+        return;
+    updateIdle = !updating;
+    if (lifecycleEnabled && updates)
+        world().phases.UpdatingChanged(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) { return world().routines.Start(this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineHandle handle) { world().routines.Stop(handle); }

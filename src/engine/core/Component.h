@@ -54,6 +54,10 @@ public:
     // Logs that something this component was to be given is missing, with its path and class.
     void WarnMissing(std::string_view what) const;
 
+    // A component whose Update has nothing to do for a while (an area of a level not in play)
+    // says so, and the frame stops calling it until it says otherwise; it is not disabled.
+    void SetUpdating(bool updating);
+
     // Lists the scene references the component reads, each by its field name (see
     // ReferenceVisitor); a component without any keeps this empty default.
     virtual void References(ReferenceVisitor& /*v*/) { }
@@ -70,5 +74,6 @@ private:
     // Whether the type has an Update or LateUpdate of its own, so the frame needs to call it.
     bool updates = false;
     bool lateUpdates = false;
+    bool updateIdle = false; // see SetUpdating
     std::uint32_t order = 0; // place in the tree, for the frame's phase lists
 };

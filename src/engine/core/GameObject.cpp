@@ -102,6 +102,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, bool first)
 {
     owner->phases.ShapeChanging();
     child->parentObject = this;
+    child->transform.parentTransform = isSceneRoot ? nullptr : &transform;
     children.insert(first ? children.begin() : children.end(), std::move(child));
 }
 

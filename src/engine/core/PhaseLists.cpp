@@ -15,7 +15,7 @@ bool PhaseLists::Needs(const Component& c, int phase)
     case StartPhase:
         return !c.started;
     case UpdatePhase:
-        return c.updates;
+        return c.updates && !c.updateIdle;
     default:
         return c.lateUpdates;
     }
@@ -41,6 +41,17 @@ void PhaseLists::Started(Component& c)
         return;
     Remove(lists[StartPhase], c);
     ++edits[StartPhase];
+}
+
+void PhaseLists::UpdatingChanged(Component& c)
+{
+    if (!numbered)
+        return;
+    if (Needs(c, UpdatePhase))
+        Insert(lists[UpdatePhase], c);
+    else
+        Remove(lists[UpdatePhase], c);
+    ++edits[UpdatePhase];
 }
 
 void PhaseLists::Insert(List& list, Component& c)

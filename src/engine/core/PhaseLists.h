@@ -10,7 +10,7 @@ class GameObject;
 enum FramePhase { StartPhase, UpdatePhase, LateUpdatePhase, FramePhaseCount };
 
 // Per frame phase, the enabled components that have work in it (waiting for Start, with an
-// Update, with a LateUpdate), kept in tree order: a frame visits these instead of walking the
+// Update not idle, with a LateUpdate), kept in tree order: a frame visits these instead of walking the
 // whole tree, most of which (pools of inactive units, idle widgets) has nothing to do.
 //
 // The visits are those of a walk down the tree that looks at each component when its turn comes:
@@ -28,6 +28,8 @@ public:
     // The component's lifecycle was switched on or off.
     void Switched(Component& component, bool enabled);
     void Started(Component& component);
+    // An enabled component with an Update said whether it has work in it (SetUpdating).
+    void UpdatingChanged(Component& component);
     // Called before the tree changes shape.
     void ShapeChanging();
 

@@ -56,7 +56,17 @@ public:
             void await_suspend(std::coroutine_handle<>) const noexcept { }
             void await_resume() const noexcept { }
         };
-        Suspend await_transform(NextFrame);
+        // Inline: every walking unit waits for the next frame each frame. The fields are set in
+        // place rather than through a whole new wait, whose empty predicate would be moved in.
+        Suspend await_transform(NextFrame)
+        {
+            wait.kind = RoutineWait::Kind::Frame;
+            wait.untilTime = 0.0;
+            if (wait.predicate)
+                wait.predicate = nullptr;
+            wait.routineId = 0;
+            return {};
+        }
         Suspend await_transform(Seconds seconds);
         Suspend await_transform(SecondsRealtime seconds);
         Suspend await_transform(Until until);

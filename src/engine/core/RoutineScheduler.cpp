@@ -30,18 +30,6 @@ void Routine::promise_type::unhandled_exception()
     }
 }
 
-Routine::promise_type::Suspend Routine::promise_type::await_transform(NextFrame)
-{
-    // Every walking unit waits for the next frame each frame: the fields are set in place rather
-    // than through a whole new wait, whose empty predicate would be moved in each time.
-    wait.kind = RoutineWait::Kind::Frame;
-    wait.untilTime = 0.0;
-    if (wait.predicate)
-        wait.predicate = nullptr;
-    wait.routineId = 0;
-    return {};
-}
-
 Routine::promise_type::Suspend Routine::promise_type::await_transform(Seconds seconds)
 {
     wait = WaitFor(RoutineWait::Kind::ScaledTime, World::Current().time.time + seconds.value);
@@ -105,6 +93,7 @@ void RoutineScheduler::Stop(RoutineHandle handle)
         } else {
             entry->handle.destroy();
             entry->handle = {};
+            ++ended;
         }
     }
 }
@@ -170,6 +159,7 @@ void RoutineScheduler::Resume(Entry& entry)
     if (entry.handle.done() || entry.stopRequested) {
         entry.handle.destroy();
         entry.handle = {};
+        ++ended;
     }
 }
 
@@ -181,7 +171,11 @@ void RoutineScheduler::Tick()
         if (entry.handle && IsReady(entry))
             Resume(entry);
     }
-    std::erase_if(entries, [](const auto& e) { return !e->handle; });
+    // Most frames end no routine: the list is only combed when one did.
+    if (ended > 0) {
+        std::erase_if(entries, [](const auto& e) { return !e->handle; });
+        ended = 0;
+    }
 
     std::vector<DelayedCall> due;
     for (DelayedCall& call : delayedCalls)

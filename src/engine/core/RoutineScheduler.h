@@ -43,6 +43,7 @@ private:
 
     World& world;
     std::vector<std::unique_ptr<Entry>> entries;
+    std::size_t ended = 0; // entries whose routine is over, still listed
     std::vector<DelayedCall> delayedCalls;
     std::uint64_t lastId = 0;
 };

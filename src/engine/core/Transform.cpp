@@ -107,9 +107,3 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const
 {
     return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
-
-Transform* Transform::parent() const
-{
-    GameObject* p = gameObject.parent();
-    return p ? &p->transform : nullptr;
-}

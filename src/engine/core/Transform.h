@@ -26,9 +26,13 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
-    Transform* parent() const;
+    // Inline and kept beside the transform: world positions walk it for every unit each frame.
+    Transform* parent() const { return parentTransform; }
 
 private:
+    friend class GameObject;
+    Transform* parentTransform = nullptr; // the parent object's, none under a scene root
+
     // The sum of the offsets of this object and its parents, from the top down.
     glm::vec3 OffsetFromTop() const;
 };

@@ -244,7 +244,7 @@ void World::Step(float realSeconds)
         }
     });
     phases.Walk(UpdatePhase, [](Component& c) {
-        if (c.started && c.updates)
+        if (c.started && c.updates && !c.updateIdle)
             c.Update();
     });
     routines.Tick();

@@ -184,6 +184,7 @@ public:
     Event<> applicationQuit;
 
 private:
+    friend class Component;
     friend class GameObject;
     // Every enabled component in tree order.
     template <typename Fn>

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIPalette.h"
 
 #include <algorithm>
@@ -18,15 +19,35 @@
 
 namespace {
 
+std::optional<Rect> FocusRectOf(const RectTransform& rect)
+{
+    const auto* canvas = rect.gameObject->GetComponentInParent<Canvas>();
+    if (!canvas)
+        return std::nullopt;
+    const Rect bounds = rect.CanvasBounds();
+    const float scale = canvas->scaleFactor();
+    return Rect{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+}
+
 std::optional<Rect> FocusRectOf(const Button& button)
 {
     const auto* rect = button.gameObject->GetComponent<RectTransform>();
-    const auto* canvas = button.gameObject->GetComponentInParent<Canvas>();
-    if (!rect || !canvas)
-        return std::nullopt;
-    const Rect bounds = rect->CanvasBounds();
-    const float scale = canvas->scaleFactor();
-    return Rect{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    return rect ? FocusRectOf(*rect) : std::nullopt;
+}
+
+bool FocusIsUnder(const GameObject* object, const GameObject* root)
+{
+    for (; object; object = object->parent())
+        if (object == root)
+            return true;
+    return false;
+}
+
+// The scroll list whose content holds the button, if any.
+ScrollRect* FocusListOf(const Button& button)
+{
+    ScrollRect* list = button.gameObject->GetComponentInParent<ScrollRect>();
+    return list && list->content && FocusIsUnder(button.gameObject, list->content->gameObject) ? list : nullptr;
 }
 
 // A rounded rectangle as a closed line, corners clockwise from the top-left (y down).
@@ -81,10 +102,11 @@ Button* KeyFocus::Largest(const std::vector<Button*>& reachable)
     return largest;
 }
 
-bool KeyFocus::Standing(const Button* button) const
+Button* KeyFocus::Current() const
 {
-    return button && SceneObjects::Contains(world, button->gameObject) && button->gameObject->activeInHierarchy() &&
-           button->IsInteractable();
+    // The object is looked up before it is touched: its panel may have been destroyed.
+    Button* button = current && SceneObjects::Contains(world, current) ? current->GetComponent<Button>() : nullptr;
+    return button && current->activeInHierarchy() && button->IsInteractable() ? button : nullptr;
 }
 
 bool KeyFocus::Reaches(const Button& button) const
@@ -92,8 +114,27 @@ bool KeyFocus::Reaches(const Button& button) const
     if (!button.navigable || !button.IsInteractable())
         return false;
     const std::optional<Rect> rect = FocusRectOf(button);
-    GameObject* hit = rect ? events.Raycast(rect->center()) : nullptr;
-    return hit && SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject;
+    if (!rect)
+        return false;
+    glm::vec2 at = rect->center();
+    const ScrollRect* list = FocusListOf(button);
+    const std::optional<Rect> view = list ? FocusRectOf(list->View()) : std::nullopt;
+    if (view)
+        at = glm::clamp(at, glm::vec2(view->x, view->y) + 1.0f, glm::vec2(view->x, view->y) + view->size() - 1.0f);
+    GameObject* hit = events.Raycast(at);
+    if (!hit)
+        return false;
+    if (SceneObjects::FindHandler<PointerClickHandler>(hit) == button.gameObject)
+        return true;
+    // A row scrolled out of its list counts while the list itself is in reach: focusing it
+    // scrolls it into view.
+    return view && at != rect->center() && FocusIsUnder(hit, list->gameObject);
+}
+
+void KeyFocus::Reveal(const Button& button)
+{
+    if (ScrollRect* list = FocusListOf(button))
+        list->ScrollIntoView(*button.gameObject->GetComponent<RectTransform>());
 }
 
 std::vector<Button*> KeyFocus::Reachable() const
@@ -107,11 +148,13 @@ std::vector<Button*> KeyFocus::Reachable() const
 
 void KeyFocus::AfterFrame()
 {
-    if (shown && !(Standing(current) && Reaches(*current)))
-        shown = false;
+    if (!shown)
+        return;
+    const Button* button = Current();
+    shown = button && Reaches(*button);
 }
 
-Button* KeyFocus::Focused() const { return shown && Standing(current) ? current : nullptr; }
+Button* KeyFocus::Focused() const { return shown ? Current() : nullptr; }
 
 bool KeyFocus::KeyDown(KeyCode key, bool repeat)
 {
@@ -122,40 +165,42 @@ bool KeyFocus::KeyDown(KeyCode key, bool repeat)
     const std::vector<Button*> reachable = Reachable();
     if (reachable.empty())
         return false;
-    const bool known = std::find(reachable.begin(), reachable.end(), current) != reachable.end();
+    Button* focused = Current();
+    const bool known = focused && std::find(reachable.begin(), reachable.end(), focused) != reachable.end();
     if (!shown || !known) {
         // The first key shows where the focus is; it acts from the next one on.
         if (!known)
-            current = Largest(reachable);
+            current = Largest(reachable)->gameObject;
         shown = true;
-        return true;
-    }
-    if (press) {
+    } else if (press) {
         if (!repeat)
-            events.Tap(current->gameObject, PointerEvent{});
+            events.Tap(current, PointerEvent{});
+        return true;
     } else if (key == KeyCode::Tab) {
-        Step(reachable, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1);
+        Step(reachable, *focused, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ? -1 : 1);
     } else {
-        Move(reachable, direction);
+        Move(reachable, *focused, direction);
     }
+    if (const Button* now = Current())
+        Reveal(*now);
     return true;
 }
 
-void KeyFocus::Move(const std::vector<Button*>& reachable, glm::vec2 direction)
+void KeyFocus::Move(const std::vector<Button*>& reachable, const Button& from, glm::vec2 direction)
 {
     std::vector<glm::vec2> centres;
     for (const Button* button : reachable)
         centres.push_back(FocusRectOf(*button)->center());
-    const glm::vec2 from = FocusRectOf(*current)->center();
-    if (const std::optional<std::size_t> next = NearestInDirection::Pick(from, direction, centres))
-        current = reachable[*next];
+    const glm::vec2 start = FocusRectOf(from)->center();
+    if (const std::optional<std::size_t> next = NearestInDirection::Pick(start, direction, centres))
+        current = reachable[*next]->gameObject;
 }
 
-void KeyFocus::Step(const std::vector<Button*>& reachable, int by)
+void KeyFocus::Step(const std::vector<Button*>& reachable, const Button& from, int by)
 {
-    const auto at = std::find(reachable.begin(), reachable.end(), current) - reachable.begin();
+    const auto at = std::find(reachable.begin(), reachable.end(), &from) - reachable.begin();
     const auto count = static_cast<std::ptrdiff_t>(reachable.size());
-    current = reachable[static_cast<std::size_t>(((at + by) % count + count) % count)];
+    current = reachable[static_cast<std::size_t>(((at + by) % count + count) % count)]->gameObject;
 }
 
 void KeyFocus::Draw(Painter& painter) const

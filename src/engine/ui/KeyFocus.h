@@ -6,16 +6,18 @@
 
 class Button;
 class EventSystem;
+class GameObject;
 class Painter;
 class World;
 
 // The keys' way over the buttons: the arrows move a visible focus to the nearest button in that
 // direction, Tab and Shift+Tab step through them in scene order, Space and Return press the one
 // in focus as a tap would. Only buttons that a tap on their middle reaches take part, so a panel
-// over the menu keeps the focus to itself. The first such key only shows the focus, on the
-// largest button (the screen's main action); a press of the pointer hides it again, so a mouse
-// player never sees it. With no button to reach the keys
-// go on to the game (the battle's own cursor).
+// over the menu keeps the focus to itself; a row scrolled out of its list takes part while the
+// list is in reach, and the list scrolls to show it when it takes the focus. The first such key
+// only shows the focus, on the largest button (the screen's main action); a press of the pointer
+// hides it again, so a mouse player never sees it. With no button to reach the keys go on to the
+// game (the battle's own cursor).
 class KeyFocus {
 public:
     KeyFocus(World& world, EventSystem& events) : world(world), events(events) { }
@@ -36,13 +38,15 @@ public:
 
 private:
     static Button* Largest(const std::vector<Button*>& reachable);
-    bool Standing(const Button* button) const;
+    // The button in focus while it stands and can be pressed, shown or not.
+    Button* Current() const;
     bool Reaches(const Button& button) const;
-    void Move(const std::vector<Button*>& reachable, glm::vec2 direction);
-    void Step(const std::vector<Button*>& reachable, int by);
+    static void Reveal(const Button& button);
+    void Move(const std::vector<Button*>& reachable, const Button& from, glm::vec2 direction);
+    void Step(const std::vector<Button*>& reachable, const Button& from, int by);
 
     World& world;
     EventSystem& events;
-    Button* current = nullptr; // checked against the scene before each use: it may be gone
+    GameObject* current = nullptr; // the button's object, checked against the scene before each use
     bool shown = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -54,6 +55,19 @@ float ScrollRect::verticalNormalizedPosition() const
 void ScrollRect::SetVerticalNormalizedPosition(float position)
 {
     SetOffset((1.0f - std::clamp(position, 0.0f, 1.0f)) * ScrollableHeight());
+    StopMovement();
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& row)
+{
+    const Rect view = View().CanvasBounds();
+    const Rect item = row.CanvasBounds();
+    float offset = Offset();
+    if (item.y < view.y)
+        offset -= view.y - item.y;
+    else if (item.y + item.height > view.y + view.height)
+        offset += item.y + item.height - (view.y + view.height);
+    SetOffset(offset);
     StopMovement();
 }
 

@@ -22,6 +22,9 @@ public:
     // How far the content can move (content height minus viewport height, at least 0).
     float ScrollableHeight() const;
     void StopMovement() { velocity = 0.0f; }
+    // Moves the content the least that shows the whole of one of its rows (the keys' focus).
+    void ScrollIntoView(const RectTransform& row);
+    RectTransform& View() const;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -36,7 +39,6 @@ public:
     }
 
 private:
-    RectTransform& View() const;
     float Offset() const; // how far the content's top is above the viewport's top
     void SetOffset(float offset);
     float CanvasScale() const;

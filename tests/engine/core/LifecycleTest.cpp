@@ -92,6 +92,47 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates)
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnEnable"}));
 }
 
+// An idle Update is skipped, not disabled: its other calls go on, and it runs again, once, when
+// resumed, whether it was switched off meanwhile or is resumed during the phase before its turn.
+TEST_F(LifecycleTest, AnIdleUpdateIsSkippedUntilResumed)
+{
+    class Waker : public Component {
+    public:
+        std::vector<std::pair<Component*, bool>> changes;
+        void Update() override
+        {
+            for (auto [target, updating] : std::exchange(changes, {}))
+                target->SetUpdating(updating);
+        }
+    };
+    Waker* waker = world.CreateGameObject("Waker")->AddComponent<Waker>();
+    Recorder* a = world.CreateGameObject("A")->AddComponent<Recorder>("a");
+    Recorder* b = world.CreateGameObject("B")->AddComponent<Recorder>("b");
+    world.Step(0.02f);
+
+    a->SetUpdating(false);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+    a->SetEnabled(false);
+    a->SetUpdating(true);
+    a->SetEnabled(true);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+    // Switched during Update by an earlier component: a later one follows at once.
+    waker->changes = {{b, false}, {b, true}, {a, false}};
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    waker->changes = {{a, true}, {b, false}};
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 // A frame skips the parts of the tree with nothing to update; what is moved, added or destroyed
 // there must still be updated, once, in tree order.
 TEST_F(LifecycleTest, UpdatesFollowObjectsMovedAddedAndDestroyedInTreeOrder)

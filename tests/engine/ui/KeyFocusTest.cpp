@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,52 @@ TEST_F(KeyFocusTest, APanelKeepsTheFocusAndWithNoButtonToReachTheKeysGoToTheGame
     EXPECT_TRUE(Key(KeyCode::Down)) << "no button to reach: the game sees the key";
     EXPECT_TRUE(Key(KeyCode::Return));
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyFocusTest, AButtonDestroyedUnderTheFocusIsLetGo)
+{
+    Key(KeyCode::Down);
+    ASSERT_EQ(focus().Focused(), play);
+    world.Destroy(play->gameObject);
+    world.Step(KeyFocusFrame);
+    world.Step(KeyFocusFrame);
+    EXPECT_EQ(focus().Focused(), nullptr);
+    Key(KeyCode::Return);
+    EXPECT_EQ(focus().Focused(), a) << "the largest left; the key only shows it";
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyFocusTest, RowsScrolledOutOfAListAreReachedAndScrolledIntoView)
+{
+    for (Button* button : {a, b, c, play})
+        button->gameObject->SetActive(false);
+    ScrollRect* list = UIFactory::CreateScrollView(canvas->gameObject, "List", Color::Rgb(40, 40, 80));
+    list->gameObject->GetComponent<RectTransform>()->Place({0, 0}, {540, 960}, {800, 432});
+    std::vector<Button*> rows;
+    for (int i = 0; i < 8; ++i)
+        rows.push_back(MakeButton(UIFactory::ContentOf(*list), "Row" + std::to_string(i), {0, 0}, {600, 120}));
+    Canvas::ForceUpdateCanvases();
+    ASSERT_GT(list->ScrollableHeight(), 500.0f) << "most rows start out of view";
+
+    const auto inView = [&](const Button* row) {
+        const Rect view = list->View().CanvasBounds();
+        const glm::vec2 centre = row->gameObject->GetComponent<RectTransform>()->CanvasBounds().center();
+        return view.Contains(centre);
+    };
+    Key(KeyCode::Down);
+    ASSERT_EQ(focus().Focused(), rows[0]);
+    for (int i = 1; i < 8; ++i) {
+        Key(KeyCode::Down);
+        ASSERT_EQ(focus().Focused(), rows[i]) << "row " << i;
+        EXPECT_TRUE(inView(rows[i])) << "row " << i << " scrolled into view";
+    }
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.01f) << "the list is at its end";
+    Key(KeyCode::Return);
+    EXPECT_EQ(clicks["Row7"], 1);
+    for (int i = 0; i < 7; ++i)
+        Key(KeyCode::Up);
+    EXPECT_EQ(focus().Focused(), rows[0]);
+    EXPECT_GT(list->verticalNormalizedPosition(), 0.99f);
 }
 
 }
