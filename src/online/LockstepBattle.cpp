@@ -1,6 +1,5 @@
 #include "online/LockstepBattle.h"
 
-#include "ai/AIEnemy.h"
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/MapSettings.h"
@@ -8,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "online/ComputerSides.h"
 #include "online/HeroStats.h"
 #include "online/LockstepClock.h"
 #include "online/RelayClient.h"
@@ -78,10 +78,8 @@ LockstepBattle::LockstepBattle(RelayClient& client, GameplayManager& gameplay)
     lostToken = gameplay.PVPConnectionLost.Add([this] { Leave(); });
     quitToken = world.applicationQuit.Add([this] { Leave(); });
 
-    GameObject* holder = world.CreateGameObject("OnlineComputer_1");
-    firstGroupComputer = holder->AddComponent<AIEnemy>();
-    firstGroupComputer->GroupID = 1;
-    firstGroupComputer->SetEnabled(false);
+    computer = world.CreateGameObject("OnlineComputer")->AddComponent<ComputerSides>();
+    computer->Attach(gameplay);
 
     if (client.Started())
         start = *client.Started();
@@ -166,16 +164,6 @@ void LockstepBattle::Leave()
     Finish(LockstepResult::Kind::Left, "You left the battle");
 }
 
-AIEnemy* LockstepBattle::ComputerOf(int group) const
-{
-    if (group == 1)
-        return firstGroupComputer;
-    for (AIEnemy* enemy : gameplay.enemies)
-        if (enemy->GroupID == group)
-            return enemy;
-    return nullptr;
-}
-
 void LockstepBattle::SetUp()
 {
     setUp = true;
@@ -218,9 +206,11 @@ void LockstepBattle::SetUp()
         gameplay.Init(false);
     }
     gameplay.BattleStarting.Remove(seeding);
-    for (int group = 2; group <= 4; ++group)
-        if (AIEnemy* computer = ComputerOf(group); computer && IsPerson(group))
-            computer->SetEnabled(false);
+    std::vector<int> people;
+    for (int group = 1; group <= 4; ++group)
+        if (IsPerson(group))
+            people.push_back(group);
+    computer->PeoplePlay(people);
 
     replay = {};
     replay.program = TERRITORIES_VERSION;
@@ -289,11 +279,7 @@ void LockstepBattle::TakeOver(int group, std::uint32_t turn)
     for (Replay::Person& side : replay.people)
         if (side.group == group)
             side.leftStep = steps;
-    if (AIEnemy* computer = ComputerOf(group)) {
-        if (group == 1)
-            computer->InitAi(true);
-        computer->SetEnabled(true);
-    }
+    computer->TakeOver(group);
     if (group == localGroup)
         localOrders.clear();
     const StartedBattle::Player* player = start.Find(group);
@@ -409,9 +395,7 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
             gameplay.IsGameActive = false;
             gameplay.Reset();
         }
-        for (int group = 1; group <= 4; ++group)
-            if (AIEnemy* computer = ComputerOf(group))
-                computer->SetEnabled(group != 1);
+        computer->Release();
         gameplay.Roster.PVPPlayers = scenePlayers;
         Progress::Game& game = Progress::game();
         game.PVPLeagueID = savedRecord.league;
@@ -423,9 +407,9 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
         replay.hash = result->hash;
         KeepReplay();
     }
-    if (firstGroupComputer) {
-        world.Destroy(firstGroupComputer->gameObject);
-        firstGroupComputer = nullptr;
+    if (computer) {
+        world.Destroy(computer->gameObject);
+        computer = nullptr;
     }
     Ended.Invoke(*result);
 }

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-class AIEnemy;
 class Area;
 class GameplayManager;
 class World;
 
 namespace online {
 
+class ComputerSides;
 class RelayClient;
 
 // One online battle in lockstep: every game of the room plays the same PvP battle from the
@@ -107,7 +107,6 @@ private:
     bool IsPerson(int group) const;
     void Finish(LockstepResult::Kind kind, std::string message);
     void KeepReplay();
-    AIEnemy* ComputerOf(int group) const;
 
     RelayClient& client;
     GameplayManager& gameplay;
@@ -118,7 +117,7 @@ private:
     // By group: played by a person, and whether that person left.
     std::array<bool, 5> person{};
     std::array<bool, 5> left{};
-    AIEnemy* firstGroupComputer = nullptr;
+    ComputerSides* computer = nullptr;
     std::deque<RelayTurn> turns;
     std::vector<relay::Order> localOrders;
     std::uint64_t steps = 0;

@@ -51,7 +51,10 @@ void ReplayPlayer::Finish(const char* result)
 {
     if (!started || ended)
         return;
-    ended = ReplayEnd{result, steps, ReplayHash::Of(*Gameplay, steps)};
+    // An online battle is won or lost by the side of whoever recorded it, which the first group's
+    // result does not tell: a decided one ends as recorded, and its hash says whether it played so.
+    const bool online = !replay.people.empty() && replay.result != "left" && std::string(result) != "left";
+    ended = ReplayEnd{online ? replay.result : result, steps, ReplayHash::Of(*Gameplay, steps)};
 }
 
 void ReplayPlayer::References(ReferenceVisitor& v) { v.Ref("Gameplay", Gameplay); }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "online/ComputerSides.h"
 #include "pvp/PVPManager.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplaySetup.h"
@@ -32,6 +33,7 @@ void Register(World& world, Replay replay)
         auto* player = built.CreateGameObject("ReplayPlayer")->AddComponent<ReplayPlayer>();
         const BattleSceneObjects scene = BattleSceneBuilder::Build(built, *data);
         player->Attach(*scene.gameplay, replay);
+        online::ComputerSides::ForReplay(*scene.gameplay, *player, replay);
         scene.pvp->Players = ReplaySetup::Opponents(replay);
         ReplayViewerLayout::Build(built, *player);
         GameplayManager* gameplay = scene.gameplay;

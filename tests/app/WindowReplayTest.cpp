@@ -92,6 +92,13 @@ TEST_F(WindowReplay, ABattlePlayedAtAnUnevenFrameRatePlaysBackHeadlessToTheSameE
     EXPECT_EQ(recorded->result, "won");
     EXPECT_FALSE(recorded->orders.empty());
     ExpectReportPlaysBackHeadless(*world.FindObjectOfType<UIPanelLevelComplete>()->Report);
+    // Every level-end panel (campaign and PvP, won and lost, and any other) is given the report.
+    const std::vector<BattleReport*> reports = world.FindObjectsOfType<BattleReport>(true);
+    EXPECT_GE(reports.size(), 4u);
+    for (const BattleReport* each : reports) {
+        EXPECT_EQ(each->ReplayFile(), world.FindObjectOfType<UIPanelLevelComplete>()->Report->ReplayFile());
+        EXPECT_NE(each->Chart->sprite, nullptr) << each->gameObject->parent()->parent()->name;
+    }
 }
 
 // A PvP match from the menu: matchmaking, the countdown the battle waits for, opponents with

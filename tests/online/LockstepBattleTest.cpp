@@ -6,6 +6,7 @@
 #include "online/OnlineRoom.h"
 #include "online/RelayClient.h"
 #include "relay/RelayFixture.h"
+#include "scenes/simulation/BattleSimulation.h"
 #include "world/WorldDataLoader.h"
 
 #include <gtest/gtest.h>
@@ -111,32 +112,54 @@ TEST(LockstepBattleTest, TwoThreeAndFourBotsPlayAWholeBattleInStep)
 
 TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEverywhere)
 {
-    for (bool silently : {true, false}) {
-        SCOPED_TRACE(silently ? "a lost link" : "a goodbye");
+    // A guest whose link dies, and the host (the first group, whose computer the battle makes
+    // itself) saying goodbye.
+    const struct {
+        std::size_t leaver;
+        bool silently;
+    } cases[] = {{2, true}, {0, false}};
+    for (const auto& [leaver, silently] : cases) {
+        SCOPED_TRACE(silently ? "a guest's lost link" : "the host's goodbye");
         relay::RelayOptions quick = QuickRelay();
         quick.dropAfter = std::chrono::milliseconds(100);
         RelayFixture relay(quick);
         // The others play to the end: however late a loaded machine notices the silence, the
         // battle is still on.
         std::vector<OnlineBotGame::Options> players = Bots(3, 7);
-        players[2].turns = 60;
-        players[2].silently = silently;
+        players[leaver].turns = 60;
+        players[leaver].silently = silently;
         const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), players);
         ASSERT_EQ(reports.size(), 3U);
-        EXPECT_EQ(reports[2].result.kind, LockstepResult::Kind::Left);
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_EQ(reports[i].left.size(), 1U) << "player " << i + 1;
+        const OnlineBotGame::Report& gone = reports[leaver];
+        EXPECT_EQ(gone.result.kind, LockstepResult::Kind::Left);
+        std::vector<const OnlineBotGame::Report*> others;
+        for (const OnlineBotGame::Report& report : reports)
+            if (&report != &gone)
+                others.push_back(&report);
+        for (const OnlineBotGame::Report* other : others) {
+            SCOPED_TRACE("group " + std::to_string(other->group));
+            ASSERT_EQ(other->left.size(), 1U);
             // The guests join side by side: the leaver's group is whichever it got.
-            EXPECT_EQ(reports[i].left[0].group, reports[2].group);
-            EXPECT_EQ(reports[i].left[0].name, "bot3");
-            EXPECT_GE(reports[i].left[0].turn, 60U);
-            EXPECT_EQ(reports[i].replay.people.at(reports[2].group - 1).leftStep, reports[i].left[0].turn * 6ULL);
+            EXPECT_EQ(other->left[0].group, gone.group);
+            EXPECT_EQ(other->left[0].name, "bot" + std::to_string(leaver + 1));
+            EXPECT_GE(other->left[0].turn, 60U);
+            EXPECT_EQ(other->replay.people.at(gone.group - 1).leftStep, other->left[0].turn * 6ULL);
+            EXPECT_EQ(other->left[0].turn, others[0]->left[0].turn);
+            EXPECT_TRUE(other->result.Decided()) << other->result.message;
+            EXPECT_EQ(other->result.winner, others[0]->result.winner);
+            EXPECT_EQ(other->hash, others[0]->hash);
+            EXPECT_EQ(other->steps, others[0]->steps);
         }
-        EXPECT_EQ(reports[0].left[0].turn, reports[1].left[0].turn);
-        EXPECT_TRUE(reports[0].result.Decided()) << reports[0].result.message;
-        EXPECT_EQ(reports[0].result.winner, reports[1].result.winner);
-        EXPECT_EQ(reports[0].hash, reports[1].hash);
-        EXPECT_EQ(reports[0].steps, reports[1].steps);
+
+        // The replay plays the same battle again, the computer taking the side over as it did.
+        const TempFolder saves("territories-online-replay");
+        BattleSimulation::Setup again;
+        again.replay = &others[1]->replay;
+        const BattleSimulation::Outcome played = BattleSimulation(GameWorld(), saves.path()).Play(again);
+        ASSERT_TRUE(played.replayed);
+        EXPECT_EQ(played.replayed->result, others[1]->replay.result);
+        EXPECT_EQ(played.replayed->steps, others[1]->replay.steps);
+        EXPECT_EQ(played.replayed->hash, others[1]->replay.hash);
     }
 }
 

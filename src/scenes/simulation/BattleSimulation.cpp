@@ -11,6 +11,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/window/PlatformServices.h"
+#include "online/ComputerSides.h"
 #include "progress/Progress.h"
 #include "pvp/PVPLeague.h"
 #include "pvp/PVPManager.h"
@@ -120,8 +121,10 @@ BattleSimulation::Outcome BattleSimulation::Play(const Setup& setup) const
         setup.prepareWorld(world);
 
     Outcome outcome;
-    if (player)
+    if (player) {
         player->Attach(*gameplay, *replay);
+        online::ComputerSides::ForReplay(*gameplay, *player, *replay);
+    }
     if (setup.record) {
         auto* recorder = world.CreateGameObject("ReplayRecorder")->AddComponent<ReplayRecorder>();
         recorder->Attach(*gameplay);
