@@ -15,6 +15,7 @@ std::vector<Settings::Declaration> GameSettings::Declarations()
         {ScoreSubmitKey, Settings::Kind::Text, true, 0, 0, "quirn"},
         {ScoreServerCertificate, Settings::Kind::Text, false, 0, 0, ""},
         {RelayHost, Settings::Kind::Text, false, 0, 0, "127.0.0.1:7350"},
+        {FriendsRoomCode, Settings::Kind::Text, false, 0, 0, ""},
         {StoreLinkGame, Settings::Kind::Link, false, 0, 0, "https://store.territories.example/territories"},
         {StoreLinkPromo1, Settings::Kind::Link, false, 0, 0, "https://store.territories.example/promo-1"},
         {StoreLinkPromo2, Settings::Kind::Link, false, 0, 0, "https://store.territories.example/promo-2"},

@@ -21,6 +21,8 @@ public:
     // The battle relay of games with friends, "host:port". Left as shipped, the game serves one
     // itself there for the games of this machine.
     static constexpr std::string_view RelayHost = "RelayHost";
+    // A room code the join panel opens with, as an invitation passes it on; empty for none.
+    static constexpr std::string_view FriendsRoomCode = "FriendsRoomCode";
     static constexpr std::string_view StoreLinkGame = "StoreLinkGame";
     static constexpr std::string_view StoreLinkPromo1 = "StoreLinkPromo1";
     static constexpr std::string_view StoreLinkPromo2 = "StoreLinkPromo2";

@@ -2,6 +2,7 @@
 
 #include "battle/GameplayManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "friends/UIPanelFriendsResult.h"
 #include "hud/HUD.h"
 #include "hud/MenuPassage.h"
+#include "world/ColorSettingsGlobal.h"
 
 void FriendsBattle::Begin()
 {
@@ -32,7 +34,10 @@ void FriendsBattle::Begin()
                NoticeSeconds);
     });
     credit.Begin(battle->LocalGroup());
+    if (ColorSettingsGlobal::HasInstance())
+        palette.Apply(*ColorSettingsGlobal::Instance(), battle->Start());
     Drag->Battle = battle.get();
+    Drag->OrdersGiven = 0;
     Drag->gameObject->SetActive(true);
     Hud->gameObject->SetActive(false); // so that it wakes with the PvP controls
     Menu->ShowMenu(false);
@@ -42,7 +47,12 @@ void FriendsBattle::Begin()
         Ended(*result);
 }
 
-void FriendsBattle::StartPVPLevelCountDown() { Hud->StartPVPLevelCountDown(); }
+void FriendsBattle::StartPVPLevelCountDown()
+{
+    // The HUD woke before the board was set up: its strength bar takes the sides' colours now.
+    Hud->InitProgressBar();
+    Hud->StartPVPLevelCountDown();
+}
 
 void FriendsBattle::Close()
 {
@@ -61,7 +71,13 @@ void FriendsBattle::Ended(const online::LockstepResult& result)
 {
     if (closing)
         return;
+    // What a bug report needs to set this game beside the others of the room.
+    Log::Info("[Friends] The battle ended (" + result.message + ") after " + std::to_string(result.steps) +
+              " steps: board hash " + std::to_string(result.hash) + ", " +
+              std::to_string(battle->Recording().orders.size()) + " players' orders carried out, " +
+              std::to_string(Drag->OrdersGiven) + " given here");
     credit.End(result);
+    palette.Restore();
     GiveBackTheHud();
     Drag->gameObject->SetActive(false);
     Drag->Battle = nullptr;
@@ -122,6 +138,7 @@ void FriendsBattle::OnDestroy()
     // The game quits in battle: the battle says goodbye to the others, and nothing else is shown.
     closing = true;
     battle.reset();
+    palette.Restore();
     GiveBackTheHud();
 }
 

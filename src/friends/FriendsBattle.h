@@ -2,6 +2,7 @@
 #include "battle/BattleHud.h"
 #include "engine/core/Component.h"
 #include "friends/OnlineMissionCredit.h"
+#include "friends/OnlinePalette.h"
 #include "online/LockstepBattle.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
 
     std::unique_ptr<online::LockstepBattle> battle;
     OnlineMissionCredit credit;
+    OnlinePalette palette;
     BattleHud* sceneHud = nullptr;
     UIPanel* sceneRetreat = nullptr;
     double noticeUntil = 0.0;

@@ -2,6 +2,7 @@
 
 #include "battle/GameplayManager.h"
 #include "battle/MapSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/ui/UIPanel.h"
@@ -148,6 +149,7 @@ void FriendsSession::FollowRoom()
     if (PanelLobby && !PanelLobby->IsShown()) {
         message.clear();
         ShowOnly(PanelLobby);
+        Log::Info("[Friends] In room " + client->RoomCode() + " as player " + std::to_string(client->Group()));
     }
     const online::LobbySeat* own = OwnSeat();
     if (own && !colourAsked) {

@@ -60,6 +60,7 @@ void OnlineDrag::OnPointerUp(const PointerEvent& event)
         return;
     }
     Battle->QueueLocalOrder(source, over);
+    ++OrdersGiven;
     orderFrom = source;
     orderTo = over;
     orderTurn = Battle->NextTurn() + online::LockstepBattle::InputDelayTurns + 1;

@@ -24,6 +24,8 @@ public:
     GameplayManager* Gameplay = nullptr;
     // The battle under way; none between battles.
     online::LockstepBattle* Battle = nullptr;
+    // The orders the player gave in this battle.
+    int OrdersGiven = 0;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

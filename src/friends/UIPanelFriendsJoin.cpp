@@ -1,7 +1,9 @@
 #include "friends/UIPanelFriendsJoin.h"
 
+#include "common/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceVisitor.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,9 @@ void UIPanelFriendsJoin::OnEnable()
         if (IsShown() && RoomCodeEntry::Read(typed, error))
             OnButtonJoinClick();
     });
+    // An invitation's code waits in the field; the player still presses Join.
+    if (const Settings* settings = world().Service<Settings>(); settings && InputCode->text().empty())
+        InputCode->SetTextWithoutNotify(settings->String(GameSettings::FriendsRoomCode));
     InputCode->ActivateInputField();
 }
 

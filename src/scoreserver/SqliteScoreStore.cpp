@@ -42,10 +42,15 @@ SqliteScoreStore::SqliteScoreStore(const std::filesystem::path& file)
       readers(MaxReaders, [file] { return std::make_unique<Reader>(file); }),
       checkpointer(file, true)
 {
-    // The writer still checkpoints itself when the log passes 4 MB, which bounds it under any
-    // load; the thread below has copied most of it by then. A log that once grew (a long reader
-    // held checkpoints back) shrinks when it starts over.
+    // The thread below copies the log into the file after every commit, beside the next one,
+    // so that a submission does not wait for it. The writer still checkpoints itself should the
+    // log pass 16 MB, which bounds it under any load. A log that once grew (a long reader held
+    // checkpoints back) shrinks when it starts over.
+    writer.Execute("PRAGMA wal_autocheckpoint=4096");
     writer.Execute("PRAGMA journal_size_limit=16777216");
+    // A submission walks the table and three indexes; on a big board most of their pages would
+    // otherwise be read from the file again for each one.
+    writer.Execute("PRAGMA cache_size=-65536");
     begin = writer.Prepare("BEGIN IMMEDIATE");
     commit = writer.Prepare("COMMIT");
     submit = writer.Prepare(R"(
@@ -71,7 +76,7 @@ SqliteScoreStore::~SqliteScoreStore()
         const std::lock_guard lock(maintenance);
         stopped = true;
     }
-    stopping.notify_all();
+    maintenanceDue.notify_all();
     maintainer.join();
 }
 
@@ -92,18 +97,30 @@ void SqliteScoreStore::Refill()
 
 void SqliteScoreStore::Maintain()
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto VersionCheckEvery = std::chrono::milliseconds(250);
     std::unique_lock lock(maintenance);
-    while (!stopping.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopped; })) {
-        // Passive: it copies what no reader still needs and never blocks a request. The
-        // writer's own automatic checkpoint then finds little left to copy.
+    Clock::time_point versionChecked = Clock::now();
+    while (!stopped) {
+        maintenanceDue.wait_until(lock, versionChecked + VersionCheckEvery,
+                                  [this] { return stopped || checkpointWanted; });
+        if (stopped)
+            break;
+        checkpointWanted = false;
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never blocks a request.
         sqlite3_wal_checkpoint_v2(checkpointer.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        try {
-            const std::lock_guard write(writing);
-            if (writer.Pragma("data_version") != dataVersion)
-                Refill(); // an operator's edit, say: places follow the file
-        } catch (const std::exception&) {
-            // The next round tries again; the requests report their own errors.
+        if (Clock::now() - versionChecked >= VersionCheckEvery) {
+            versionChecked = Clock::now();
+            try {
+                const std::lock_guard write(writing);
+                if (writer.Pragma("data_version") != dataVersion)
+                    Refill(); // an operator's edit, say: places follow the file
+            } catch (const std::exception&) {
+                // The next round tries again; the requests report their own errors.
+            }
         }
+        lock.lock();
     }
 }
 
@@ -196,4 +213,9 @@ void SqliteScoreStore::Write(const std::vector<Pending*>& batch)
     }
     for (std::size_t i = 0; i < batch.size(); ++i)
         places.Set(batch[i]->row->deviceId, stored[i]);
+    {
+        const std::lock_guard wake(maintenance);
+        checkpointWanted = true;
+    }
+    maintenanceDue.notify_one();
 }

@@ -15,9 +15,9 @@
 // while a transaction is being written go together into the next one, so that one sync of the
 // log serves them all. Reads take connections of their own from a pool, so a submission never
 // waits for a list. Places come from
-// a PlaceIndex filled from the table at start. A thread of the store checkpoints the log four
-// times a second, so that it stays small, and refills the index when another program changed the
-// file.
+// a PlaceIndex filled from the table at start. A thread of the store checkpoints the log after
+// each commit, beside the next one, so that it stays small, and four times a second refills the
+// index when another program changed the file.
 class SqliteScoreStore : public ScoreStore {
 public:
     static constexpr std::size_t MaxReaders = 16;
@@ -71,7 +71,8 @@ private:
 
     SqliteConnection checkpointer;
     std::mutex maintenance;
-    std::condition_variable stopping;
+    std::condition_variable maintenanceDue;
+    bool checkpointWanted = false; // a commit added to the log
     bool stopped = false;
     std::thread maintainer;
 };
