@@ -113,11 +113,15 @@ LockstepBattle::~LockstepBattle()
     gameplay.PVPConnectionLost.Remove(lostToken);
     world.applicationQuit.Remove(quitToken);
     // Gone before its end (the scene or the program closing): the save and the scene get back
-    // what the battle held, but nobody is told, since whoever listened may be going too.
+    // what the battle held, but nobody is told and nothing is destroyed, since whoever listened,
+    // and the scene itself, may be going too.
+    dropping = true;
     Ended.Clear();
     PlayerLeftBattle.Clear();
     if (!result && setUp)
         Finish(LockstepResult::Kind::Left, "You left the battle");
+    if (computer)
+        computer->Holder = nullptr;
 }
 
 int LockstepBattle::ArenaOf(std::uint64_t seed, int arenas)
@@ -398,7 +402,7 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
     result = ended;
     world.time.holders.erase(this);
     if (setUp) {
-        if (!winner && gameplay.IsGameActive) {
+        if (!winner && !dropping && gameplay.IsGameActive) {
             gameplay.IsGameActive = false;
             gameplay.Reset();
         }
@@ -415,7 +419,7 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
         replay.hash = result->hash;
         KeepReplay();
     }
-    if (computer) {
+    if (computer && !dropping) {
         computer->Holder = nullptr;
         world.Destroy(computer->gameObject);
         computer = nullptr;
