@@ -100,6 +100,8 @@ void ComputerSides::Release()
 
 void ComputerSides::OnDestroy()
 {
+    if (Holder)
+        *Holder = nullptr;
     if (takeovers)
         takeovers->sides = nullptr;
     if (!Gameplay)

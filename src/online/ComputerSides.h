@@ -19,6 +19,8 @@ namespace online {
 class ComputerSides : public Component {
 public:
     GameplayManager* Gameplay = nullptr;
+    // Cleared when this goes, for an owner that may outlive it (a battle ended by the scene's end).
+    ComputerSides** Holder = nullptr;
 
     void Attach(GameplayManager& gameplay);
     // Once the battle is set up: the computer stops playing these groups.

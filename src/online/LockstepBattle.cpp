@@ -80,6 +80,7 @@ LockstepBattle::LockstepBattle(RelayClient& client, GameplayManager& gameplay)
 
     computer = world.CreateGameObject("OnlineComputer")->AddComponent<ComputerSides>();
     computer->Attach(gameplay);
+    computer->Holder = &computer;
 
     if (client.Started())
         start = *client.Started();
@@ -111,8 +112,16 @@ LockstepBattle::~LockstepBattle()
     gameplay.BattleEnded.Remove(endedToken);
     gameplay.PVPConnectionLost.Remove(lostToken);
     world.applicationQuit.Remove(quitToken);
+    // Gone before its end (the scene or the program closing): the save and the scene get back
+    // what the battle held, but nobody is told and nothing is destroyed, since whoever listened,
+    // and the scene itself, may be going too.
+    dropping = true;
+    Ended.Clear();
+    PlayerLeftBattle.Clear();
     if (!result && setUp)
         Finish(LockstepResult::Kind::Left, "You left the battle");
+    if (computer)
+        computer->Holder = nullptr;
 }
 
 int LockstepBattle::ArenaOf(std::uint64_t seed, int arenas)
@@ -210,7 +219,8 @@ void LockstepBattle::SetUp()
     for (int group = 1; group <= 4; ++group)
         if (IsPerson(group))
             people.push_back(group);
-    computer->PeoplePlay(people);
+    if (computer)
+        computer->PeoplePlay(people);
 
     replay = {};
     replay.program = TERRITORIES_VERSION;
@@ -279,7 +289,8 @@ void LockstepBattle::TakeOver(int group, std::uint32_t turn)
     for (Replay::Person& side : replay.people)
         if (side.group == group)
             side.leftStep = steps;
-    computer->TakeOver(group);
+    if (computer)
+        computer->TakeOver(group);
     if (group == localGroup)
         localOrders.clear();
     const StartedBattle::Player* player = start.Find(group);
@@ -391,11 +402,12 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
     result = ended;
     world.time.holders.erase(this);
     if (setUp) {
-        if (!winner && gameplay.IsGameActive) {
+        if (!winner && !dropping && gameplay.IsGameActive) {
             gameplay.IsGameActive = false;
             gameplay.Reset();
         }
-        computer->Release();
+        if (computer)
+            computer->Release();
         gameplay.Roster.PVPPlayers = scenePlayers;
         Progress::Game& game = Progress::game();
         game.PVPLeagueID = savedRecord.league;
@@ -407,7 +419,8 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
         replay.hash = result->hash;
         KeepReplay();
     }
-    if (computer) {
+    if (computer && !dropping) {
+        computer->Holder = nullptr;
         world.Destroy(computer->gameObject);
         computer = nullptr;
     }

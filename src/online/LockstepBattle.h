@@ -122,6 +122,7 @@ private:
     std::vector<relay::Order> localOrders;
     std::uint64_t steps = 0;
     bool setUp = false;
+    bool dropping = false; // being destroyed before its end
     bool stalled = true;
     int stalls = 0;
     int dropped = 0;
