@@ -86,7 +86,7 @@ void FriendsBattle::Ended(const online::LockstepResult& result)
     if (result.kind == online::LockstepResult::Kind::Left)
         BackToMenu();
     else
-        PanelResult->Show(result);
+        PanelResult->Show(result, battle->LocalGroup());
 }
 
 void FriendsBattle::GiveBackTheHud()

@@ -47,6 +47,12 @@ public:
     void SetMessage(std::string text) { message = std::move(text); }
 
     void Update() override;
+    // The game quits in a room: the others are told at once rather than when the relay gives up.
+    void OnDestroy() override
+    {
+        if (client && !started)
+            client->Leave();
+    }
     void References(ReferenceVisitor& v) override;
 
 private:

@@ -7,7 +7,7 @@
 #include "engine/ui/UIPalette.h"
 #include "replay/BattleReport.h"
 
-void UIPanelFriendsResult::Show(const online::LockstepResult& result)
+void UIPanelFriendsResult::Show(const online::LockstepResult& result, int localGroup)
 {
     using Kind = online::LockstepResult::Kind;
     const bool won = result.kind == Kind::Won;
@@ -16,6 +16,9 @@ void UIPanelFriendsResult::Show(const online::LockstepResult& result)
     ImageBadgeMark->sprite = won ? &SpriteLibrary::Star() : &SpriteLibrary::Cross();
     TextMessage->text = result.message;
     Report->SetReplayFile(result.replayFile);
+    // The report's figures are group 1's, the host's: another player keeps the battle's length.
+    if (localGroup != 1 && Report->TextFigures)
+        Report->TextFigures->text = Report->TextFigures->text.substr(0, Report->TextFigures->text.find('\n'));
     UIPanel::Show();
 }
 

@@ -23,7 +23,8 @@ public:
     // Back to the menu, filled by the battle's screen.
     std::function<void()> CloseBattle;
 
-    void Show(const online::LockstepResult& result);
+    // For the player of that group in the room.
+    void Show(const online::LockstepResult& result, int localGroup);
 
     void OnEnable() override;
     void OnDisable() override { listeners.RemoveAll(); }

@@ -1,6 +1,7 @@
 #include "shop/ColorChangePanel.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progress/Progress.h"
 #include "shop/ColorChangeItem.h"
 #include "world/ColorSettingsGlobal.h"
@@ -9,12 +10,18 @@ namespace {
 
 Color FromPalette(const glm::vec4& c) { return Color(c.r, c.g, c.b, c.a); }
 
+constexpr const char* UnlockHint = "Watch a video to unlock a colour";
+// The safe palette is a fixed set: the colour chosen here waits until the switch goes off.
+constexpr const char* ColorBlindHint = "Colour-blind groups on: safe colours in battle";
+
 }
 
 void ColorChangePanel::Setup()
 {
     for (ColorChangeItem* item : Items)
         item->Setup();
+    if (TextHint)
+        TextHint->text = Progress::settings().IsColorBlindGroups ? ColorBlindHint : UnlockHint;
     const std::vector<ColorSettings>& colors = ColorSettingsGlobal::Instance()->Colors;
     const int chosen = Progress::game().IdColor;
     if (chosen < 0 || chosen >= static_cast<int>(colors.size()))

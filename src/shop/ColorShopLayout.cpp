@@ -91,9 +91,9 @@ GameObject* Build(GameObject* card, float top)
     view->Stretch(0, top, 0, 0);
     auto* panel = view->gameObject->AddComponent<ColorChangePanel>();
     BuildPreview(view->gameObject, *panel);
-    Layout::Label(view->gameObject, "TextHint", "Watch a video to unlock a colour", 38, {0, ItemsTop - 90}, {Width, 64},
-                  TextAnchor::MiddleCenter)
-        ->color = UIPalette::TextMuted;
+    panel->TextHint =
+        Layout::Label(view->gameObject, "TextHint", "", 38, {0, ItemsTop - 90}, {Width, 64}, TextAnchor::MiddleCenter);
+    panel->TextHint->color = UIPalette::TextMuted;
     const std::vector<ColorSettings>& palette = ColorSettingsGlobal::Instance()->Colors;
     const int count = std::min(static_cast<int>(palette.size()), GameRanges::Colours);
     for (int i = 0; i < count; ++i)

@@ -1,10 +1,13 @@
 #include "app/EmbeddedRelay.h"
 #include "engine/core/Logger.h"
+#include "online/RelayClient.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -21,6 +24,17 @@ TEST(EmbeddedRelayTest, TheSecondGameOfAMachinePlaysThroughTheFirstsRelayAndServ
     ASSERT_TRUE(address.starts_with("127.0.0.1:")) << address;
     EXPECT_NE(address, "127.0.0.1:0");
     EXPECT_EQ(first->Get(error), address) << "asked again, the same relay";
+    {
+        // A real relay: a game makes a room on it.
+        auto client = online::RelayClient::Connect(address, error);
+        ASSERT_TRUE(client) << error;
+        client->CreateRoom("Ana");
+        for (int i = 0; i < 2000 && client->RoomCode().empty(); ++i) {
+            client->Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(client->RoomCode().size(), 6u);
+    }
 
     EmbeddedRelay second(address, log);
     EXPECT_EQ(second.Get(error), address);

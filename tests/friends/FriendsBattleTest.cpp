@@ -25,11 +25,12 @@
 
 namespace {
 
-// Turns as fast as the games play them, so that a whole battle takes a moment.
+// Turns ten times the normal pace, which a game keeps up with even under a sanitizer, so that
+// the friend's game is still there when the player's order is carried out.
 relay::RelayOptions QuickRelay()
 {
     relay::RelayOptions options = TestRelay::Options();
-    options.turnLength = std::chrono::milliseconds(2);
+    options.turnLength = std::chrono::milliseconds(10);
     options.messagesPerSecond = 100000;
     return options;
 }
@@ -81,7 +82,7 @@ TEST_F(FriendsBattleScreen, TheHostsDragsReachTheFriendsGameAndAFriendWhoLeavesI
     game.SetUserScore(120);
     const int wins = game.PVPSingleWins;
     CreateRoom();
-    auto played = FriendJoins(300);
+    auto played = FriendJoins(400);
     ASSERT_TRUE(
         RunUntil([&] { return session->Client()->Lobby().size() == 2u && session->Client()->Lobby()[1].ready; }));
     Press("CanvasMenu/PanelFriendsLobby/Card/ButtonReady");
@@ -90,7 +91,7 @@ TEST_F(FriendsBattleScreen, TheHostsDragsReachTheFriendsGameAndAFriendWhoLeavesI
 
     const FriendsBattle* screen = world.FindObjectOfType<FriendsBattle>();
     GameplayManager* gameplay = GameplayManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return gameplay->IsGameActive; }, 20000, Step)) << "the countdown ended";
+    ASSERT_TRUE(RunUntil([&] { return gameplay->IsGameActive; }, Step, false)) << "the countdown ended";
     ASSERT_TRUE(screen->Playing());
     EXPECT_EQ(screen->Battle()->LocalGroup(), 1);
     EXPECT_TRUE(Shown("CanvasHUD/ButtonPVPRetreat")) << "leaving, not pausing";
@@ -116,11 +117,11 @@ TEST_F(FriendsBattleScreen, TheHostsDragsReachTheFriendsGameAndAFriendWhoLeavesI
     const int fromIndex = static_cast<int>(std::ranges::find(gameplay->Areas, from) - gameplay->Areas.begin());
     const auto& orders = screen->Battle()->Recording().orders;
     const auto ours = [&] { return std::ranges::find(orders, fromIndex, &Replay::Order::from); };
-    ASSERT_TRUE(RunUntil([&] { return ours() != orders.end(); }, 2000, Step));
+    ASSERT_TRUE(RunUntil([&] { return ours() != orders.end(); }, Step, false));
     const Replay::Order order = *ours();
 
-    // The friend's game plays its 300 turns and leaves: the computer takes its side.
-    ASSERT_TRUE(RunUntil([&] { return screen->Battle()->ComputerPlays(2); }, 20000, Step));
+    // The friend's game plays its 400 turns and leaves: the computer takes its side.
+    ASSERT_TRUE(RunUntil([&] { return screen->Battle()->ComputerPlays(2); }, Step, false));
     EXPECT_TRUE(Shown("CanvasHUD/ObjOnlineNotice"));
     EXPECT_EQ(TextAt("CanvasHUD/ObjOnlineNotice/TextNotice"), "Bea left: the computer plays for them");
     const std::optional<OnlineBotGame::Report> friendsGame = played.get();

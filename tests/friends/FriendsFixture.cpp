@@ -35,15 +35,17 @@ FriendsFixture::FriendsFixture(relay::RelayOptions options) : MainSceneFixture("
     session = world.FindObjectOfType<FriendsSession>();
 }
 
-bool FriendsFixture::RunUntil(const std::function<bool()>& condition, int steps, float step)
+bool FriendsFixture::RunUntil(const std::function<bool()>& condition, float step, bool nap)
 {
-    for (int i = 0; i < steps; ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (condition())
             return true;
         world.Step(step);
         for (online::RelayClient* friendClient : friends)
             friendClient->Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (nap)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
 }

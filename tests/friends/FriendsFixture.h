@@ -41,8 +41,10 @@ protected:
     explicit FriendsFixture(relay::RelayOptions options = TestRelay::Options());
 
     // Steps the game by step (and polls the friends) until the condition holds; false after a
-    // generous while, so that a broken connection fails the test instead of hanging it.
-    bool RunUntil(const std::function<bool()>& condition, int steps = 2500, float step = Dt);
+    // generous while of real time, so that a broken connection fails the test instead of hanging
+    // it. Between steps it naps, for the relay's answers; a battle runs flat out, to keep up with
+    // its turns.
+    bool RunUntil(const std::function<bool()>& condition, float step = Dt, bool nap = true);
     std::unique_ptr<online::RelayClient> Friend(const std::string& code, const std::string& name);
     std::string TextAt(const std::string& path) const;
     // Through the menu into a room of the player's own; its code in `code`.

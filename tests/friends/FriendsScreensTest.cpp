@@ -5,9 +5,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "friends/FriendsSession.h"
+#include "friends/UIPanelFriendsResult.h"
+#include "hud/HUD.h"
 #include "online/RelayClient.h"
 #include "progress/Progress.h"
 #include "relay/RelayServer.h"
+#include "replay/BattleReport.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,43 @@ TEST_F(FriendsScreens, LeavingTheLobbyTellsTheOthersAndTakesThePlayerBackToTheMe
     EXPECT_FALSE(Shown(Choice));
     ASSERT_TRUE(RunUntil([&] { return bea->Lobby().size() == 1u; }));
     EXPECT_TRUE(bea->Lobby()[0].host) << "the room passes to Bea";
+}
+
+}
+
+namespace {
+
+// The end of a battle with friends as each player of the room reads it: the report's figures
+// are the host's (group 1), so another player keeps only the battle's length.
+TEST_F(FriendsScreens, TheResultSaysHowTheBattleEndedAndShowsTheHostsFiguresToTheHostAlone)
+{
+    using Kind = online::LockstepResult::Kind;
+    world.FindObjectOfType<HUD>(true)->gameObject->SetActive(true); // as at the end of a battle
+    auto* panel = world.FindObjectOfType<UIPanelFriendsResult>(true);
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        Kind kind;
+        int group;
+        const char* title;
+        const char* figures;
+    } cases[] = {
+        {Kind::Won, 1, "Victory!", "Battle of 1:05\n12 units sent, 3 lost\n4 areas taken"},
+        {Kind::Lost, 2, "Defeat", "Battle of 1:05"},
+        {Kind::Desync, 3, "Battle over", "Battle of 1:05"},
+        {Kind::Disconnected, 1, "Battle over", "Battle of 1:05\n12 units sent, 3 lost\n4 areas taken"},
+    };
+    for (const auto& [kind, group, title, figures] : cases) {
+        panel->Report->TextFigures->text = "Battle of 1:05\n12 units sent, 3 lost\n4 areas taken";
+        online::LockstepResult result;
+        result.kind = kind;
+        result.message = "as the battle said";
+        panel->Show(result, group);
+        EXPECT_TRUE(Shown("CanvasHUD/PanelFriendsResult"));
+        EXPECT_EQ(TextAt("CanvasHUD/PanelFriendsResult/Card/TextTitle"), title) << group;
+        EXPECT_EQ(TextAt("CanvasHUD/PanelFriendsResult/Card/TextMessage"), "as the battle said");
+        EXPECT_EQ(panel->Report->TextFigures->text, figures) << title << ", group " << group;
+        panel->Hide();
+    }
 }
 
 }

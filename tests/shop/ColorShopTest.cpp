@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/AdsManager.h"
 #include "shop/ColorChangeItem.h"
 #include "shop/ColorChangePanel.h"
@@ -76,6 +77,14 @@ TEST_F(ColorShop, AVideoUnlocksAColourOnceAndChoosesIt)
     EXPECT_EQ(Progress::game().IdColor, 3);
     EXPECT_EQ(MissionProgress("BuyColors"), 1);
     EXPECT_EQ(Progress::game().AdsWatchedTotal, 1);
+}
+
+TEST_F(ColorShop, WithColourBlindGroupsOnTheHintSaysBattlesUseTheSafeColours)
+{
+    EXPECT_EQ(shop->TextHint->text, "Watch a video to unlock a colour");
+    Progress::settings().IsColorBlindGroups = true;
+    shop->Setup();
+    EXPECT_EQ(shop->TextHint->text, "Colour-blind groups on: safe colours in battle");
 }
 
 TEST_F(ColorShop, ThePreviewRunsFromTheEmptyToTheFullAreaColour)
