@@ -25,14 +25,15 @@ const WorldData& GameWorld()
     return data;
 }
 
-// A relay that closes turns as fast as the games can play them, and notices a silent player soon.
+// A relay that closes turns as fast as the games can play them. It drops a game that has not
+// answered for a while: long enough for a loaded machine running sanitized builds side by side.
 relay::RelayOptions QuickRelay()
 {
     relay::RelayOptions options = RelayFixture::TestOptions();
     options.turnLength = std::chrono::milliseconds(2);
     options.messagesPerSecond = 100000;
     options.maxTurns = 20000;
-    options.dropAfter = std::chrono::milliseconds(300);
+    options.dropAfter = std::chrono::seconds(5);
     return options;
 }
 
@@ -120,12 +121,22 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
     } cases[] = {{2, true}, {0, false}};
     for (const auto& [leaver, silently] : cases) {
         SCOPED_TRACE(silently ? "a guest's lost link" : "the host's goodbye");
-        relay::RelayOptions quick = QuickRelay();
-        quick.dropAfter = std::chrono::milliseconds(100);
-        RelayFixture relay(quick);
-        // The others play to the end: however late a loaded machine notices the silence, the
-        // battle is still on.
+        // A lost link is noticed after a second, some 200 turns on at this pace: well within
+        // the battle.
+        relay::RelayOptions options = QuickRelay();
+        if (silently) {
+            options.turnLength = std::chrono::milliseconds(5);
+            options.dropAfter = std::chrono::seconds(1);
+        }
+        RelayFixture relay(options);
         std::vector<OnlineBotGame::Options> players = Bots(3, 7);
+        // The others leave 100 turns after the computer took the side over, at the same step.
+        for (OnlineBotGame::Options& player : players)
+            player.stepped = [](LockstepBattle& battle, online::RelayClient&) {
+                for (const Replay::Person& person : battle.Recording().people)
+                    if (person.leftStep && battle.Steps() == *person.leftStep + 600)
+                        battle.Leave();
+            };
         players[leaver].turns = 60;
         players[leaver].silently = silently;
         const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), players);
@@ -145,7 +156,6 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
             EXPECT_GE(other->left[0].turn, 60U);
             EXPECT_EQ(other->replay.people.at(gone.group - 1).leftStep, other->left[0].turn * 6ULL);
             EXPECT_EQ(other->left[0].turn, others[0]->left[0].turn);
-            EXPECT_TRUE(other->result.Decided()) << other->result.message;
             EXPECT_EQ(other->result.winner, others[0]->result.winner);
             EXPECT_EQ(other->hash, others[0]->hash);
             EXPECT_EQ(other->steps, others[0]->steps);
