@@ -35,12 +35,16 @@ protected:
         settings.Set(Settings::AdLatencySeconds, std::to_string(latency));
         settings.Set(Settings::AdVideoSeconds, "3");
         settings.Set(Settings::AdInterstitialSeconds, "1");
-        world.AddSystem(std::make_unique<MainThreadDispatcher>());
+        auto made = std::make_unique<MainThreadDispatcher>();
+        mainLoop = made.get();
+        world.AddSystem(std::move(made));
         world.AddSystem(std::make_unique<AdNetwork>(world, settings));
         world.SetService(std::make_unique<Reachability>(true));
     }
     AdNetwork& network() { return *world.System<AdNetwork>(); }
-    MainThreadDispatcher& dispatcher() { return *world.System<MainThreadDispatcher>(); }
+    // Kept from the start: the network thread calls it, and looking a system up is for the main
+    // loop alone.
+    MainThreadDispatcher& dispatcher() { return *mainLoop; }
     void Run(float seconds)
     {
         for (long frames = std::lround(seconds / Frame); frames > 0; --frames)
@@ -61,6 +65,7 @@ protected:
 
     World world;
     Settings settings;
+    MainThreadDispatcher* mainLoop = nullptr;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> heard;
     bool allFromNetworkThread = true;
