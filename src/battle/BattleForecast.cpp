@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -17,47 +18,71 @@ float StraightDistance(const Area* from, const Area* to)
     return glm::distance(from->transform().position(), to->transform().position());
 }
 
-// A timer that adds the frame's time and starts again from zero once it reaches `interval`
-// fires every whole number of frames, a little later than the interval itself.
-float Framed(float interval)
+// The length of a frame the reckoning counts in; a held clock reckons at the usual step.
+float FrameSeconds()
 {
     const float step = Time::deltaTime();
-    if (step <= 0.0f)
-        return interval;
-    float timer = 0.0f;
-    int frames = 0;
-    for (; timer < interval; ++frames)
-        timer += step;
-    return static_cast<float>(frames) * step;
+    return step > 0.0f ? step : 0.02f;
 }
 
-// An area's making of units as Area runs it: its timer runs while the area is left alone; a
-// foreign unit that lands stops it until the area's one-second rest clock next ticks.
+// Frames a walk over one leg of `seconds` takes: the unit moves a share of the leg each frame
+// and is on to the next leg the frame it has passed the end.
+int LegFrames(float seconds, float step)
+{
+    return seconds > 0.0f ? static_cast<int>(std::floor(seconds / step)) + 1 : 1;
+}
+
+// Frames from a unit's launch until it lands, over the three legs of its path.
+int WalkFrames(glm::vec3 from, glm::vec3 to, float lane, float pace, float step)
+{
+    std::array<glm::vec3, 4> path = Unit::Path(from, to, lane);
+    // Close areas: the lane would start beyond its end, so it starts halfway.
+    if (glm::dot(path[2] - path[0], path[2] - path[0]) < glm::dot(path[1] - path[0], path[1] - path[0]))
+        path[1] = (path[0] + path[1]) * 0.5f;
+    int frames = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        frames += LegFrames(glm::distance(path[i], path[i + 1]) * pace, step);
+    return frames;
+}
+
+// An area as Area::Update and its landings run it, frame by frame: the rest clock ticks once a
+// second while the area is not sending, and each tick lets the making go on after a hit; the
+// making timer keeps its seconds across a hit and a change of hands.
 class Making {
 public:
-    explicit Making(const Area* area)
-        : on(area->IsAutoGanerate),
-          credit(area->spawnTimer / IntervalOf(area->GroupID)),
-          restPeriod(Framed(1.0f)),
-          nextTick(restPeriod - area->timeOffAutoGanerate)
+    Making(const Area* area, float step, int sendFrames)
+        : step(step),
+          sendFrames(sendFrames),
+          on(area->IsAutoGanerate),
+          sending(area->IsSennding),
+          restClock(area->timeOffAutoGanerate),
+          spawnTimer(area->spawnTimer)
     {
     }
 
-    // Whole units made from `from` to `to` seconds at the owner's pace, up to its cap.
-    void Over(BattleForecast::Outlook& outlook, float from, float to)
+    // The area's own part of one frame, before the units of that frame land.
+    void Frame(BattleForecast::Outlook& outlook)
     {
-        if (!on && nextTick > to)
+        if (sending && --sendFrames < 0) {
+            sending = false;
+            on = true;
+        }
+        if (sending)
             return;
-        const float start = on ? from : nextTick;
-        on = true;
-        while (nextTick <= to)
-            nextTick += restPeriod;
-        credit += (to - start) / IntervalOf(outlook.owner);
-        const float whole = std::floor(credit);
-        credit -= whole;
-        const int cap = GameplayManager::Instance()->Roster.GetMax(outlook.owner);
+        restClock += step;
+        if (restClock >= 1.0f) {
+            restClock = 0.0f;
+            on = true;
+        }
+        if (!on)
+            return;
+        spawnTimer += step;
+        Learn(outlook.owner);
+        if (spawnTimer < interval)
+            return;
+        spawnTimer = 0.0f;
         if (outlook.count < cap)
-            outlook.count = std::min(cap, outlook.count + static_cast<int>(whole));
+            ++outlook.count;
     }
 
     void Land(BattleForecast::Outlook& outlook, int group)
@@ -67,37 +92,71 @@ public:
         } else if (outlook.count <= 0) {
             outlook.owner = group;
             ++outlook.count;
+            // A capture stops the send the area was making.
+            if (sending)
+                on = true;
+            sending = false;
         } else if (--outlook.count == 0) {
             outlook.owner = group;
             on = true;
+            sending = false;
         } else {
             on = false;
         }
     }
 
 private:
-    // Worked out again only when the owner changes: a crowd lands many times on one owner.
-    float IntervalOf(int owner)
+    // Looked up again only when the owner changes: a crowd lands many times on one owner.
+    void Learn(int owner)
     {
-        if (owner != intervalOwner) {
-            intervalOwner = owner;
-            interval = Framed(GameplayManager::Instance()->Roster.SpawnTimeOf(owner));
-        }
-        return interval;
+        if (owner == knownOwner)
+            return;
+        knownOwner = owner;
+        const BattleRoster& roster = GameplayManager::Instance()->Roster;
+        interval = roster.SpawnTimeOf(owner);
+        cap = roster.GetMax(owner);
     }
 
-    int intervalOwner = -1;
-    float interval = 1.0f;
+    float step;
+    int sendFrames;
     bool on;
-    float credit;
-    float restPeriod;
-    float nextTick;
+    bool sending;
+    float restClock;
+    float spawnTimer;
+    int knownOwner = -1;
+    float interval = 1.0f;
+    int cap = 0;
 };
+
+// Frames a send waits between waves: its timer resumes on the first frame at or past the interval.
+int WaveFrames(float step)
+{
+    int frames = 1;
+    while (static_cast<double>(frames) * step + 1e-6 < Area::WaveInterval)
+        ++frames;
+    return frames;
+}
+
+// Seconds until a walking unit lands, to its frame: it knows its legs' times and when it set out.
+// One set down by hand walks straight.
+float LeftToWalk(const Unit& unit, float step)
+{
+    if (unit.LandsAt < 0.0) {
+        const float pace = unit.timePerFeet / std::max(1.0f, unit.MoveSpeedCoof);
+        return glm::distance(unit.transform().position(), unit.AreaDestination->transform().position()) * pace;
+    }
+    const double setOut = unit.LandsAt - unit.speed1 - unit.speed2 - unit.speed3;
+    const int frames = LegFrames(unit.speed1, step) + LegFrames(unit.speed2, step) + LegFrames(unit.speed3, step);
+    return static_cast<float>(setOut + frames * static_cast<double>(step) - Time::time());
+}
+
+int Waves(int units) { return std::max(1, (units + Area::MaxWaveSize - 1) / Area::MaxWaveSize); }
 
 }
 
 BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vector<Unit*>& units, const Area* only)
 {
+    const float step = FrameSeconds();
     std::unordered_map<const Area*, const Area*> sendingTo;
     for (const Area* area : areas)
         arrivals[area];
@@ -109,13 +168,7 @@ BattleForecast::BattleForecast(const std::vector<Area*>& areas, const std::vecto
             sendingTo[unit->Start] = unit->AreaDestination;
         if (only && unit->AreaDestination != only)
             continue;
-        const float pace = unit->timePerFeet / std::max(1.0f, unit->MoveSpeedCoof);
-        // A unit on its lanes knows when it lands; one set down by hand walks straight.
-        const float left =
-            unit->LandsAt >= 0.0
-                ? static_cast<float>(unit->LandsAt - Time::time())
-                : glm::distance(unit->transform().position(), unit->AreaDestination->transform().position()) * pace;
-        AddArrival(unit->AreaDestination, {left, unit->GroupID, 1});
+        AddArrival(unit->AreaDestination, {LeftToWalk(*unit, step), unit->GroupID, 1});
     }
     for (const Area* area : areas) {
         const auto target = sendingTo.find(area);
@@ -140,14 +193,22 @@ float BattleForecast::AddSend(const Area* from, const Area* to, int units, int g
         if (stats->HasPerk(Perk::MoveSpeed))
             speed = stats->MoveSpeed * 0.01f + 1.0f;
     const float pace = Unit::DefaultTimePerFeet / speed;
+    const float step = FrameSeconds();
+    const int waveFrames = WaveFrames(step);
     const glm::vec3 start = from->transform().position(), end = to->transform().position();
+    // A send is reckoned in the sending area's update: areas that update after it have this
+    // frame still to make.
+    const std::vector<Area*>& order = GameplayManager::Instance()->Areas;
+    if (std::ranges::find(order, to) > std::ranges::find(order, from))
+        behind.insert(to);
     float last = 0.0f;
-    // Wave by wave and lane by lane, as the area launches them: the outer lanes are longer.
+    // Wave by wave and lane by lane, as the area launches them from the next frame on: the outer
+    // lanes are longer.
     for (int wave = 0; units > 0; ++wave, units -= Area::MaxWaveSize) {
         const std::vector<float>& lanes = Area::Angles[std::min(units, Area::MaxWaveSize) - 1];
         for (float lane : lanes) {
-            const float lands = static_cast<float>(wave) * Area::WaveInterval +
-                                Unit::WalkSeconds(start, end, lane, pace) + 3.0f * Time::deltaTime();
+            const int frames = 1 + wave * waveFrames + WalkFrames(start, end, lane, pace, step);
+            const float lands = static_cast<float>(frames) * step;
             AddArrival(to, {lands, group, 1});
             last = std::max(last, lands);
         }
@@ -169,34 +230,43 @@ BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds) cons
 
 BattleForecast::Outlook BattleForecast::At(const Area* area, float seconds, const Arrival& extra) const
 {
-    // A sending area is as good as empty: its garrison is already on the road.
+    const float step = FrameSeconds();
+    auto frameOf = [step](float at) { return static_cast<int>(std::lround(std::max(0.0f, at) / step)); };
+    // A sending area is as good as empty: its garrison is already on the road. It makes nothing
+    // until its last wave is out.
     Outlook outlook{area->GroupID, area->IsSennding ? 0 : area->UnitsCount};
-    Making making(area);
-    float now = 0.0f;
+    Making making(area, step, area->IsSennding ? Waves(area->UnitsCount) * WaveFrames(step) : 0);
+    if (behind.contains(area))
+        making.Frame(outlook);
+    const std::vector<Arrival>& list = ArrivalsAt(area);
+    auto next = list.begin();
     bool extraLanded = extra.units <= 0;
-    auto land = [&](const Arrival& arrival) {
-        making.Over(outlook, now, arrival.seconds);
-        now = arrival.seconds;
+    auto landAll = [&](const Arrival& arrival) {
         for (int i = 0; i < arrival.units; ++i)
             making.Land(outlook, arrival.group);
     };
-    for (const Arrival& arrival : ArrivalsAt(area)) {
-        if (arrival.seconds > seconds)
-            break;
-        if (!extraLanded && extra.seconds <= arrival.seconds) {
-            land(extra);
+    // Frame 0 is the rest of this frame: its units land before any making.
+    const int lastFrame = frameOf(seconds);
+    for (int frame = 0; frame <= lastFrame; ++frame) {
+        if (frame > 0)
+            making.Frame(outlook);
+        for (; next != list.end() && frameOf(next->seconds) <= frame; ++next) {
+            if (!extraLanded && frameOf(extra.seconds) <= frameOf(next->seconds)) {
+                landAll(extra);
+                extraLanded = true;
+            }
+            landAll(*next);
+        }
+        if (!extraLanded && frameOf(extra.seconds) <= frame) {
+            landAll(extra);
             extraLanded = true;
         }
-        land(arrival);
     }
-    if (!extraLanded && extra.seconds <= seconds)
-        land(extra);
-    making.Over(outlook, now, std::max(now, seconds));
     return outlook;
 }
 
 float BattleForecast::TravelSeconds(const Area* from, const Area* to, int units)
 {
-    const int waves = std::max(1, (units + Area::MaxWaveSize - 1) / Area::MaxWaveSize);
-    return StraightDistance(from, to) * Unit::DefaultTimePerFeet + static_cast<float>(waves - 1) * Area::WaveInterval;
+    return StraightDistance(from, to) * Unit::DefaultTimePerFeet +
+           static_cast<float>(Waves(units) - 1) * Area::WaveInterval;
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Area;
 class Unit;
 
 // The board a few seconds ahead if nobody gives a new order: the units on their way land, owned
-// areas produce up to their caps, and areas that are sending have emptied. It is a reckoning, not
-// a replay: walks are taken as straight lines and production as whole seconds.
+// areas produce up to their caps, and areas that are sending have emptied. It counts in frames as
+// the areas and walks do, but takes no fights on the road into account.
 class BattleForecast {
 public:
     // A group's units landing on one area at one moment.
@@ -46,4 +47,6 @@ public:
 
 private:
     std::unordered_map<const Area*, std::vector<Arrival>> arrivals;
+    // Areas whose own part of this frame is still to come.
+    std::unordered_set<const Area*> behind;
 };

@@ -205,10 +205,11 @@ TEST_P(ArrowForecastAccuracy, TheTextAtTheReleaseIsWhatTheTargetHoldsWhenTheLast
     std::printf("seed %u: of %d releases %d as forecast, %d with the owner forecast; %d more met a fight on the "
                 "road\n",
                 GetParam(), releases, equal, sameOwner, fought);
-    // Most misses are one unit off on long fights: the frames in which the making starts again
-    // after a hit. Who holds the target must be right in nearly every release.
+    // The reckoning runs frame by frame as the areas do; what it cannot follow is a target in the
+    // middle of its own send, whose garrison it takes as already gone. Who holds the target must
+    // be right in nearly every release.
     ASSERT_GE(releases, 10);
-    EXPECT_GE(equal * 100, releases * 80);
+    EXPECT_GE(equal * 100, releases * 95);
     EXPECT_GE(sameOwner * 100, releases * 95);
 }
 
