@@ -223,8 +223,12 @@ TEST(LockstepBattleTest, ForgedOrdersChangeNothingInAnyGame)
     };
 
     std::vector<OnlineBotGame::Report> games;
+    // Turns slow enough that the forger's orders, sent for two turns ahead, are not late for
+    // them on a loaded machine.
+    relay::RelayOptions options = QuickRelay();
+    options.turnLength = std::chrono::milliseconds(10);
     for (const auto& room : {idle(), forged}) {
-        RelayFixture relay(QuickRelay());
+        RelayFixture relay(options);
         for (OnlineBotGame::Report& report : PlayRoom(relay.Port(), room))
             games.push_back(std::move(report));
     }
