@@ -120,7 +120,7 @@ void GameplayManager::Wait()
 void GameplayManager::CheckWinLose()
 {
     // An ended battle stays ended: a capture tests twice, and the second test must not end it again.
-    if (!IsGameActive)
+    if (!IsGameActive || RoomDecidesEnd)
         return;
     int playerAreas = 0;
     int playerUnits = 0;

@@ -38,6 +38,9 @@ public:
     Tutorial* tutorial = nullptr;
     bool IsPlayerMoved = false;
     bool IsGameActive = false;
+    // An online room's battle is not over when group 1 (only its host) falls: while set, the room
+    // decides the end from the whole board and calls OnGameWin or OnGameLost itself.
+    bool RoomDecidesEnd = false;
     int LevelNumberPrev = -1;
     int CurrentPVPLevelIndex = -1;
     BattleRoster Roster;

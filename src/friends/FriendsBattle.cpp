@@ -33,6 +33,11 @@ void FriendsBattle::Begin()
                                                   : who + " left: the computer plays for them",
                NoticeSeconds);
     });
+    // This player's own fall ends its battle, and the result panel says so.
+    battle->PlayerOut.Add([this](const online::PlayerLeft& out) {
+        if (out.group != battle->LocalGroup())
+            Notice((out.name.empty() ? std::string("A player") : out.name) + " is out", NoticeSeconds);
+    });
     credit.Begin(battle->LocalGroup());
     if (ColorSettingsGlobal::HasInstance())
         palette.Apply(*ColorSettingsGlobal::Instance(), battle->Start());

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/core/World.h"
+#include "online/LastSide.h"
 #include "replay/ReplayPlayer.h"
 
 #include <memory>
@@ -12,7 +13,8 @@
 namespace online {
 
 // Hands a replay's sides to the computer at the start of the steps the game did, before any
-// Update, where the online game handed them over too.
+// Update, where the online game handed them over too; and ends the battle where the room did,
+// from the board after the steps played.
 class ReplayTakeovers : public FrameSystem {
 public:
     ReplayTakeovers(ComputerSides& sides, const ReplayPlayer& player, std::vector<Replay::Person> people)
@@ -24,6 +26,18 @@ public:
     {
         if (!sides || World::Current().time.deltaTime <= 0.0f)
             return;
+        GameplayManager& gameplay = *sides->Gameplay;
+        if (gameplay.IsGameActive) {
+            // A side was the computer's after the steps played when it took over before them.
+            LastSide::Groups playing{};
+            for (const Replay::Person& person : people)
+                playing[static_cast<std::size_t>(person.group)] =
+                    !person.leftStep || *person.leftStep >= player.Steps();
+            if (const std::optional<int> winner = LastSide::Winner(gameplay, playing)) {
+                LastSide::End(gameplay, *winner);
+                return;
+            }
+        }
         for (const Replay::Person& person : people)
             if (person.leftStep == player.Steps())
                 sides->TakeOver(person.group);
@@ -81,6 +95,7 @@ void ComputerSides::ForReplay(GameplayManager& gameplay, ReplayPlayer& player, c
         groups.push_back(person.group);
     ComputerSides* sides = gameplay.world().CreateGameObject("OnlineComputer")->AddComponent<ComputerSides>();
     sides->Attach(gameplay);
+    gameplay.RoomDecidesEnd = true;
     // Right after the battle starts its controllers, as the online game did after its set-up.
     sides->startToken = gameplay.StartEnemies.Add([sides, groups](bool) { sides->PeoplePlay(groups); });
     auto takeovers = std::make_unique<ReplayTakeovers>(*sides, player, replay.people);
@@ -106,6 +121,8 @@ void ComputerSides::OnDestroy()
         takeovers->sides = nullptr;
     if (!Gameplay)
         return;
+    if (takeovers)
+        Gameplay->RoomDecidesEnd = false;
     Gameplay->StartEnemies.Remove(startToken);
 }
 

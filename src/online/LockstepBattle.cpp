@@ -3,12 +3,12 @@
 #include "battle/Area.h"
 #include "battle/GameplayManager.h"
 #include "battle/MapSettings.h"
-#include "battle/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "online/ComputerSides.h"
 #include "online/HeroStats.h"
+#include "online/LastSide.h"
 #include "online/LockstepClock.h"
 #include "online/RelayClient.h"
 #include "progress/Progress.h"
@@ -118,6 +118,7 @@ LockstepBattle::~LockstepBattle()
     dropping = true;
     Ended.Clear();
     PlayerLeftBattle.Clear();
+    PlayerOut.Clear();
     if (!result && setUp)
         Finish(LockstepResult::Kind::Left, "You left the battle");
     if (computer)
@@ -214,6 +215,7 @@ void LockstepBattle::SetUp()
         const FirstGroupHero hero(firstHero);
         gameplay.Init(false);
     }
+    gameplay.RoomDecidesEnd = true;
     gameplay.BattleStarting.Remove(seeding);
     std::vector<int> people;
     for (int group = 1; group <= 4; ++group)
@@ -293,6 +295,9 @@ void LockstepBattle::TakeOver(int group, std::uint32_t turn)
         computer->TakeOver(group);
     if (group == localGroup)
         localOrders.clear();
+    // Its player leaving a fallen side changes nothing the others need to hear of.
+    if (out[static_cast<std::size_t>(group)])
+        return;
     const StartedBattle::Player* player = start.Find(group);
     PlayerLeftBattle.Invoke(PlayerLeft{group, player ? player->name : std::string(), turn});
 }
@@ -304,6 +309,9 @@ void LockstepBattle::AfterStep()
     const auto perTurn = static_cast<std::uint64_t>(StepsPerTurn());
     if (setUp && world.time.deltaTime > 0.0f) {
         ++steps;
+        CheckSides();
+        if (result)
+            return;
         const std::uint64_t played = steps / perTurn;
         if (steps % perTurn == 0 && played % HashEveryTurns == 0)
             client.SendHash(static_cast<std::uint32_t>(played - 1), ReplayHash::Of(gameplay, steps));
@@ -356,25 +364,41 @@ void LockstepBattle::SendOrders()
     localOrders.erase(localOrders.begin(), localOrders.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+void LockstepBattle::CheckSides()
+{
+    // Decided from the board after a whole step, so at the same step in every game.
+    if (!gameplay.IsGameActive)
+        return;
+    LastSide::Groups playing{};
+    for (int group = 1; group <= 4; ++group)
+        playing[static_cast<std::size_t>(group)] = !ComputerPlays(group);
+    if (const std::optional<int> last = LastSide::Winner(gameplay, playing)) {
+        winner = *last;
+        LastSide::End(gameplay, *last);
+        return;
+    }
+    const LastSide::Groups standing = LastSide::Standing(gameplay);
+    for (int group = 1; group <= 4; ++group) {
+        const auto side = static_cast<std::size_t>(group);
+        if (!IsPerson(group) || standing[side] || out[side])
+            continue;
+        out[side] = true;
+        const StartedBattle::Player* player = start.Find(group);
+        PlayerOut.Invoke(PlayerLeft{group, player ? player->name : std::string(), NextTurn()});
+    }
+    // Nothing left to play with: the defeat is this player's now, and the room goes on without it.
+    if (!ComputerPlays(localGroup) && out[static_cast<std::size_t>(localGroup)]) {
+        client.Leave();
+        Finish(LockstepResult::Kind::Lost, "Your last area fell");
+    }
+}
+
 void LockstepBattle::Decide(bool firstGroupWon)
 {
-    if (firstGroupWon) {
-        winner = 1;
-    } else {
-        // The first group fell: the strongest side still standing wins.
-        std::array<int, 5> areas{}, units{};
-        for (const Area* area : gameplay.Areas)
-            if (area->GroupID >= 1 && area->GroupID <= 4)
-                ++areas[static_cast<std::size_t>(area->GroupID)];
-        for (const Unit* unit : gameplay.Units)
-            if (unit->GroupID >= 1 && unit->GroupID <= 4)
-                ++units[static_cast<std::size_t>(unit->GroupID)];
-        int best = 2;
-        for (int group = 3; group <= 4; ++group)
-            if (std::pair(areas[group], units[group]) > std::pair(areas[best], units[best]))
-                best = group;
-        winner = best;
-    }
+    // The room names its winner before it ends the battle; only the HUD's shortcut to a win
+    // comes here without one.
+    if (!winner)
+        winner = firstGroupWon ? 1 : 0;
     decidedHash = ReplayHash::Of(gameplay, steps);
 }
 
@@ -402,6 +426,7 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
     result = ended;
     world.time.holders.erase(this);
     if (setUp) {
+        gameplay.RoomDecidesEnd = false;
         if (!winner && !dropping && gameplay.IsGameActive) {
             gameplay.IsGameActive = false;
             gameplay.Reset();
@@ -414,7 +439,9 @@ void LockstepBattle::Finish(LockstepResult::Kind kind, std::string message)
         game.PVPSingleWins = savedRecord.wins;
         game.PVPWinsInRow = savedRecord.winsInRow;
         game.IdColor = savedRecord.colour;
-        replay.result = ReplayResult(kind);
+        // Out before the battle was decided: the replay holds nobody's orders after this game left
+        // the room, so it ends there, as a left one does.
+        replay.result = kind == LockstepResult::Kind::Lost && !winner ? "left" : ReplayResult(kind);
         replay.steps = steps;
         replay.hash = result->hash;
         KeepReplay();

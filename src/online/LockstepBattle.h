@@ -30,7 +30,8 @@ class RelayClient;
 // that every game drops the same invalid ones. Every 50 turns the board's hash goes to the relay,
 // which ends the battle for all when two differ. A side whose player left is played by the enemy
 // computer from the turn the relay marks it. The battle is kept as a replay with every player's
-// orders.
+// orders. It goes on until one side is left (see LastSide): a player whose side falls before
+// that loses at once and leaves the room, and the others play on.
 //
 // Made on the world's battle scene once the client's room has started; it sets the battle up at
 // the start of the next step the relay's first turn allows. Destroy it while its GameplayManager
@@ -84,7 +85,11 @@ public:
     // The replay so far; complete once the battle ended.
     const Replay& Recording() const { return replay; }
 
+    // A player whose side still stands left or fell silent; not raised for a side already out.
     Event<const PlayerLeft&> PlayerLeftBattle;
+    // A player's side lost its last area and unit while the battle goes on, at the same step in
+    // every game.
+    Event<const PlayerLeft&> PlayerOut;
     Event<const LockstepResult&> Ended;
 
     // Takes in what the relay sent and sends this player's orders; done after every step, and
@@ -102,6 +107,7 @@ private:
     void TakeOver(int group, std::uint32_t turn);
     bool Valid(int group, const relay::Order& order) const;
     void SendOrders();
+    void CheckSides();
     void Decide(bool firstGroupWon);
     void Conclude();
     bool IsPerson(int group) const;
@@ -117,6 +123,7 @@ private:
     // By group: played by a person, and whether that person left.
     std::array<bool, 5> person{};
     std::array<bool, 5> left{};
+    std::array<bool, 5> out{}; // whose side fell
     ComputerSides* computer = nullptr;
     std::deque<RelayTurn> turns;
     std::vector<relay::Order> localOrders;

@@ -27,7 +27,8 @@ struct LockstepResult {
     bool Decided() const { return kind == Kind::Won || kind == Kind::Lost; }
 };
 
-// A player who left the battle or fell silent: the computer plays its side from that turn on.
+// A player who left the battle or fell silent (the computer plays its side from that turn on), or
+// whose side fell.
 struct PlayerLeft {
     int group = 0;
     std::string name;

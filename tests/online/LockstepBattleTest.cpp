@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -92,22 +93,36 @@ TEST(LockstepBattleTest, TwoThreeAndFourBotsPlayAWholeBattleInStep)
         RelayFixture relay(QuickRelay());
         const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), Bots(count, 40 + count));
         ASSERT_EQ(std::ssize(reports), count);
-        const OnlineBotGame::Report& first = reports.front();
-        EXPECT_TRUE(first.result.Decided()) << count << " players: " << first.result.message;
-        EXPECT_GT(first.replay.orders.size(), 0U) << "the bots gave no order";
+        // A player whose side fell leaves then; the others see the battle to its end together.
+        const OnlineBotGame::Report& last = *std::ranges::max_element(reports, {}, &OnlineBotGame::Report::steps);
+        EXPECT_TRUE(last.result.Decided()) << count << " players: " << last.result.message;
+        EXPECT_GT(last.replay.orders.size(), 0U) << "the bots gave no order";
         int winners = 0;
         for (const OnlineBotGame::Report& report : reports) {
             SCOPED_TRACE(std::to_string(count) + " players, group " + std::to_string(report.group));
-            EXPECT_EQ(report.result.winner, first.result.winner);
-            EXPECT_EQ(report.hash, first.hash);
-            EXPECT_EQ(report.steps, first.steps);
-            EXPECT_EQ(report.dropped, first.dropped);
-            EXPECT_EQ(report.replay.orders.size(), first.replay.orders.size());
             EXPECT_EQ(report.replay.people.size(), static_cast<std::size_t>(count));
+            if (report.steps < last.steps) {
+                EXPECT_EQ(report.result.message, "Your last area fell");
+                EXPECT_NE(last.result.winner, report.group);
+                continue;
+            }
+            EXPECT_EQ(report.result.winner, last.result.winner);
+            EXPECT_EQ(report.hash, last.hash);
+            EXPECT_EQ(report.dropped, last.dropped);
+            EXPECT_EQ(report.replay.orders.size(), last.replay.orders.size());
             winners += report.result.kind == LockstepResult::Kind::Won;
         }
-        EXPECT_LE(winners, 1) << count << " players";
-        EXPECT_EQ(winners, first.result.winner <= count ? 1 : 0) << "the winner is a player, or the computer";
+        EXPECT_EQ(winners, last.result.winner <= count ? 1 : 0) << "the winner is a player, or the computer";
+
+        // Its replay ends where the room's battle did, on the whole board and not on the host's side.
+        const TempFolder saves("territories-online-whole");
+        BattleSimulation::Setup again;
+        again.replay = &last.replay;
+        const BattleSimulation::Outcome played = BattleSimulation(GameWorld(), saves.path()).Play(again);
+        ASSERT_TRUE(played.replayed);
+        EXPECT_EQ(played.replayed->steps, last.replay.steps);
+        EXPECT_EQ(played.replayed->hash, last.replay.hash);
+        EXPECT_EQ(played.replayed->result, last.replay.result);
     }
 }
 
@@ -156,6 +171,9 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
             EXPECT_GE(other->left[0].turn, 60U);
             EXPECT_EQ(other->replay.people.at(gone.group - 1).leftStep, other->left[0].turn * 6ULL);
             EXPECT_EQ(other->left[0].turn, others[0]->left[0].turn);
+            // A side may fall before its player leaves: that game ended on its own then.
+            if (std::ranges::any_of(others, [](const auto* o) { return o->result.kind == LockstepResult::Kind::Lost; }))
+                continue;
             EXPECT_EQ(other->result.winner, others[0]->result.winner);
             EXPECT_EQ(other->hash, others[0]->hash);
             EXPECT_EQ(other->steps, others[0]->steps);
@@ -217,4 +235,82 @@ TEST(LockstepBattleTest, ForgedOrdersChangeNothingInAnyGame)
         EXPECT_TRUE(games[i].replay.orders.empty());
         EXPECT_EQ(games[i].dropped, i < 2 ? 0 : 3);
     }
+}
+
+namespace {
+
+// Every game of the room hands the host's areas to nobody at the same step, as a quick conquest:
+// the host's side is out while every other side still stands.
+void KnockTheHostOut(std::vector<OnlineBotGame::Options>& players)
+{
+    players[0].bot = false;
+    for (OnlineBotGame::Options& player : players)
+        player.stepped = [](LockstepBattle& battle, online::RelayClient&) {
+            if (battle.Steps() != LockstepBattle::ActiveStep + 30)
+                return;
+            for (Area* area : GameplayManager::Instance()->Areas)
+                if (area->GroupID == 1)
+                    area->SetGroup(0);
+        };
+}
+
+bool HeardLeft(const OnlineBotGame::Report& report, int group)
+{
+    return std::ranges::any_of(report.left, [&](const online::PlayerLeft& left) { return left.group == group; });
+}
+
+}
+
+TEST(LockstepBattleTest, TheOthersPlayOnToTheLastSideWhenTheHostFallsFirst)
+{
+    RelayFixture relay(QuickRelay());
+    std::vector<OnlineBotGame::Options> players = Bots(3, 40 + 3);
+    KnockTheHostOut(players);
+    const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), players);
+    ASSERT_EQ(reports.size(), 3U);
+
+    const OnlineBotGame::Report& host = reports[0];
+    EXPECT_EQ(host.result.kind, LockstepResult::Kind::Lost) << host.result.message;
+    EXPECT_EQ(host.result.message, "Your last area fell");
+    EXPECT_TRUE(host.result.Decided()) << "a fall counts as a PvP loss";
+    // Its replay ends where it left the room: the others' later orders are not in it.
+    EXPECT_EQ(host.replay.result, "left");
+
+    // The guests play on to the end together, but for one whose own side may fall later.
+    const OnlineBotGame::Report& last = reports[1].steps >= reports[2].steps ? reports[1] : reports[2];
+    EXPECT_TRUE(last.result.Decided()) << last.result.message;
+    EXPECT_NE(last.result.winner, 1);
+    EXPECT_GT(last.steps, host.steps + 600) << "the battle ended with the host's fall";
+    int winners = 0;
+    for (const OnlineBotGame::Report* other : {&reports[1], &reports[2]}) {
+        SCOPED_TRACE("group " + std::to_string(other->group));
+        EXPECT_FALSE(HeardLeft(*other, 1)) << "told the computer plays a side that was out";
+        if (other->steps < last.steps) {
+            EXPECT_EQ(other->result.message, "Your last area fell");
+            EXPECT_GT(other->steps, host.steps);
+            EXPECT_NE(last.result.winner, other->group);
+            continue;
+        }
+        EXPECT_EQ(other->result.winner, last.result.winner);
+        EXPECT_EQ(other->hash, last.hash);
+        winners += other->result.kind == LockstepResult::Kind::Won;
+    }
+    EXPECT_EQ(winners, last.result.winner <= 3 ? 1 : 0);
+}
+
+TEST(LockstepBattleTest, TheGuestStillFightsWhenTheHostOfTwoFalls)
+{
+    RelayFixture relay(QuickRelay());
+    std::vector<OnlineBotGame::Options> players = Bots(2, 11);
+    KnockTheHostOut(players);
+    // Ten seconds of battle after the host's fall, then the guest leaves as a player may.
+    players[1].turns = (LockstepBattle::ActiveStep + 30) / 6 + 100;
+    const std::vector<OnlineBotGame::Report> reports = PlayRoom(relay.Port(), players);
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].result.kind, LockstepResult::Kind::Lost) << reports[0].result.message;
+    const OnlineBotGame::Report& guest = reports[1];
+    // Neither lost nor beaten by a computer side while it stood: the battle was still on.
+    EXPECT_EQ(guest.result.kind, LockstepResult::Kind::Left) << guest.result.message;
+    EXPECT_EQ(guest.result.winner, 0);
+    EXPECT_FALSE(HeardLeft(guest, 1));
 }
