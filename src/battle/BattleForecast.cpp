@@ -25,11 +25,23 @@ float FrameSeconds()
     return step > 0.0f ? step : 0.02f;
 }
 
-// Frames a walk over one leg of `seconds` takes: the unit moves a share of the leg each frame
-// and is on to the next leg the frame it has passed the end.
+// Frames a walk over one leg of `seconds` takes: the unit adds its share of the leg each frame
+// and is on to the next leg the frame it has passed the end. The share adds up in floats, which
+// over a long leg can land a frame either side of the exact count: near the edge it is counted
+// out as the walk does.
 int LegFrames(float seconds, float step)
 {
-    return seconds > 0.0f ? static_cast<int>(std::floor(seconds / step)) + 1 : 1;
+    if (seconds <= 0.0f)
+        return 1;
+    const float share = step / seconds;
+    const double exact = 1.0 / static_cast<double>(share);
+    // Beyond a thousand frames (a crawl, not a walk) a frame either side no longer matters.
+    if (exact > 1000.0 || std::abs(exact - std::round(exact)) > 2e-7 * exact * exact + 1e-6)
+        return static_cast<int>(std::floor(std::min(exact, 1e9))) + 1;
+    int frames = 0;
+    for (float t = 0.0f; t <= 1.0f; ++frames)
+        t += share;
+    return frames;
 }
 
 // Frames from a unit's launch until it lands, over the three legs of its path.

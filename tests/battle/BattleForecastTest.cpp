@@ -4,6 +4,7 @@
 #include "battle/BattleForecast.h"
 #include "battle/GameplayManager.h"
 #include "battle/Unit.h"
+#include "progress/Progress.h"
 
 namespace {
 
@@ -79,6 +80,46 @@ TEST_F(BattleForecastTest, ASendingAreaIsEmptyAndTheRestOfItsGarrisonFollowsItsF
     EXPECT_EQ(landing, 12);
     // Ten units and about eleven seconds of production hold off twelve.
     EXPECT_EQ(forecast.At(player, 13.0f).owner, 1);
+}
+
+// The reckoning against the game itself, frame by frame: a player send takes a neutral area and
+// an enemy one hits it afterwards, while the player's making runs faster than the others'.
+class BattleForecastTimeline : public BattleFixture {
+protected:
+    void TearDown() override { Progress::game().UpgradeSpawn = 0; }
+};
+
+TEST_F(BattleForecastTimeline, EveryFrameHoldsWhatTheForecastSaid)
+{
+    Progress::game().UpgradeSpawn = 5;
+    const std::vector<Area*> areas = BuildLevel({{{0, 0}, 1}, {{10, 0}, 2}, {{0, 10}, 0}});
+    StartBattle();
+    Area* target = areas[2];
+    areas[0]->UnitsCount = 12;
+    areas[1]->UnitsCount = 6;
+    target->UnitsCount = 3;
+    areas[0]->SendUnitsToArea(target);
+    areas[1]->SendUnitsToArea(target);
+    // Until both garrisons are on the road, which the forecast reads unit by unit.
+    while (areas[0]->IsSennding || areas[1]->IsSennding)
+        world.Step(Dt);
+    const BattleForecast forecast(gameplay->Areas, gameplay->Units.List(), target);
+    ASSERT_EQ(forecast.ArrivalsAt(target).size(), 18u);
+    // Read from the board as it is now, before any frame runs.
+    // Until two seconds after the last landing.
+    const int frames = static_cast<int>((forecast.ArrivalsAt(target).back().seconds + 2.0f) / Dt);
+    std::vector<BattleForecast::Outlook> said;
+    for (int frame = 1; frame <= frames; ++frame)
+        said.push_back(forecast.At(target, static_cast<float>(frame) * Dt));
+    bool taken = false, hit = false;
+    for (int frame = 1; frame <= frames; ++frame) {
+        world.Step(Dt);
+        ASSERT_EQ(said[frame - 1].owner, target->GroupID) << "frame " << frame;
+        ASSERT_EQ(said[frame - 1].count, target->UnitsCount) << "frame " << frame;
+        taken = taken || target->GroupID == 1;
+        hit = hit || (taken && !target->IsAutoGanerate);
+    }
+    EXPECT_TRUE(taken && hit) << "the fixture must take the area and then hit it";
 }
 
 }
