@@ -16,6 +16,7 @@
 #include "progress/Progress.h"
 #include "world/WorldDataLoader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,10 +121,13 @@ TEST_F(FriendsBattleScreen, TheHostsDragsReachTheFriendsGameAndAFriendWhoLeavesI
     ASSERT_TRUE(RunUntil([&] { return ours() != orders.end(); }, Step, false));
     const Replay::Order order = *ours();
 
-    // The friend's game plays its 400 turns and leaves: the computer takes its side.
+    // The friend's game plays its 400 turns and leaves: the computer takes its side. Where the
+    // relay's turns fall decides when the friend's bot gives its orders, so now and then its
+    // side is knocked out first; it leaves then too, and the notice says so instead.
     ASSERT_TRUE(RunUntil([&] { return screen->Battle()->ComputerPlays(2); }, Step, false));
     EXPECT_TRUE(Shown("CanvasHUD/ObjOnlineNotice"));
-    EXPECT_EQ(TextAt("CanvasHUD/ObjOnlineNotice/TextNotice"), "Bea left: the computer plays for them");
+    EXPECT_THAT(TextAt("CanvasHUD/ObjOnlineNotice/TextNotice"),
+                testing::AnyOf("Bea left: the computer plays for them", "Bea is out"));
     const std::optional<OnlineBotGame::Report> friendsGame = played.get();
     ASSERT_TRUE(friendsGame) << guestError;
     EXPECT_TRUE(std::ranges::any_of(friendsGame->replay.orders, [&](const Replay::Order& theirs) {

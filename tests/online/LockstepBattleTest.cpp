@@ -162,7 +162,20 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
         for (const OnlineBotGame::Report& report : reports)
             if (&report != &gone)
                 others.push_back(&report);
+        // A guest whose own side fell before the leaver went was out of the battle by then.
+        std::vector<const OnlineBotGame::Report*> stayed;
         for (const OnlineBotGame::Report* other : others) {
+            if (other->left.empty()) {
+                EXPECT_EQ(other->result.kind, LockstepResult::Kind::Lost) << "group " << other->group;
+                continue;
+            }
+            stayed.push_back(other);
+        }
+        ASSERT_FALSE(stayed.empty()) << "nobody saw the leaver go";
+        for (const OnlineBotGame::Report* other : others)
+            if (other->left.empty())
+                EXPECT_LT(other->steps, stayed[0]->left[0].turn * 6ULL) << "group " << other->group;
+        for (const OnlineBotGame::Report* other : stayed) {
             SCOPED_TRACE("group " + std::to_string(other->group));
             ASSERT_EQ(other->left.size(), 1U);
             // The guests join side by side: the leaver's group is whichever it got.
@@ -170,13 +183,13 @@ TEST(LockstepBattleTest, ADroppedPlayerIsPlayedByTheComputerFromTheSameTurnEvery
             EXPECT_EQ(other->left[0].name, "bot" + std::to_string(leaver + 1));
             EXPECT_GE(other->left[0].turn, 60U);
             EXPECT_EQ(other->replay.people.at(gone.group - 1).leftStep, other->left[0].turn * 6ULL);
-            EXPECT_EQ(other->left[0].turn, others[0]->left[0].turn);
+            EXPECT_EQ(other->left[0].turn, stayed[0]->left[0].turn);
             // A side may fall before its player leaves: that game ended on its own then.
             if (std::ranges::any_of(others, [](const auto* o) { return o->result.kind == LockstepResult::Kind::Lost; }))
                 continue;
-            EXPECT_EQ(other->result.winner, others[0]->result.winner);
-            EXPECT_EQ(other->hash, others[0]->hash);
-            EXPECT_EQ(other->steps, others[0]->steps);
+            EXPECT_EQ(other->result.winner, stayed[0]->result.winner);
+            EXPECT_EQ(other->hash, stayed[0]->hash);
+            EXPECT_EQ(other->steps, stayed[0]->steps);
         }
 
         // The replay plays the same battle again, the computer taking the side over as it did.
