@@ -12,6 +12,7 @@
 #include "friends/UIPanelFriendsResult.h"
 #include "hud/HUD.h"
 #include "hud/MenuPassage.h"
+#include "replay/ReplayHash.h"
 #include "world/ColorSettingsGlobal.h"
 
 void FriendsBattle::Begin()
@@ -35,8 +36,14 @@ void FriendsBattle::Begin()
     });
     // This player's own fall ends its battle, and the result panel says so.
     battle->PlayerOut.Add([this](const online::PlayerLeft& out) {
-        if (out.group != battle->LocalGroup())
-            Notice((out.name.empty() ? std::string("A player") : out.name) + " is out", NoticeSeconds);
+        if (out.group == battle->LocalGroup())
+            return;
+        const std::string who = out.name.empty() ? std::string("A player") : out.name;
+        Notice(who + " is out", NoticeSeconds);
+        // The board as the fallen player's game ended on it, for a bug report to set beside that
+        // game's last line.
+        Log::Info("[Friends] " + who + " is out after " + std::to_string(battle->Steps()) + " steps: board hash " +
+                  std::to_string(ReplayHash::Of(*Gameplay, battle->Steps())));
     });
     credit.Begin(battle->LocalGroup());
     if (ColorSettingsGlobal::HasInstance())

@@ -8,6 +8,6 @@ public:
     static constexpr const char* Fallback = "Player";
 
     // The player's name with what the relay cannot show left out, cut to fit; Fallback when
-    // nothing is left.
+    // nothing is left, or when the player never chose one.
     static std::string Of(const std::string& userName);
 };

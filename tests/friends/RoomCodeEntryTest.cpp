@@ -47,7 +47,7 @@ TEST(RelayNameTest, KeepsWhatTheRelayCanShowCutToItsLength)
         const char* name;
     } cases[] = {
         {"Ana", "Ana"},
-        {"no_name_player", "no_name_player"},
+        {"no_name_player", RelayName::Fallback},
         {"Jürgen", "Jrgen"},
         {"a\tb\nc", "abc"},
         {"  two   spaces  ", "two spaces"},
