@@ -25,9 +25,8 @@ TEST(ColorBlindScript, SwitchesThePatternsOnAndKeepsTheSwitch)
         Progress::game().TutorialUnitsDone = true;
         Progress::Save();
     }
-    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " +
-                                             folder.path().string() + " --shots " + folder.path().string() +
-                                             " --script " TERRITORIES_EXAMPLES_DIR "/settings/colour-blind-groups.txt");
+    const ProgramRun run = ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/settings/colour-blind-groups.txt",
+                                                   folder.path(), folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"colour-blind-switch.png", "colour-blind-menu.png", "colour-blind-battle.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / shot)) << shot;

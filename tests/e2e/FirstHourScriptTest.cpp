@@ -36,9 +36,7 @@ std::vector<std::string> ShotsOf(const char* script)
 TEST(FirstHourScript, PlaysThreeWinsARestartUnderAnAdvertAndTheHeroTutorial)
 {
     TempFolder folder("territories-first-hour");
-    const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() + " --shots " +
-                          folder.path().string() + " --script " + Script);
+    const ProgramRun run = ProgramRun::Walkthrough(Script, folder.path(), folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> shots = ShotsOf(Script);
     EXPECT_GE(shots.size(), 20u);

@@ -18,8 +18,7 @@ TEST(GameLoopScript, WinsTheFirstLevelAndSavesTheProgress)
 {
     TempFolder folder("territories-loop-script");
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() + " --shots " +
-                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/menu/level1-win.txt");
+        ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/menu/level1-win.txt", folder.path(), folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot :
          {"menu.png", "hud.png", "level-complete.png", "menu-level2.png", "pause.png", "menu-back.png"})

@@ -26,9 +26,8 @@ TEST(HeroesScript, SummonsChoosesAndUpgradesAHeroAndUnlocksAColour)
         Progress::game().SetCoins(1000);
         Progress::Save();
     }
-    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --set AdFillRate=1 --data-dir " +
-                                             folder.path().string() + " --shots " + folder.path().string() +
-                                             " --script " TERRITORIES_EXAMPLES_DIR "/heroes/heroes.txt");
+    const ProgramRun run = ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/heroes/heroes.txt", folder.path(),
+                                                   folder.path(), "--set AdFillRate=1");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"heroes.png", "portal.png", "portal-reveal.png", "portal-card.png", "heroes-new-hero.png",
                              "colours.png", "battle.png"})

@@ -34,9 +34,7 @@ TEST(KeysScript, WinsTheFirstLevelsAndBuysInTheShopWithoutThePointer)
     }
 
     TempFolder folder("territories-keys-script");
-    const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --shots " +
-                          folder.path().string() + " --script " + KeysScript);
+    const ProgramRun run = ProgramRun::Walkthrough(KeysScript, folder / "data", folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot :
          {"menu-focus.png", "battle-cursor.png", "level-complete-focus.png", "shop-focus.png", "shop-paid.png"})

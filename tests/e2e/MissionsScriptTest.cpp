@@ -26,9 +26,8 @@ const Progress::Game::Mission* Daily(const std::string& id)
 TEST(MissionsScript, CollectsMissionsAChestAndARungAndSavesThem)
 {
     TempFolder folder("territories-missions-script");
-    const ProgramRun run = ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " +
-                                             folder.path().string() + " --shots " + folder.path().string() +
-                                             " --script " TERRITORIES_EXAMPLES_DIR "/missions/daily-missions.txt");
+    const ProgramRun run =
+        ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/missions/daily-missions.txt", folder.path(), folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"daily-missions.png", "chest-locked.png", "chest-payout.png", "achievements-claimed.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / shot)) << shot;

@@ -32,8 +32,7 @@ TEST(PvpScript, WinsAMatchFromTheMenuSpinsTheWheelTwiceAndOpensTheLeagueAndThePr
         Progress::Save();
     }
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + folder.path().string() + " --shots " +
-                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/pvp/pvp-match.txt");
+        ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/pvp/pvp-match.txt", folder.path(), folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"pvp-matchmaking.png", "pvp-countdown.png", "pvp-battle.png", "pvp-wheel-spinning.png",
                              "pvp-victory.png", "pvp-second-spin.png", "pvp-league.png", "pvp-profile.png"})

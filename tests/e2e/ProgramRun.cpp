@@ -20,6 +20,14 @@ ProgramRun ProgramRun::Start(const std::string& arguments, const std::filesystem
     return StartProgram(TERRITORIES_BINARY, arguments, workingFolder, shellSetUp);
 }
 
+ProgramRun ProgramRun::Walkthrough(const std::string& script, const std::filesystem::path& dataFolder,
+                                   const std::filesystem::path& shots, const std::string& moreArguments)
+{
+    const std::string more = moreArguments.empty() ? "" : moreArguments + " ";
+    return Start("--headless --seed 3 --fixed-dt 0.02 " + more + "--data-dir " + dataFolder.string() + " --shots " +
+                 shots.string() + " --script " + script);
+}
+
 ProgramRun ProgramRun::StartProgram(const std::filesystem::path& program, const std::string& arguments,
                                     const std::filesystem::path& workingFolder, const std::string& shellSetUp)
 {

@@ -12,6 +12,10 @@ struct ProgramRun {
     // shellSetUp runs in the same shell first (a resource limit, a trap).
     static ProgramRun Start(const std::string& arguments, const std::filesystem::path& workingFolder = {},
                             const std::string& shellSetUp = "");
+    // A walkthrough of examples/ as its header gives it: headless, seed 3, frames of 0.02 s, the
+    // save in dataFolder and the screenshots in shots; more arguments (settings) go before it.
+    static ProgramRun Walkthrough(const std::string& script, const std::filesystem::path& dataFolder,
+                                  const std::filesystem::path& shots, const std::string& moreArguments = "");
     // Another program of the build (the score server), the same way.
     static ProgramRun StartProgram(const std::filesystem::path& program, const std::string& arguments,
                                    const std::filesystem::path& workingFolder = {}, const std::string& shellSetUp = "");

@@ -19,8 +19,7 @@ TEST(ShopScript, TakesAPackPaysTheShortUpgradeVideoAndSwitchesASetting)
 {
     TempFolder folder("territories-shop-script");
     const ProgramRun run =
-        ProgramRun::Start("--headless --seed 3 --fixed-dt 0.02 --data-dir " + (folder / "data").string() + " --shots " +
-                          folder.path().string() + " --script " TERRITORIES_EXAMPLES_DIR "/shop/shop.txt");
+        ProgramRun::Walkthrough(TERRITORIES_EXAMPLES_DIR "/shop/shop.txt", folder / "data", folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"tutorial-hand.png", "shop.png", "shop-countdown.png", "not-enough-money.png",
                              "heroes-paid.png", "settings.png"})

@@ -1,44 +1,26 @@
 #include "battle/AreaCursor.h"
 #include "battle/GameplayManager.h"
-#include "common/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "menu/ProgressionManager.h"
 #include "progress/Progress.h"
-#include "scenes/MainScene.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-constexpr float Dt = 0.02f;
-
 // Escape as the phone's back button, in the main scene of a player with every screen open.
-class BackKeyTest : public ::testing::Test {
+class BackKeyTest : public MainSceneFixture {
 protected:
-    BackKeyTest()
+    BackKeyTest() : MainSceneFixture("territories-back-key", 5)
     {
-        world.log.SetEcho(false);
-        world.SetService(std::make_unique<KeyValueStore>(KeyValueStore::FileIn(folder.path())));
         Progress::game().CurrentLevel = ProgressionManager::PvpFromLevel;
         Progress::game().TutorialUnitsDone = true;
-        MainScene::Register(world);
-        world.LoadScene(SceneNames::MainScene);
-        Run(3.0f);
-    }
-
-    void Run(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i)
-            world.Step(Dt);
+        Load();
     }
 
     void Key(KeyCode key)
@@ -50,16 +32,7 @@ protected:
     }
     void Escape() { Key(KeyCode::Escape); }
 
-    bool Shown(const char* path) const
-    {
-        const GameObject* object = world.FindIncludingInactive(path);
-        return object && object->activeInHierarchy();
-    }
-
     void Show(const char* path) { world.FindIncludingInactive(path)->GetComponent<UIPanel>()->Show(); }
-
-    TempFolder folder{"territories-back-key"};
-    World world{5};
 };
 
 TEST_F(BackKeyTest, ClosesThePanelOnTopOneAtATimeThenLeavesTheMenuAlone)
