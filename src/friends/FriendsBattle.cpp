@@ -136,8 +136,10 @@ void FriendsBattle::Update()
     if (battle->Stalled() && Gameplay->IsGameActive) {
         if (waitingSince < 0)
             waitingSince = Time::unscaledTime();
-        else if (Time::unscaledTime() - waitingSince > WaitNoticeSeconds)
-            Notice("Waiting for the other players", WaitNoticeSeconds);
+        // News of a player (out, left) stays up its time: the wait is told once it has gone.
+        else if (Time::unscaledTime() - waitingSince > WaitNoticeSeconds &&
+                 (!ObjNotice->activeSelf() || TextNotice->text == WaitingText))
+            Notice(WaitingText, WaitNoticeSeconds);
     } else {
         waitingSince = -1.0;
     }

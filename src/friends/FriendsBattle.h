@@ -28,6 +28,7 @@ public:
     static constexpr float NoticeSeconds = 4.0f;
     // A wait for the others' turns longer than this says so.
     static constexpr float WaitNoticeSeconds = 0.5f;
+    static constexpr const char* WaitingText = "Waiting for the other players";
 
     GameplayManager* Gameplay = nullptr;
     HUD* Hud = nullptr;

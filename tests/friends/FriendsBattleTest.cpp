@@ -23,6 +23,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -124,10 +125,16 @@ TEST_F(FriendsBattleScreen, TheHostsDragsReachTheFriendsGameAndAFriendWhoLeavesI
     // The friend's game plays its 400 turns and leaves: the computer takes its side. Where the
     // relay's turns fall decides when the friend's bot gives its orders, so now and then its
     // side is knocked out first; it leaves then too, and the notice says so instead.
-    ASSERT_TRUE(RunUntil([&] { return screen->Battle()->ComputerPlays(2); }, Step, false));
-    EXPECT_TRUE(Shown("CanvasHUD/ObjOnlineNotice"));
-    EXPECT_THAT(TextAt("CanvasHUD/ObjOnlineNotice/TextNotice"),
-                testing::AnyOf("Bea left: the computer plays for them", "Bea is out"));
+    // The notice of it may have gone by the time the side is handed over: every one shown counts.
+    std::vector<std::string> notices;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Shown("CanvasHUD/ObjOnlineNotice"))
+                notices.push_back(TextAt("CanvasHUD/ObjOnlineNotice/TextNotice"));
+            return screen->Battle()->ComputerPlays(2);
+        },
+        Step, false));
+    EXPECT_THAT(notices, testing::Contains(testing::AnyOf("Bea left: the computer plays for them", "Bea is out")));
     const std::optional<OnlineBotGame::Report> friendsGame = played.get();
     ASSERT_TRUE(friendsGame) << guestError;
     EXPECT_TRUE(std::ranges::any_of(friendsGame->replay.orders, [&](const Replay::Order& theirs) {
